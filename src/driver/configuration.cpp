@@ -1,0 +1,113 @@
+#include "driver/configuration.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <cstring>
+#include <string_view>
+
+#include "driver/conversion_state.h"
+#include "reader/input_source.h"
+#include "reader/number_text.h"
+#include "reader/sf_readers.h"
+#include "reader/token_reader.h"
+
+namespace {
+enum class KeyKind { FUNC_PREFIX, FILE_PREFIX, BOOLEAN, INTEGER, BUILD };
+
+struct ConfigKey {
+    std::string_view name;
+    KeyKind kind;
+    std::int16_t ConverterSettings::*field;
+};
+
+// In the order the keys are compared.
+const std::array<ConfigKey, 15> kKeys = {{
+    {"FUNC_PREFIX", KeyKind::FUNC_PREFIX, nullptr},
+    {"FILE_PREFIX", KeyKind::FILE_PREFIX, nullptr},
+    {"SEPARATOR", KeyKind::BOOLEAN, &ConverterSettings::separator},
+    {"LIGHTS_OFF", KeyKind::BOOLEAN, &ConverterSettings::lightsOff},
+    {"IGNORE_LIGHTS", KeyKind::BOOLEAN, &ConverterSettings::ignoreLights},
+    {"GL_COLOR", KeyKind::BOOLEAN, &ConverterSettings::glColor},
+    {"MIN_LOOP", KeyKind::INTEGER, &ConverterSettings::minLoop},
+    {"PRECISION", KeyKind::INTEGER, &ConverterSettings::precision},
+    {"BUILD", KeyKind::BUILD, &ConverterSettings::build},
+    {"AMBIENT", KeyKind::BOOLEAN, &ConverterSettings::writeAmbient},
+    {"DIFFUSE", KeyKind::BOOLEAN, &ConverterSettings::writeDiffuse},
+    {"SPECULAR", KeyKind::BOOLEAN, &ConverterSettings::writeSpecular},
+    {"EMISSIVE", KeyKind::BOOLEAN, &ConverterSettings::writeEmissive},
+    {"TRANSPARENCY", KeyKind::BOOLEAN, &ConverterSettings::writeTransparency},
+    {"SHININESS", KeyKind::BOOLEAN, &ConverterSettings::writeShininess},
+}};
+
+void SetDefaultsOfExistingFile(ConverterSettings& s) {
+    s.separator = 1;
+    s.lightsOff = 0;
+    s.ignoreLights = 1;
+    s.glColor = 0;
+    s.minLoop = 100;
+    s.precision = 4;
+    s.build = 0;
+    s.writeAmbient = s.writeDiffuse = s.writeSpecular = 1;
+    s.writeEmissive = s.writeTransparency = s.writeShininess = 1;
+}
+
+// A prefix becomes part of file names and C identifiers: it is cut to its
+// field and every character that is not a letter, digit or '_' becomes '_'.
+std::string PrefixFrom(const char* token, std::size_t limit) {
+    std::string text(token, std::min(std::strlen(token), limit));
+    for (char& c : text) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok) c = '_';
+    }
+    return text;
+}
+
+void ReadKeyValue(const ConfigKey& key, ConverterSettings& s) {
+    char value[kTokenSize];
+    switch (key.kind) {
+    case KeyKind::FUNC_PREFIX:
+        if (GetSFToken(value) == 0) {
+            s.funcPrefix = PrefixFrom(value, 11);
+            // A function name cannot begin with a digit.
+            if (!s.funcPrefix.empty() && s.funcPrefix[0] >= '0' && s.funcPrefix[0] <= '9') s.funcPrefix[0] = '_';
+        }
+        break;
+    case KeyKind::FILE_PREFIX:
+        if (GetSFToken(value) == 0) s.filePrefix = PrefixFrom(value, 9);
+        break;
+    case KeyKind::INTEGER:
+        if (GetSFToken(value) == 0) s.*key.field = static_cast<std::int16_t>(ParseIntText(value));
+        break;
+    case KeyKind::BUILD:
+        if (GetSFToken(value) == 0) {
+            if (std::strcmp(value, "STATIC") == 0) s.build = 0;
+            else if (std::strcmp(value, "LOOP") == 0) s.build = 1;
+        }
+        break;
+    case KeyKind::BOOLEAN:
+        s.*key.field = static_cast<std::int16_t>(GetSFBool());
+        break;
+    }
+}
+}  // namespace
+
+int ReadConfiguration() {
+    std::unique_ptr<InputSource> file = InputSource::OpenFile(kConfigurationFileName);
+    if (!file) return 0;
+    conv.inputStream = file.get();
+    ConverterSettings& s = conv.settings;
+    SetDefaultsOfExistingFile(s);
+    char token[kTokenSize];
+    while (GetSFToken(token) == 0) {
+        for (const ConfigKey& key : kKeys) {
+            if (key.name == token) {
+                ReadKeyValue(key, s);
+                break;
+            }
+        }
+    }
+    conv.inputStream = nullptr;
+    s.build = 0;
+    return 0;
+}

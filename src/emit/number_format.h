@@ -1,0 +1,23 @@
+// Numbers in generated text: the "%.*f" rendering of a single-precision value.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class OutputFile;
+
+// Longest text FormatFixed can produce (float range, 65535 decimals, sign).
+constexpr std::size_t kMaxFixedText = 39 + 1 + 1 + 65535 + 1;
+
+// Writes `value` widened to double with `precision` decimals into `out`
+// (at least kMaxFixedText bytes) and returns the length. Exact digits, ties to
+// even, a zero of either sign without a minus sign, the sign kept on a nonzero
+// value whose digits are all zero. Independent of the C runtime and locale.
+std::size_t FormatFixed(char* out, float value, std::uint16_t precision);
+
+// Appends the rendering of `value` to `text`.
+void AppendFixed(std::string& text, float value, std::uint16_t precision);
+
+// Writes the rendering of `value` to `out`.
+void WriteFixed(OutputFile& out, float value, std::uint16_t precision);

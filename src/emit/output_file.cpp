@@ -1,0 +1,87 @@
+#include "emit/output_file.h"
+
+#include <cstring>
+
+
+OutputFile::~OutputFile() { close(); }
+
+bool OutputFile::create(const std::string& path) {
+    close();
+    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_) return false;
+    buffer_ = new char[kBufferSize];
+    flushed_ = 0;
+    length_ = 0;
+    return true;
+}
+
+bool OutputFile::createExclusive(const std::string& path) {
+    close();
+    // "x" (C11) refuses an existing file atomically, so nothing that appears
+    // between a check and the creation is ever overwritten.
+    file_ = std::fopen(path.c_str(), "wbx");
+    if (!file_) return false;
+    buffer_ = new char[kBufferSize];
+    flushed_ = 0;
+    length_ = 0;
+    return true;
+}
+
+void OutputFile::write(std::string_view text) {
+    if (!file_) return;
+    if (kCrLf) {
+        for (char c : text) put(c);
+        return;
+    }
+    while (!text.empty()) {
+        if (length_ == kBufferSize) flush();
+        std::size_t room = kBufferSize - length_;
+        std::size_t n = text.size() < room ? text.size() : room;
+        std::memcpy(buffer_ + length_, text.data(), n);
+        length_ += n;
+        text.remove_prefix(n);
+    }
+}
+
+void OutputFile::writeTabs(long count) {
+    while (count > 0) {
+        if (length_ == kBufferSize) flush();
+        std::size_t room = kBufferSize - length_;
+        std::size_t n = static_cast<unsigned long>(count) < room ? static_cast<std::size_t>(count) : room;
+        std::memset(buffer_ + length_, '\t', n);
+        length_ += n;
+        count -= static_cast<long>(n);
+    }
+}
+
+void OutputFile::insertCarriageReturn() {
+    // Called right after a '\n' was appended: put '\r' before it.
+    buffer_[length_ - 1] = '\r';
+    if (length_ == kBufferSize) flush();
+    buffer_[length_++] = '\n';
+}
+
+void OutputFile::seekTo(std::int64_t mark) {
+    if (!file_) return;
+    if (mark >= flushed_ && mark <= position()) {
+        length_ = static_cast<std::size_t>(mark - flushed_);
+        return;
+    }
+    flush();
+    if (std::fseek(file_, static_cast<long>(mark), SEEK_SET) == 0) flushed_ = mark;
+}
+
+void OutputFile::flush() {
+    if (file_ && length_ != 0) std::fwrite(buffer_, 1, length_, file_);
+    flushed_ += static_cast<std::int64_t>(length_);
+    length_ = 0;
+}
+
+void OutputFile::close() {
+    if (!file_) return;
+    flush();
+    std::fclose(file_);
+    file_ = nullptr;
+    delete[] buffer_;
+    buffer_ = nullptr;
+}

@@ -1,0 +1,59 @@
+// Buffered output file for generated text.
+//
+// All generated text goes through this writer: large buffer, no locked stdio
+// per call, and a logical write position that the Switch case labels record
+// and return to. On Windows each "\n" becomes "\r\n" (text mode) so the
+// logical position always equals the byte offset in the file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+class OutputFile {
+public:
+    OutputFile() = default;
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Creates or truncates `path`. Returns false when it cannot be opened.
+    bool create(const std::string& path);
+    // Creates `path` only when no file of that name exists (never overwrites).
+    bool createExclusive(const std::string& path);
+    bool isOpen() const { return file_ != nullptr; }
+
+    void write(std::string_view text);
+    void put(char c) {
+        if (length_ == kBufferSize) flush();
+        buffer_[length_++] = c;
+        if (c == '\n' && kCrLf) insertCarriageReturn();
+    }
+    // Writes `count` tab characters.
+    void writeTabs(long count);
+
+    // Logical position: bytes written so far (after any seek back).
+    std::int64_t position() const { return flushed_ + static_cast<std::int64_t>(length_); }
+    // Moves the write position back to `mark`, so that what follows replaces
+    // the text written after it.
+    void seekTo(std::int64_t mark);
+
+    // Flushes and closes; further writes are dropped.
+    void close();
+
+private:
+    void flush();
+    void insertCarriageReturn();
+#ifdef _WIN32
+    static constexpr bool kCrLf = true;
+#else
+    static constexpr bool kCrLf = false;
+#endif
+    static constexpr std::size_t kBufferSize = 1 << 16;
+
+    std::FILE* file_ = nullptr;
+    std::int64_t flushed_ = 0;
+    std::size_t length_ = 0;
+    char* buffer_ = nullptr;
+};

@@ -1,0 +1,17 @@
+// The source check and the frame of the generated .c and .h files.
+#pragma once
+
+#include <string>
+
+// Opens the source and checks its header line. 0, or 1 with a message.
+int OpenSource(const std::string& path);
+
+// Creates the .c and .h files and writes their opening text. 0, or 1.
+int OpenOutputFiles();
+
+// Writes the closing text of both files and closes them. Returns 0.
+int WriteEpilogue();
+
+// The rule line of every generated comment box.
+inline constexpr const char* kRuleLine =
+    "/*===========================================================================*/\n";

@@ -1,0 +1,113 @@
+#include "emit/prescan.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "driver/conversion_state.h"
+#include "reader/input_source.h"
+#include "reader/messages.h"
+#include "reader/mf_readers.h"
+#include "reader/number_text.h"
+#include "reader/token_reader.h"
+
+namespace {
+// A list node whose opening the pass checks.
+struct ListNode {
+    std::string_view name;
+    std::string_view field;
+    bool vector3;       // counted with CountMFVec3f, else CountMFValues
+    bool closingBrace;  // the list must be followed by "}"
+};
+
+constexpr std::array<ListNode, 3> kListNodes = {{
+    {"Coordinate3", "point", true, true},
+    {"Normal", "vector", true, true},
+    {"TextureCoordinate2", "point", false, false},
+}};
+
+constexpr std::array<std::string_view, 6> kValueFields = {
+    "coordIndex", "materialIndex", "normalIndex", "textureCoordIndex", "transparency", "shininess"};
+constexpr std::array<std::string_view, 4> kColorFields = {
+    "diffuseColor", "emissiveColor", "ambientColor", "specularColor"};
+
+std::int64_t largest = 1;
+
+void Keep(std::int64_t count) { largest = std::max(largest, count); }
+
+int CountList(bool vector3) {
+    int count = vector3 ? CountMFVec3f() : CountMFValues();
+    if (count < 0) return -1;
+    Keep(count);
+    return 0;
+}
+
+int ScanListNode(const ListNode& node) {
+    char token[kTokenSize];
+    const int nameLength = static_cast<int>(node.name.size());
+    const int fieldLength = static_cast<int>(node.field.size());
+    if (GetSFToken(token) != 0) return -1;
+    if (std::strcmp(token, "{") != 0) {
+        RecordMessage("Found '%.*s %s' instead of '%.*s {'. (Line:%d).", nameLength, node.name.data(), token,
+                      nameLength, node.name.data(), conv.lineNumber);
+        return -1;
+    }
+    if (GetSFToken(token) != 0) return -1;
+    if (node.field != token) {
+        RecordMessage("Found '%.*s { %s' instead of '%.*s { %.*s'. (Line:%d).", nameLength, node.name.data(), token,
+                      nameLength, node.name.data(), fieldLength, node.field.data(), conv.lineNumber);
+        return -1;
+    }
+    if (CountList(node.vector3) != 0) return -1;
+    if (!node.closingBrace) return 0;
+    if (GetSFToken(token) != 0) return -1;
+    if (std::strcmp(token, "}") != 0) {
+        RecordMessage("Unbalance brace '}'. (Line:%d).", conv.lineNumber);
+        return -1;
+    }
+    return 0;
+}
+
+int ScanImage() {
+    char width[kTokenSize];
+    char height[kTokenSize];
+    if (GetSFToken(width) != 0 || GetSFToken(height) != 0) return -1;
+    Keep(static_cast<std::int64_t>(ParseIntText(width)) * ParseIntText(height));
+    return 0;
+}
+
+// Handles one token of the pass. 0 to go on, -1 on a fault.
+int ScanToken(std::string_view token) {
+    for (const ListNode& node : kListNodes) {
+        if (token == node.name) return ScanListNode(node);
+    }
+    for (std::string_view field : kValueFields) {
+        if (token == field) return CountList(false);
+    }
+    for (std::string_view field : kColorFields) {
+        if (token == field) return CountList(true);
+    }
+    if (token == "image") return ScanImage();
+    return 0;
+}
+}  // namespace
+
+int PreScan() {
+    largest = std::max<std::int64_t>(conv.numberScratchSize, 1);
+    char token[kTokenSize];
+    while (GetSFToken(token) == 0) {
+        if (ScanToken(token) != 0) return -1;
+    }
+    // The largest count as claimed; storage beyond the initial limit grows
+    // only as values are really stored.
+    conv.numberScratchSize = static_cast<std::int32_t>(std::min<std::int64_t>(largest, kInitialScratchLimit));
+    conv.numberScratch.assign(static_cast<std::size_t>(conv.numberScratchSize), 0.0f);
+    conv.lineNumber = 1;
+    if (!conv.inputStream->rewind()) {
+        RecordMessage("Source file could not be rewound.");
+        return -1;
+    }
+    return 0;
+}

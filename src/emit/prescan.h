@@ -1,0 +1,12 @@
+// The counting pass before the conversion.
+#pragma once
+
+// Reads the source to its end, checking the list nodes' openings and every
+// counted field's brackets and braces, keeps the largest count, sizes
+// numberScratch, rewinds the source and sets the line back to 1.
+// 0, or -1 with the message of the first fault (nothing rewound).
+int PreScan();
+
+// Entries numberScratch starts with at most: larger counts claimed by the
+// source are not trusted, the readers grow the storage as they store values.
+inline constexpr int kInitialScratchLimit = 1 << 16;

@@ -1,0 +1,91 @@
+#include "emit/write_format.h"
+
+#include <charconv>
+
+#include "driver/conversion_state.h"
+#include "emit/number_format.h"
+#include "emit/output_file.h"
+
+void WriteIndent() {
+    if (conv.object.codeOut && conv.object.depth > 0) conv.object.codeOut->writeTabs(conv.object.depth);
+}
+
+void WriteCode(std::string_view text) {
+    if (conv.object.codeOut) conv.object.codeOut->write(text);
+}
+
+namespace {
+struct FileSink {
+    OutputFile& out;
+    void text(std::string_view s) { out.write(s); }
+    void number(float v) { WriteFixed(out, v, Precision()); }
+};
+struct StringSink {
+    std::string& out;
+    void text(std::string_view s) { out.append(s); }
+    void number(float v) { AppendFixed(out, v, Precision()); }
+};
+
+template <typename Sink>
+void Format(Sink& sink, std::string_view format, std::initializer_list<FormatArg> args) {
+    const FormatArg* arg = args.begin();
+    const FormatArg* end = args.end();
+    std::size_t literal = 0;
+    std::size_t i = 0;
+    char digits[24];
+    while (i < format.size()) {
+        if (format[i] != '%') {
+            ++i;
+            continue;
+        }
+        sink.text(format.substr(literal, i - literal));
+        std::string_view rest = format.substr(i);
+        if (rest.starts_with("%.*f")) {
+            sink.number(arg != end ? arg->f : 0.0f);
+            if (arg != end) ++arg;
+            i += 4;
+        } else if (rest.starts_with("%d") || rest.starts_with("%x")) {
+            std::int64_t value = arg != end ? arg->i : 0;
+            if (arg != end) ++arg;
+            std::to_chars_result r;
+            if (rest[1] == 'x') {
+                r = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(value), 16);
+            } else {
+                r = std::to_chars(digits, digits + sizeof digits, value);
+            }
+            sink.text(std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)));
+            i += 2;
+        } else if (rest.starts_with("%s")) {
+            if (arg != end) {
+                sink.text(arg->s);
+                ++arg;
+            }
+            i += 2;
+        } else if (rest.starts_with("%%")) {
+            sink.text("%");
+            i += 2;
+        } else {
+            sink.text("%");
+            i += 1;
+        }
+        literal = i;
+    }
+    sink.text(format.substr(literal));
+}
+}  // namespace
+
+void WriteIndented(std::string_view format, std::initializer_list<FormatArg> args) {
+    if (!conv.object.codeOut) return;
+    WriteIndent();
+    WriteFormat(*conv.object.codeOut, format, args);
+}
+
+void WriteFormat(OutputFile& out, std::string_view format, std::initializer_list<FormatArg> args) {
+    FileSink sink{out};
+    Format(sink, format, args);
+}
+
+void AppendFormat(std::string& text, std::string_view format, std::initializer_list<FormatArg> args) {
+    StringSink sink{text};
+    Format(sink, format, args);
+}

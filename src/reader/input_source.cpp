@@ -1,0 +1,48 @@
+#include "reader/input_source.h"
+
+#include <sys/stat.h>
+
+std::unique_ptr<InputSource> InputSource::OpenFile(const std::string& path) {
+    struct stat info {};
+    // A directory opens on some platforms and then fails on the first read;
+    // it is no source file.
+    if (stat(path.c_str(), &info) != 0 || (info.st_mode & S_IFMT) == S_IFDIR) return nullptr;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return nullptr;
+    std::unique_ptr<InputSource> source(new InputSource());
+    source->file_ = file;
+    source->chunk_.reset(new unsigned char[kChunk]);
+    source->buffer_ = source->chunk_.get();
+    return source;
+}
+
+std::unique_ptr<InputSource> InputSource::FromString(std::string text) {
+    std::unique_ptr<InputSource> source(new InputSource());
+    source->text_ = std::move(text);
+    source->buffer_ = reinterpret_cast<unsigned char*>(source->text_.data());
+    source->length_ = source->text_.size();
+    return source;
+}
+
+InputSource::~InputSource() {
+    if (file_) std::fclose(file_);
+}
+
+bool InputSource::refill() {
+    if (!file_ || ended_) return false;
+    length_ = std::fread(buffer_, 1, kChunk, file_);
+    position_ = 0;
+    if (length_ == 0) ended_ = true;
+    return length_ != 0;
+}
+
+bool InputSource::rewind() {
+    pushedBack_ = kNone;
+    ended_ = false;
+    position_ = 0;
+    if (!file_) return true;
+    length_ = 0;
+    if (std::fseek(file_, 0, SEEK_SET) != 0) return false;
+    std::clearerr(file_);
+    return true;
+}

@@ -1,0 +1,70 @@
+// The byte stream every reader reads: the configuration file, then the source.
+//
+// Bytes come from an own buffer with one character of push-back. Text mode on
+// every platform: carriage returns are dropped and byte 26 (Ctrl-Z) ends the
+// input as the end of the file does. A source can be a file (read in chunks,
+// so memory does not grow with the file) or a string (reader tests).
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+class InputSource {
+public:
+    static constexpr int kEnd = -1;
+
+    // Opens `path` for reading; nullptr when it cannot be opened as a file.
+    static std::unique_ptr<InputSource> OpenFile(const std::string& path);
+    // A source reading the bytes of `text`.
+    static std::unique_ptr<InputSource> FromString(std::string text);
+
+    ~InputSource();
+    InputSource(const InputSource&) = delete;
+    InputSource& operator=(const InputSource&) = delete;
+
+    // Next character as an unsigned byte value, or kEnd.
+    int get() {
+        if (pushedBack_ != kNone) {
+            int c = pushedBack_;
+            pushedBack_ = kNone;
+            return c;
+        }
+        for (;;) {
+            if (position_ == length_ && !refill()) return kEnd;
+            unsigned char c = buffer_[position_++];
+            if (c == '\r') continue;
+            if (c == 26) {
+                ended_ = true;
+                position_ = length_;
+                return kEnd;
+            }
+            return c;
+        }
+    }
+    // Pushes one character back; the next get() returns it. Returns false
+    // when a character is already pushed back.
+    bool unget(int c) {
+        if (pushedBack_ != kNone || c == kEnd) return false;
+        pushedBack_ = c;
+        return true;
+    }
+    // Back to the first byte. Returns false when the stream cannot rewind.
+    bool rewind();
+
+private:
+    InputSource() = default;
+    bool refill();
+    static constexpr int kNone = -2;
+    static constexpr std::size_t kChunk = 1 << 16;
+
+    std::FILE* file_ = nullptr;
+    std::string text_;          // string sources: the whole text
+    unsigned char* buffer_ = nullptr;
+    std::unique_ptr<unsigned char[]> chunk_;
+    std::size_t position_ = 0;
+    std::size_t length_ = 0;
+    bool ended_ = false;
+    int pushedBack_ = kNone;
+};

@@ -1,0 +1,97 @@
+#include "reader/token_reader.h"
+
+#include "driver/conversion_state.h"
+#include "reader/char_class.h"
+#include "reader/input_source.h"
+#include "reader/messages.h"
+
+int ReadChar() {
+    if (!conv.inputStream) return InputSource::kEnd;
+    int c = conv.inputStream->get();
+    if (c == '\n') ++conv.lineNumber;
+    return c;
+}
+
+bool PushBack(int c) {
+    if (!conv.inputStream || !conv.inputStream->unget(c)) return false;
+    if (c == '\n') --conv.lineNumber;
+    return true;
+}
+
+int SkipComment() {
+    for (;;) {
+        int c = ReadChar();
+        if (c == InputSource::kEnd) {
+            RecordEndMessage("Reached EOF in a comment.");
+            return -1;
+        }
+        if (c == '\n') return 0;
+    }
+}
+
+namespace {
+// Appends c unless the token is full (characters beyond 255 are dropped).
+inline void Append(char* token, int& length, int c) {
+    if (length < kTokenSize - 1) token[length++] = static_cast<char>(c);
+}
+
+int Finish(char* token, int length) {
+    token[length] = '\0';
+    return 0;
+}
+
+// The rest of a quoted token, its opening quote already stored.
+int ReadQuoted(char* token, int length) {
+    bool escaped = false;
+    for (;;) {
+        int c = ReadChar();
+        if (c == InputSource::kEnd) return Finish(token, length);
+        Append(token, length, c);
+        if (c == '"' && !escaped) return Finish(token, length);
+        escaped = (c == '\\') && !escaped;
+    }
+}
+}  // namespace
+
+int GetSFToken(char* token) {
+    int length = 0;
+    for (;;) {
+        int c = ReadChar();
+        if (c == InputSource::kEnd) {
+            if (length > 0) return Finish(token, length);
+            token[0] = '\0';
+            RecordEndMessage("Reached EOF at 'GetSFToken'.");
+            return -1;
+        }
+        switch (ClassOf(c)) {
+        case CHAR_SEPARATOR:
+        case CHAR_LINE_FEED:
+            if (length > 0) return Finish(token, length);
+            break;
+        case CHAR_COMMENT:
+            if (SkipComment() != 0) {
+                if (length > 0) return Finish(token, length);
+                token[0] = '\0';
+                RecordEndMessage("Reached EOF at 'GetSFToken'.");
+                return -1;
+            }
+            if (length > 0) return Finish(token, length);
+            break;
+        case CHAR_OPEN_BRACE:
+        case CHAR_CLOSE_BRACE:
+            if (length > 0) {
+                PushBack(c);
+                return Finish(token, length);
+            }
+            Append(token, length, c);
+            return Finish(token, length);
+        case CHAR_QUOTE:
+            Append(token, length, c);
+            if (length == 1) return ReadQuoted(token, length);
+            break;
+        case CHAR_TOKEN:
+            Append(token, length, c);
+            break;
+        }
+    }
+}

@@ -1,0 +1,24 @@
+// The lexical layer: tokens from conv.inputStream, lines counted.
+//
+// Tokens are separated by blanks, control codes, bytes above 126 and commas;
+// '#' starts a comment to the end of the line; '{' and '}' are tokens of their
+// own; a token that begins with '"' runs to the next unescaped '"'. A token
+// that the end of the input ends is complete; only the next read reports the
+// end. A token longer than 255 characters is cut (the rest is dropped).
+#pragma once
+
+constexpr int kTokenSize = 256;
+
+// Reads the next token into `token` (kTokenSize bytes, null-terminated).
+// Returns 0, or -1 with "Reached EOF at 'GetSFToken'." when the input ended
+// before any character of a token.
+int GetSFToken(char* token);
+
+// Skips the rest of the current line. Returns 0, or -1 with "Reached EOF in a
+// comment." when the input ends before a line feed.
+int SkipComment();
+
+// Next raw character of the input, counting line feeds (-1 at the end).
+int ReadChar();
+// Pushes one character back into the input; false when that fails.
+bool PushBack(int c);

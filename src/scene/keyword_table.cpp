@@ -1,0 +1,80 @@
+#include "scene/keyword_table.h"
+
+#include <array>
+
+#include "driver/conversion_state.h"
+#include "scene/node_handlers.h"
+
+namespace {
+// A row whose handler depends on a setting names both choices.
+enum class Condition { NONE, SEPARATOR_SETTING, LIGHT };
+
+struct KeywordRow {
+    std::string_view keyword;
+    NodeHandler handler;
+    Condition condition;
+    NodeHandler alternative;  // when the condition selects the other action
+};
+
+constexpr std::array<KeywordRow, 40> kRows = {{
+    {"}", CloseGroup, Condition::NONE, nullptr},
+    {"Cube", ConvertCube, Condition::NONE, nullptr},
+    {"Sphere", ConvertSphere, Condition::NONE, nullptr},
+    {"Cylinder", ConvertCylinder, Condition::NONE, nullptr},
+    {"Cone", ConvertCone, Condition::NONE, nullptr},
+    {"Translation", ConvertTranslation, Condition::NONE, nullptr},
+    {"Rotation", ConvertRotation, Condition::NONE, nullptr},
+    {"Scale", ConvertScale, Condition::NONE, nullptr},
+    {"Transform", ConvertTransform, Condition::NONE, nullptr},
+    {"MatrixTransform", ConvertMatrixTransform, Condition::NONE, nullptr},
+    {"Group", ConvertGroup, Condition::NONE, nullptr},
+    {"Switch", ConvertSwitch, Condition::NONE, nullptr},
+    {"Separator", ConvertSeparator, Condition::SEPARATOR_SETTING, ConvertTransformSeparator},
+    {"TransformSeparator", ConvertTransformSeparator, Condition::NONE, nullptr},
+    {"DEF", ConvertDEF, Condition::NONE, nullptr},
+    {"USE", ConvertUSE, Condition::NONE, nullptr},
+    {"Coordinate3", ConvertCoordinate3, Condition::NONE, nullptr},
+    {"PointSet", ConvertPointSet, Condition::NONE, nullptr},
+    {"Normal", ConvertNormal, Condition::NONE, nullptr},
+    {"NormalBinding", ConvertNormalBinding, Condition::NONE, nullptr},
+    {"IndexedFaceSet", ConvertIndexedFaceSet, Condition::NONE, nullptr},
+    {"IndexedLineSet", ConvertIndexedLineSet, Condition::NONE, nullptr},
+    {"renderCulling", ConvertRenderCulling, Condition::NONE, nullptr},
+    {"Material", ConvertMaterial, Condition::NONE, nullptr},
+    {"MaterialBinding", ConvertMaterialBinding, Condition::NONE, nullptr},
+    {"DirectionalLight", ConvertDirectionalLight, Condition::LIGHT, SkipNode},
+    {"PointLight", ConvertPointLight, Condition::LIGHT, SkipNode},
+    {"SpotLight", ConvertSpotLight, Condition::LIGHT, SkipNode},
+    {"ShapeHints", ConvertShapeHints, Condition::NONE, nullptr},
+    {"PerspectiveCamera", ConvertPerspectiveCamera, Condition::NONE, nullptr},
+    {"OrthographicCamera", ConvertOrthographicCamera, Condition::NONE, nullptr},
+    {"TextureCoordinate2", ConvertTextureCoordinate2, Condition::NONE, nullptr},
+    {"Texture2", ConvertTexture2, Condition::NONE, nullptr},
+    {"Texture2Transform", ConvertTexture2Transform, Condition::NONE, nullptr},
+    {"Info", SkipNode, Condition::NONE, nullptr},
+    {"LOD", SkipNode, Condition::NONE, nullptr},
+    {"FontStyle", SkipNode, Condition::NONE, nullptr},
+    {"AsciiText", SkipNode, Condition::NONE, nullptr},
+    {"WWWAnchor", SkipNode, Condition::NONE, nullptr},
+    {"WWWInline", SkipNode, Condition::NONE, nullptr},
+}};
+
+NodeHandler Choose(const KeywordRow& row) {
+    switch (row.condition) {
+    case Condition::SEPARATOR_SETTING:
+        return conv.settings.separator == 1 ? row.handler : row.alternative;
+    case Condition::LIGHT:
+        return conv.settings.ignoreLights != 0 ? row.alternative : row.handler;
+    case Condition::NONE:
+        break;
+    }
+    return row.handler;
+}
+}  // namespace
+
+NodeHandler FindNodeHandler(std::string_view keyword) {
+    for (const KeywordRow& row : kRows) {
+        if (row.keyword == keyword) return Choose(row);
+    }
+    return nullptr;
+}

@@ -1,0 +1,25 @@
+#include <cstring>
+
+#include "driver/conversion_state.h"
+#include "reader/messages.h"
+#include "reader/token_reader.h"
+#include "scene/node_handlers.h"
+
+// Skips the current node whole: '{' tokens open a level, '}' tokens close
+// one, so a LOD or WWWAnchor with children is skipped with its children.
+int SkipNode() {
+    char token[kTokenSize];
+    long level = 0;
+    while (GetSFToken(token) == 0) {
+        if (token[0] == '{') {
+            ++level;
+        } else if (token[0] == '}') {
+            if (level == 0) {
+                RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+                return 0;
+            }
+            if (--level == 0) return 0;
+        }
+    }
+    return 0;
+}
