@@ -1,0 +1,23 @@
+// Runs whole conversions in-process for unit tests: a fresh scratch directory
+// per run, the source (and optional configuration) written into it, the
+// console captured, every generated file read back.
+#pragma once
+
+#include <map>
+#include <string>
+
+struct ConversionRun {
+    int exitCode = -1;
+    std::string out;                           // standard output
+    std::string err;                           // warnings
+    std::map<std::string, std::string> files;  // every file left, but the inputs
+};
+
+// Converts `source` saved as `sourceName`; `config` is written to KESTREL.Cfg
+// unless it is the null pointer.
+ConversionRun RunConversion(const std::string& source, const char* config = "",
+                            const std::string& sourceName = "scene.wrl");
+
+// The body of the main drawing function of `run` (the text between the
+// setup lines and the two closing lines), for handler tests.
+std::string DrawingBody(const ConversionRun& run, const std::string& mainFile = "glObjScene.c");
