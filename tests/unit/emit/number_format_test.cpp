@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "emit/number_format.h"
+
+namespace {
+std::string Fixed(float value, std::uint16_t precision) {
+    std::string text;
+    AppendFixed(text, value, precision);
+    return text;
+}
+
+std::string Printf(float value, int precision) {
+    std::vector<char> buffer(static_cast<std::size_t>(precision) + 64);
+    std::snprintf(buffer.data(), buffer.size(), "%.*f", precision, static_cast<double>(value));
+    return buffer.data();
+}
+}  // namespace
+
+TEST(NumberFormat, RoundingSignsAndZeros) {
+    struct Case { float value; std::uint16_t precision; const char* expected; } cases[] = {
+        {0.5f, 0, "0"},          {1.5f, 0, "2"},        {2.5f, 0, "2"},
+        {-0.0f, 4, "0.0000"},    {0.0f, 0, "0"},        {-0.00001f, 4, "-0.0000"},
+        {1.0f, 4, "1.0000"},     {0.2f, 4, "0.2000"},   {0.2f, 10, "0.2000000030"},
+        {-3.25f, 1, "-3.2"},     {90.0002f, 4, "90.0002"}, {1e10f, 2, "10000000000.00"},
+        {0.125f, 2, "0.12"},     {0.375f, 2, "0.38"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Fixed(c.value, c.precision), c.expected) << c.value;
+}
+
+TEST(NumberFormat, LargePrecisionHasExactDigits) {
+    const std::string text = Fixed(0.1f, 60000);
+    ASSERT_EQ(text.size(), 60002u);
+    EXPECT_EQ(text.substr(0, 12), "0.1000000014");
+    EXPECT_EQ(text.find_first_not_of('0', 60)  , std::string::npos);
+    EXPECT_EQ(Fixed(-0.0f, 65535).size(), 65537u);
+}
+
+// The C library's "%.*f" is the reference rendering: compare over random
+// floats of every magnitude and the usual precisions.
+TEST(NumberFormat, MatchesPrintfOverRandomFloats) {
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    for (int i = 0; i < 20000; ++i) {
+        std::uint32_t word = bits(random);
+        float value;
+        std::memcpy(&value, &word, sizeof value);
+        if (!std::isfinite(value) || value == 0.0f) continue;
+        if (std::fabs(value) > 1e12f) value = std::ldexp(value, -60);
+        for (int precision : {0, 1, 2, 4, 6, 9}) {
+            ASSERT_EQ(Fixed(value, static_cast<std::uint16_t>(precision)), Printf(value, precision))
+                << "bits " << word << " precision " << precision;
+        }
+    }
+}
