@@ -1,10 +1,91 @@
 #include "emit/number_format.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
 #include "emit/output_file.h"
+
+namespace {
+constexpr std::uint16_t kFastPrecisionLimit = 12;
+
+constexpr std::uint64_t kPowersOfFive[kFastPrecisionLimit + 1] = {
+    1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull, 390625ull,
+    1953125ull, 9765625ull, 48828125ull, 244140625ull};
+constexpr std::uint64_t kPowersOfTen[kFastPrecisionLimit + 1] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+    100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull};
+
+int BitLength(std::uint64_t x) {
+    int n = 0;
+    while (x != 0) {
+        ++n;
+        x >>= 1;
+    }
+    return n;
+}
+
+// |value| x 10^precision rounded to an integer, ties to even, computed
+// exactly from the float's bits: value = m x 2^e, so the product is
+// m x 5^p x 2^(e+p). False when the result does not fit in 64 bits.
+bool ScaledMagnitude(float value, std::uint16_t precision, std::uint64_t& scaled) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 23) & 0xffu);
+    if (biased == 0xff) return false;  // infinity and NaN
+    std::uint64_t mantissa = bits & 0x7fffffu;
+    int exponent;
+    if (biased == 0) {
+        exponent = -149;
+    } else {
+        mantissa |= 0x800000u;
+        exponent = biased - 150;
+    }
+    const std::uint64_t x = mantissa * kPowersOfFive[precision];
+    const int shift = exponent + precision;
+    if (shift >= 0) {
+        if (BitLength(x) + shift > 63) return false;
+        scaled = x << shift;
+        return true;
+    }
+    const int right = -shift;
+    if (right >= 63) {
+        scaled = 0;  // x < 2^52, so the value is far below one half
+        return true;
+    }
+    std::uint64_t quotient = x >> right;
+    const std::uint64_t remainder = x & ((std::uint64_t{1} << right) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (right - 1);
+    if (remainder > half || (remainder == half && (quotient & 1u) != 0)) ++quotient;
+    scaled = quotient;
+    return true;
+}
+
+std::size_t WriteScaled(char* out, bool negative, std::uint64_t scaled, std::uint16_t precision) {
+    char* p = out;
+    if (negative) *p++ = '-';
+    const std::uint64_t unit = kPowersOfTen[precision];
+    p = std::to_chars(p, p + 24, scaled / unit).ptr;
+    if (precision != 0) {
+        *p++ = '.';
+        std::uint64_t fraction = scaled % unit;
+        for (int i = precision - 1; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        p += precision;
+    }
+    return static_cast<std::size_t>(p - out);
+}
+}  // namespace
+
+std::size_t FormatFixedWithLibrary(char* out, float value, std::uint16_t precision) {
+    const double wide = static_cast<double>(value);
+    auto result = std::to_chars(out, out + kMaxFixedText, wide, std::chars_format::fixed,
+                                static_cast<int>(precision));
+    return static_cast<std::size_t>(result.ptr - out);
+}
 
 std::size_t FormatFixed(char* out, float value, std::uint16_t precision) {
     if (value == 0.0f) {
@@ -15,10 +96,10 @@ std::size_t FormatFixed(char* out, float value, std::uint16_t precision) {
         std::memset(out + 2, '0', precision);
         return 2u + precision;
     }
-    const double wide = static_cast<double>(value);
-    auto result = std::to_chars(out, out + kMaxFixedText, wide, std::chars_format::fixed,
-                                static_cast<int>(precision));
-    return static_cast<std::size_t>(result.ptr - out);
+    std::uint64_t scaled;
+    if (precision <= kFastPrecisionLimit && ScaledMagnitude(value, precision, scaled))
+        return WriteScaled(out, std::signbit(value), scaled, precision);
+    return FormatFixedWithLibrary(out, value, precision);
 }
 
 namespace {

@@ -16,6 +16,10 @@ constexpr std::size_t kMaxFixedText = 39 + 1 + 1 + 65535 + 1;
 // value whose digits are all zero. Independent of the C runtime and locale.
 std::size_t FormatFixed(char* out, float value, std::uint16_t precision);
 
+// The same rendering through std::to_chars on the widened double (the
+// reference the integer fast path of FormatFixed is proven equal to).
+std::size_t FormatFixedWithLibrary(char* out, float value, std::uint16_t precision);
+
 // Appends the rendering of `value` to `text`.
 void AppendFixed(std::string& text, float value, std::uint16_t precision);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -57,5 +58,34 @@ TEST(NumberFormat, MatchesPrintfOverRandomFloats) {
             ASSERT_EQ(Fixed(value, static_cast<std::uint16_t>(precision)), Printf(value, precision))
                 << "bits " << word << " precision " << precision;
         }
+    }
+}
+
+// Opt-in proof that the integer fast path equals the library rendering for
+// every float: KESTREL_EXHAUSTIVE_PRECISIONS="0 1 2 3 4" (takes minutes per
+// precision). Skipped by default.
+TEST(NumberFormat, ExhaustiveOverEveryFloat) {
+    const char* list = std::getenv("KESTREL_EXHAUSTIVE_PRECISIONS");
+    if (!list) GTEST_SKIP() << "set KESTREL_EXHAUSTIVE_PRECISIONS to run";
+    std::vector<char> fast(kMaxFixedText), slow(kMaxFixedText);
+    for (const char* p = list; *p;) {
+        char* end;
+        long precision = std::strtol(p, &end, 10);
+        if (end == p) break;
+        p = end;
+        const auto digits = static_cast<std::uint16_t>(precision);
+        std::uint64_t checked = 0;
+        for (std::uint64_t word = 0; word <= 0xffffffffull; ++word) {
+            const auto bits32 = static_cast<std::uint32_t>(word);
+            float value;
+            std::memcpy(&value, &bits32, sizeof value);
+            if (std::isnan(value) || value == 0.0f) continue;
+            std::size_t a = FormatFixed(fast.data(), value, digits);
+            std::size_t b = FormatFixedWithLibrary(slow.data(), value, digits);
+            ASSERT_TRUE(a == b && std::memcmp(fast.data(), slow.data(), a) == 0)
+                << "bits " << word << " precision " << precision;
+            ++checked;
+        }
+        std::printf("precision %ld: %llu floats equal\n", precision, static_cast<unsigned long long>(checked));
     }
 }
