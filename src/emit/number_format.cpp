@@ -87,7 +87,19 @@ std::size_t FormatFixedWithLibrary(char* out, float value, std::uint16_t precisi
     return static_cast<std::size_t>(result.ptr - out);
 }
 
+namespace {
+// An infinity or NaN (a source number beyond the float range, or a value
+// computed from one) as a C expression, so the generated code still compiles.
+std::size_t WriteNonFinite(char* out, float value) {
+    const char* text = std::isnan(value) ? "(0.0f/0.0f)" : (value < 0 ? "(-1.0f/0.0f)" : "(1.0f/0.0f)");
+    const std::size_t length = std::strlen(text);
+    std::memcpy(out, text, length);
+    return length;
+}
+}  // namespace
+
 std::size_t FormatFixed(char* out, float value, std::uint16_t precision) {
+    if (!std::isfinite(value)) return WriteNonFinite(out, value);
     if (value == 0.0f) {
         // Every formatter writes -0.0 with its sign; a zero never carries one.
         out[0] = '0';

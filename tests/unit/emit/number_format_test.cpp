@@ -89,3 +89,9 @@ TEST(NumberFormat, ExhaustiveOverEveryFloat) {
         std::printf("precision %ld: %llu floats equal\n", precision, static_cast<unsigned long long>(checked));
     }
 }
+
+TEST(NumberFormat, NonFiniteValuesStayCompilable) {
+    EXPECT_EQ(Fixed(INFINITY, 4), "(1.0f/0.0f)");
+    EXPECT_EQ(Fixed(-INFINITY, 0), "(-1.0f/0.0f)");
+    EXPECT_EQ(Fixed(NAN, 2), "(0.0f/0.0f)");
+}
