@@ -1,0 +1,105 @@
+// The Material node: six lists read, their first entries written at the
+// closing brace.
+#include <cstring>
+
+#include "appearance/material_writes.h"
+#include "driver/conversion_state.h"
+#include "reader/messages.h"
+#include "reader/mf_readers.h"
+#include "reader/token_reader.h"
+#include "scene/node_handlers.h"
+
+namespace {
+struct MaterialField {
+    const char* name;
+    FloatList ObjectState::*list;
+    std::int32_t ObjectState::*count;
+    bool colour;
+};
+
+// In the order the field names are compared.
+constexpr MaterialField kFields[] = {
+    {"diffuseColor", &ObjectState::diffuseList, &ObjectState::diffuseCount, true},
+    {"emissiveColor", &ObjectState::emissiveList, &ObjectState::emissiveCount, true},
+    {"ambientColor", &ObjectState::ambientList, &ObjectState::ambientCount, true},
+    {"specularColor", &ObjectState::specularList, &ObjectState::specularCount, true},
+    {"shininess", &ObjectState::shininessList, &ObjectState::shininessCount, false},
+    {"transparency", &ObjectState::transparencyList, &ObjectState::transparencyCount, false},
+};
+
+const MaterialField* FindField(const char* token) {
+    for (const MaterialField& field : kFields) {
+        if (std::strcmp(token, field.name) == 0) return &field;
+    }
+    return nullptr;
+}
+
+// Reads the field's values and makes them the field's list.
+int ReadField(const MaterialField& field) {
+    std::int32_t count = 0;
+    int status = field.colour ? GetMFColor(count) : GetMFLong(count);
+    if (status != 0) return status;
+    ObjectState& object = conv.object;
+    (object.*field.list).assign(conv.numberScratch.data(), static_cast<std::size_t>(count));
+    object.*field.count = count;
+    return 0;
+}
+
+// Writes ambient or diffuse entry 0: as the current colour in colour-material
+// mode, else as a material parameter.
+void WriteFrontColour(FloatList& list, std::int32_t count, float (&materialValue)[4], const char* materialCall) {
+    if (conv.settings.glColor == 1) {
+        PutColourEntry(list, count, 0, conv.object.currentColor, nullptr, EntryCheck::RGBA_DIFFERS);
+    } else {
+        PutColourEntry(list, count, 0, materialValue, materialCall, EntryCheck::ALWAYS);
+    }
+}
+
+// Puts entry 0 of every non-empty list into effect.
+void WriteFirstEntries() {
+    ObjectState& o = conv.object;
+    const ConverterSettings& s = conv.settings;
+    if (o.transparencyCount > 0) {
+        o.currentTransparency = ListValue(o.transparencyList, o.transparencyCount, 0);
+        SwitchBlending(o.currentTransparency);
+    }
+    if (o.ambientCount != 0 && s.writeAmbient == 1)
+        WriteFrontColour(o.ambientList, o.ambientCount, o.currentAmbient,
+                         "glMaterialfv( GL_FRONT_AND_BACK, GL_AMBIENT, __m );\n");
+    if (o.diffuseCount != 0 && s.writeDiffuse == 1)
+        WriteFrontColour(o.diffuseList, o.diffuseCount, o.currentDiffuse,
+                         "glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );\n");
+    if (o.emissiveCount != 0 && s.writeEmissive == 1)
+        PutColourEntry(o.emissiveList, o.emissiveCount, 0, o.currentEmissive,
+                       "glMaterialfv( GL_FRONT_AND_BACK, GL_EMISSION, __m );\n", EntryCheck::ALWAYS);
+    if (o.specularCount != 0 && s.writeSpecular == 1)
+        PutColourEntry(o.specularList, o.specularCount, 0, o.currentSpecular,
+                       "glMaterialfv( GL_FRONT_AND_BACK, GL_SPECULAR, __m );\n", EntryCheck::ALWAYS);
+    if (o.shininessCount != 0 && s.writeShininess == 1) {
+        o.currentShininess = ListValue(o.shininessList, o.shininessCount, 0);
+        WriteShininess(o.currentShininess);
+    }
+}
+}  // namespace
+
+int ConvertMaterial() {
+    char token[kTokenSize];
+    bool opened = false;
+    for (;;) {
+        if (GetSFToken(token) != 0) return -1;
+        if (const MaterialField* field = FindField(token)) {
+            int status = ReadField(*field);
+            if (status != 0) return status;
+        } else if (token[0] == '{') {
+            opened = true;
+        } else if (token[0] == '}') {
+            break;
+        }
+    }
+    if (!opened) {
+        RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+        return 0;
+    }
+    WriteFirstEntries();
+    return 0;
+}

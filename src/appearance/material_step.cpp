@@ -1,0 +1,102 @@
+// Per-part material stepping: one call per part, face or vertex puts the
+// entries under the cursors into effect and moves the cursors on.
+#include "appearance/material_step.h"
+
+#include "appearance/material_writes.h"
+#include "driver/conversion_state.h"
+
+namespace {
+// A cursor outside 0 .. entries-1 starts again at 0.
+void BringIntoRange(std::int32_t& cursor, std::int32_t entries) {
+    if (cursor < 0 || cursor >= entries) cursor = 0;
+}
+
+void Advance(std::int32_t& cursor, std::int32_t entries) {
+    ++cursor;
+    if (cursor >= entries) cursor = 0;
+}
+
+// Every cursor with the number of entries its list holds, in one place so
+// that bringing into range and advancing always treat the same six.
+struct CursorEntries {
+    std::int32_t ambient, diffuse, specular, emissive, shininess, transparency;
+};
+
+CursorEntries CurrentEntries() {
+    const ObjectState& o = conv.object;
+    return {ColourEntries(o.ambientCount), ColourEntries(o.diffuseCount),   ColourEntries(o.specularCount),
+            ColourEntries(o.emissiveCount), o.shininessCount > 0 ? o.shininessCount : 0,
+            o.transparencyCount > 0 ? o.transparencyCount : 0};
+}
+
+void BringCursorsIntoRange(const CursorEntries& n) {
+    BringIntoRange(conv.ambientCursor, n.ambient);
+    BringIntoRange(conv.diffuseCursor, n.diffuse);
+    BringIntoRange(conv.specularCursor, n.specular);
+    BringIntoRange(conv.emissiveCursor, n.emissive);
+    BringIntoRange(conv.shininessCursor, n.shininess);
+    BringIntoRange(conv.transparencyCursor, n.transparency);
+}
+
+void AdvanceCursors(const CursorEntries& n) {
+    Advance(conv.ambientCursor, n.ambient);
+    Advance(conv.diffuseCursor, n.diffuse);
+    Advance(conv.specularCursor, n.specular);
+    Advance(conv.emissiveCursor, n.emissive);
+    Advance(conv.shininessCursor, n.shininess);
+    Advance(conv.transparencyCursor, n.transparency);
+}
+
+// Ambient or diffuse: the current colour in colour-material mode, else the
+// material parameter; written only when red, green or blue differ.
+void StepFrontColour(FloatList& list, std::int32_t count, std::int32_t cursor, float (&materialValue)[4],
+                     const char* materialCall) {
+    if (conv.settings.glColor == 1) {
+        PutColourEntry(list, count, cursor, conv.object.currentColor, nullptr, EntryCheck::RGB_DIFFERS);
+    } else {
+        PutColourEntry(list, count, cursor, materialValue, materialCall, EntryCheck::RGB_DIFFERS);
+    }
+}
+}  // namespace
+
+void MaterialStep() {
+    ObjectState& o = conv.object;
+    const ConverterSettings& s = conv.settings;
+    const CursorEntries entries = CurrentEntries();
+    BringCursorsIntoRange(entries);
+
+    if (o.transparencyCount > 0) {
+        o.currentTransparency = ListValue(o.transparencyList, o.transparencyCount, conv.transparencyCursor);
+        SwitchBlending(o.currentTransparency);
+    }
+    if (o.ambientCount > 0 && s.writeAmbient == 1)
+        StepFrontColour(o.ambientList, o.ambientCount, conv.ambientCursor, o.currentAmbient,
+                        "glMaterialfv( GL_FRONT_AND_BACK, GL_AMBIENT, __m );\n");
+    if (o.diffuseCount > 0 && s.writeDiffuse == 1)
+        StepFrontColour(o.diffuseList, o.diffuseCount, conv.diffuseCursor, o.currentDiffuse,
+                        "glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );\n");
+    // Specular before emissive: the stepping order, unlike the Material node's.
+    if (o.specularCount > 0 && s.writeSpecular == 1)
+        PutColourEntry(o.specularList, o.specularCount, conv.specularCursor, o.currentSpecular,
+                       "glMaterialfv( GL_FRONT_AND_BACK, GL_SPECULAR, __m );\n", EntryCheck::RGB_DIFFERS);
+    if (o.emissiveCount > 0 && s.writeEmissive == 1)
+        PutColourEntry(o.emissiveList, o.emissiveCount, conv.emissiveCursor, o.currentEmissive,
+                       "glMaterialfv( GL_FRONT_AND_BACK, GL_EMISSION, __m );\n", EntryCheck::RGB_DIFFERS);
+    if (o.shininessCount > 0 && s.writeShininess == 1) {
+        float shininess = ListValue(o.shininessList, o.shininessCount, conv.shininessCursor);
+        if (o.currentShininess != shininess) {
+            o.currentShininess = shininess;
+            WriteShininess(shininess);
+        }
+    }
+    AdvanceCursors(entries);
+}
+
+void SetMaterialCursors(int index) {
+    conv.ambientCursor = index;
+    conv.diffuseCursor = index;
+    conv.specularCursor = index;
+    conv.emissiveCursor = index;
+    conv.shininessCursor = index;
+    conv.transparencyCursor = index;
+}

@@ -1,0 +1,119 @@
+#include "appearance/primitive_fields.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "appearance/inline_builders.h"
+#include "driver/conversion_state.h"
+#include "reader/messages.h"
+#include "reader/number_text.h"
+#include "reader/sf_readers.h"
+#include "reader/token_reader.h"
+
+namespace {
+const PrimitiveField* FindField(std::span<const PrimitiveField> fields, const char* token) {
+    for (const PrimitiveField& field : fields) {
+        if (std::strcmp(token, field.name) == 0) return &field;
+    }
+    return nullptr;
+}
+
+void RecordFound(const char* nodeName, const char* text) {
+    RecordMessage("Found <%s> in a %s NODE (Line:%d).", text, nodeName, conv.lineNumber);
+}
+
+// Reads one field's value. `accepted` is cleared when the value may not be
+// used, after its message is recorded.
+int ReadValue(const char* nodeName, const PrimitiveField& field, bool& accepted) {
+    char text[kTokenSize];
+    accepted = true;
+    if (field.number) {
+        int status = GetSFFloat(text);
+        if (status != 0) return status;
+        *field.number = ParseFloatText(text);
+        return 0;
+    }
+    int status = GetSFBitMask(text);
+    if (status != 0) return status;
+    std::string parts(text);
+    if (!IsPartsText(parts)) {
+        // The text would go into generated code as it stands: refuse it as
+        // the node would refuse a word that is no field name.
+        RecordFound(nodeName, text);
+        accepted = false;
+        return 0;
+    }
+    *field.text = std::move(parts);
+    return 0;
+}
+
+bool IsWordChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+std::string_view WithoutParentheses(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') return text.substr(1, text.size() - 2);
+    return text;
+}
+}  // namespace
+
+int ReadPrimitiveFields(const char* nodeName, std::span<const PrimitiveField> fields, bool& complete) {
+    char token[kTokenSize];
+    bool opened = false;
+    complete = false;
+    for (;;) {
+        if (GetSFToken(token) != 0) return -1;
+        if (const PrimitiveField* field = FindField(fields, token)) {
+            bool accepted = true;
+            int status = ReadValue(nodeName, *field, accepted);
+            if (status != 0) return status;
+            if (!accepted) return 0;
+        } else if (token[0] == '{') {
+            opened = true;
+        } else if (token[0] == '}') {
+            break;
+        } else {
+            RecordFound(nodeName, token);
+            return 0;
+        }
+    }
+    if (!opened) {
+        RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+        return 0;
+    }
+    complete = true;
+    return 0;
+}
+
+bool IsPartsText(const std::string& text) {
+    std::string_view body = WithoutParentheses(text);
+    bool wordStarted = false;
+    for (char c : body) {
+        if (IsWordChar(c)) {
+            wordStarted = true;
+        } else if (c == '|' && wordStarted) {
+            wordStarted = false;
+        } else {
+            return false;
+        }
+    }
+    return wordStarted;
+}
+
+int PartsFlags(const std::string& text) {
+    static constexpr struct {
+        std::string_view word;
+        int flag;
+    } kWords[] = {{"ALL", PART_ALL}, {"TOP", PART_TOP}, {"BOTTOM", PART_BOTTOM}, {"SIDES", PART_SIDES}};
+    int flags = 0;
+    std::string_view rest = WithoutParentheses(text);
+    while (!rest.empty()) {
+        std::size_t bar = rest.find('|');
+        std::string_view word = rest.substr(0, bar);
+        for (const auto& known : kWords) {
+            if (word == known.word) flags |= known.flag;
+        }
+        rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+    }
+    return flags;
+}

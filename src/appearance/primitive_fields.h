@@ -1,0 +1,28 @@
+// Reading the fields of the four primitive shapes: one loop for all of them.
+#pragma once
+
+#include <span>
+#include <string>
+
+// One field of a shape: a number (kept in `number`) or the parts text (kept
+// in `text`); exactly one of the two is set.
+struct PrimitiveField {
+    const char* name;
+    float* number;
+    std::string* text;
+};
+
+// Reads the node body up to its closing brace into the fields; `nodeName`
+// names the node in messages (CUBE, SPHERE, CYLINDER, CONE). Returns a
+// nonzero reader status to stop the conversion; otherwise 0 with `complete`
+// set only when the body was read whole and the shape is to be written.
+int ReadPrimitiveFields(const char* nodeName, std::span<const PrimitiveField> fields, bool& complete);
+
+// True for the parts texts that may go into generated code: words of ASCII
+// letters, digits and '_' joined by '|', optionally in one pair of
+// parentheses.
+bool IsPartsText(const std::string& text);
+
+// The part bits the parts text names (ALL 1, TOP 2, BOTTOM 4, SIDES 8),
+// unknown words adding nothing.
+int PartsFlags(const std::string& text);
