@@ -1,0 +1,82 @@
+#include "geometry/indexed_set.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "driver/conversion_state.h"
+#include "geometry/list_store.h"
+#include "reader/messages.h"
+#include "reader/mf_readers.h"
+#include "reader/token_reader.h"
+#include "scene/node_handlers.h"
+
+namespace {
+struct IndexField {
+    const char* name;
+    IndexList ObjectState::*list;
+    std::int32_t ObjectState::*count;
+};
+
+// In the order the fields are tested.
+constexpr std::array<IndexField, 4> kIndexFields = {{
+    {"coordIndex", &ObjectState::coordIndex, &ObjectState::coordIndexCount},
+    {"materialIndex", &ObjectState::materialIndex, &ObjectState::materialIndexCount},
+    {"normalIndex", &ObjectState::normalIndex, &ObjectState::normalIndexCount},
+    {"textureCoordIndex", &ObjectState::textureCoordIndex, &ObjectState::textureCoordIndexCount},
+}};
+
+const IndexField* FindIndexField(const char* token) {
+    for (const IndexField& field : kIndexFields) {
+        if (std::strcmp(token, field.name) == 0) return &field;
+    }
+    return nullptr;
+}
+
+enum class FieldResult { STORED, READER_FAILED, NO_STORAGE };
+
+// Reads one index field into its list; a failing reader keeps the old list.
+FieldResult ReadIndexField(const IndexField& field) {
+    std::int32_t read = 0;
+    if (GetMFLong(read) != 0) return FieldResult::READER_FAILED;
+    const std::int32_t n = ScratchCount(read);
+    if (!StoreIndexList(conv.object.*field.list, conv.object.*field.count, conv.numberScratch.data(), n)) {
+        RecordMessage("Memory allocation error for '%s' (Line:%d).", field.name, conv.lineNumber);
+        return FieldResult::NO_STORAGE;
+    }
+    return FieldResult::STORED;
+}
+}  // namespace
+
+int ConvertIndexedSet(IndexedSetKind kind) {
+    if (!conv.object.coordinates.present()) {
+        RecordMessage("Missing 'Coordinate3' for '%s' (Line:%d).",
+                      kind == IndexedSetKind::FACE_SET ? "IndexedFaceSet" : "IndexedLineSet", conv.lineNumber);
+        return 0;
+    }
+    char token[kTokenSize];
+    bool opened = false;
+    for (;;) {
+        if (int status = GetSFToken(token); status != 0) return status;
+        if (const IndexField* field = FindIndexField(token)) {
+            // A failed reader ends the node; the rest is left to the dispatcher.
+            const FieldResult result = ReadIndexField(*field);
+            if (result == FieldResult::READER_FAILED) return 0;
+            if (result == FieldResult::NO_STORAGE) return 1;
+        } else if (token[0] == '{') {
+            opened = true;
+        } else if (token[0] == '}') {
+            if (opened) return kind == IndexedSetKind::FACE_SET ? WriteFaceSet() : WriteLineSet();
+            RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+            return 0;
+        } else {
+            // The line set reports under the face set's name as well.
+            RecordMessage("Found <%s> in a INDEXEDFACESET NODE (Line:%d).", token, conv.lineNumber);
+            return 0;
+        }
+    }
+}
+
+int ConvertIndexedFaceSet() { return ConvertIndexedSet(IndexedSetKind::FACE_SET); }
+
+int ConvertIndexedLineSet() { return ConvertIndexedSet(IndexedSetKind::LINE_SET); }
