@@ -1,0 +1,118 @@
+#include "reader/list_scanner.h"
+
+#include <limits>
+
+#include "driver/conversion_state.h"
+#include "reader/char_class.h"
+#include "reader/input_source.h"
+#include "reader/messages.h"
+#include "reader/number_text.h"
+#include "reader/token_reader.h"
+
+namespace {
+constexpr std::int32_t kCountLimit = std::numeric_limits<std::int32_t>::max();
+
+// The state of one scan: the value text in progress and the marks.
+struct ListState {
+    const ListScan& scan;
+    std::int32_t& count;
+    char text[kTokenSize];
+    int length = 0;
+    bool started = false;  // a value character was read since the last value
+    bool bracket = false;  // a '[' was read
+};
+
+// Stores (or counts) one number at entry `count`, the count growing by one.
+// Values beyond the largest count are dropped rather than wrapping it.
+inline void Put(ListState& s, float value) {
+    if (s.count == kCountLimit) return;
+    if (s.scan.store) StoreScratch(s.count, value);
+    ++s.count;
+}
+
+// Completes the value in progress, if any, with the colour's alpha after
+// its third number.
+void EndValue(ListState& s) {
+    if (!s.started) return;
+    s.text[s.length] = '\0';
+    Put(s, s.scan.store ? ParseFloatText(s.text) : 0.0f);
+    if (s.scan.color && s.count % 4 == 3) Put(s, 1.0f);
+    s.length = 0;
+    s.started = false;
+}
+
+// True when a list without brackets has all its values.
+bool Complete(const ListState& s) { return !s.bracket && s.count >= s.scan.countWithoutBrackets; }
+
+// The input ended (also inside a comment): the value in progress is
+// complete; the list fails unless that completed it.
+int EndOfInput(ListState& s) {
+    EndValue(s);
+    if (Complete(s)) return 0;
+    RecordEndMessage("Reached EOF at '%s'.", s.scan.reader);
+    return -1;
+}
+
+// A brace: a list in brackets is broken; otherwise the brace ends the list
+// with what was read and is left in the input for the node's handler.
+int Brace(ListState& s, int c) {
+    if (s.bracket) {
+        RecordMessage("Unbalanced braces '{}' %s '%s' (Line:%d).", s.scan.preposition, s.scan.reader,
+                      conv.lineNumber);
+        return -1;
+    }
+    EndValue(s);
+    if (PushBack(c)) return 0;
+    RecordMessage("Couldn't push '%s' back into steam for '%s' (Line:%d).", c == '{' ? "{" : "}", s.scan.reader,
+                  conv.lineNumber);
+    return -1;
+}
+
+// A character of the token class. Returns 1 to go on reading, 0 when the
+// list is complete, -1 on a ']' without '['.
+int ListCharacter(ListState& s, int c) {
+    if (c == '[') {
+        s.bracket = true;
+        s.length = 0;
+        return 1;
+    }
+    if (c == ']') {
+        if (!s.bracket) {
+            RecordMessage("Unbalanced brackets '[]' %s '%s' (Line:%d).", s.scan.preposition, s.scan.reader,
+                          conv.lineNumber);
+            return -1;
+        }
+        EndValue(s);
+        return 0;
+    }
+    if (s.length < kTokenSize - 1) s.text[s.length++] = static_cast<char>(c);
+    s.started = true;
+    return 1;
+}
+}  // namespace
+
+int ScanList(const ListScan& scan, std::int32_t& count) {
+    count = 0;
+    ListState s{scan, count, {}};
+    for (;;) {
+        const int c = ReadChar();
+        if (c == InputSource::kEnd) return EndOfInput(s);
+        switch (ClassOf(c)) {
+        case CHAR_COMMENT:
+            if (SkipComment() != 0) return EndOfInput(s);
+            [[fallthrough]];
+        case CHAR_SEPARATOR:
+        case CHAR_LINE_FEED:
+            EndValue(s);
+            if (Complete(s)) return 0;
+            break;
+        case CHAR_OPEN_BRACE:
+        case CHAR_CLOSE_BRACE:
+            return Brace(s, c);
+        case CHAR_QUOTE:
+        case CHAR_TOKEN:
+            if (const int status = ListCharacter(s, c); status != 1) return status;
+            break;
+        }
+    }
+}

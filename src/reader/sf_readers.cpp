@@ -1,0 +1,213 @@
+#include "reader/sf_readers.h"
+
+#include <cstring>
+
+#include "driver/conversion_state.h"
+#include "reader/char_class.h"
+#include "reader/input_source.h"
+#include "reader/messages.h"
+#include "reader/number_text.h"
+#include "reader/token_reader.h"
+
+namespace {
+// How a value text read ended.
+enum ValueEnd { VALUE_READ, VALUE_INPUT_ENDED, VALUE_PUSH_FAILED };
+
+// Appends c unless the text is full (characters beyond 255 are dropped).
+inline void Append(char* text, int& length, int c) {
+    if (length < kTokenSize - 1) text[length++] = static_cast<char>(c);
+}
+
+ValueEnd Finish(char* text, int length, ValueEnd end) {
+    text[length] = '\0';
+    return end;
+}
+
+// Records that `brace` could not be returned to the input for `reader`.
+void RecordPushBackFailure(int brace, const char* reader) {
+    RecordMessage("Couldn't push '%s' back into steam for '%s' (Line:%d).", brace == '{' ? "{" : "}", reader,
+                  conv.lineNumber);
+}
+
+// One value's text into `text`: blanks, commas and comments end it, and so
+// does a brace, which stays in the input. A '}' before any character gives an
+// empty text (the node's end is left to its handler); a '{' before any
+// character is the text "{". The input's end completes a started text. A
+// failed push-back is recorded for `reader`.
+ValueEnd ReadValueText(char* text, const char* reader) {
+    int length = 0;
+    for (;;) {
+        int c = ReadChar();
+        if (c == InputSource::kEnd) return Finish(text, length, length > 0 ? VALUE_READ : VALUE_INPUT_ENDED);
+        switch (ClassOf(c)) {
+        case CHAR_SEPARATOR:
+        case CHAR_LINE_FEED:
+            if (length > 0) return Finish(text, length, VALUE_READ);
+            break;
+        case CHAR_COMMENT:
+            if (SkipComment() != 0 || length > 0)
+                return Finish(text, length, length > 0 ? VALUE_READ : VALUE_INPUT_ENDED);
+            break;
+        case CHAR_OPEN_BRACE:
+            if (length == 0) {
+                Append(text, length, c);
+                return Finish(text, length, VALUE_READ);
+            }
+            [[fallthrough]];
+        case CHAR_CLOSE_BRACE:
+            if (PushBack(c)) return Finish(text, length, VALUE_READ);
+            RecordPushBackFailure(c, reader);
+            return Finish(text, length, VALUE_PUSH_FAILED);
+        case CHAR_QUOTE:
+        case CHAR_TOKEN:
+            Append(text, length, c);
+            break;
+        }
+    }
+}
+
+// `n` numbers read as tokens into v. A "}" stays in the input and the values
+// from there on read as 0; a failing token read returns its status.
+int ReadTokenVector(float* v, int n, const char* reader) {
+    char token[kTokenSize];
+    for (int i = 0; i < n; ++i) {
+        const int status = GetSFToken(token);
+        if (status != 0) return status;
+        if (std::strcmp(token, "}") == 0) {
+            if (!PushBack('}')) {
+                RecordPushBackFailure('}', reader);
+                return -1;
+            }
+            for (; i < n; ++i) v[i] = 0.0f;
+            return 0;
+        }
+        v[i] = ParseFloatText(token);
+    }
+    return 0;
+}
+
+// `n` numbers read with GetSFFloat into v; a failing read returns its status.
+int ReadFloatVector(float* v, int n) {
+    char text[kTokenSize];
+    for (int i = 0; i < n; ++i) {
+        const int status = GetSFFloat(text);
+        if (status != 0) return status;
+        v[i] = ParseFloatText(text);
+    }
+    return 0;
+}
+
+// The mask text read so far and its two marks.
+struct MaskText {
+    char* text;
+    int length = 0;
+    bool open = false;     // a '(' was read
+    bool started = false;  // a character other than '(' was read
+};
+
+// The input ended (also inside a comment): a started mask outside
+// parentheses is complete, anything else fails.
+int EndMask(MaskText& mask) {
+    mask.text[mask.length] = '\0';
+    if (mask.started && !mask.open) return 0;
+    RecordEndMessage("Reached EOF at 'GetSFBitMask'.");
+    return -1;
+}
+
+// A brace met in a mask: it ends a mask in progress and stays in the input;
+// a '}' before any character leaves the mask empty, a '{' is the mask "{".
+int BraceInMask(MaskText& mask, int c) {
+    if (c == '{' && mask.length == 0) {
+        Append(mask.text, mask.length, c);
+        mask.text[mask.length] = '\0';
+        return 0;
+    }
+    mask.text[mask.length] = '\0';
+    if (PushBack(c)) return 0;
+    RecordPushBackFailure(c, "GetSFBitMask");
+    return -1;
+}
+
+// A character of the token class in a mask. Returns 1 to go on reading,
+// 0 when the mask is complete, -1 on an unmatched ')'.
+int MaskCharacter(MaskText& mask, int c) {
+    if (c == ')' && !mask.open) {
+        RecordMessage("Unbalanced ')' found in 'GetSFBitMask' (Line:%d).", conv.lineNumber);
+        return -1;
+    }
+    Append(mask.text, mask.length, c);
+    if (c == '(') {
+        mask.open = true;
+        return 1;
+    }
+    if (c == ')') {
+        mask.text[mask.length] = '\0';
+        return 0;
+    }
+    mask.started = true;
+    return 1;
+}
+}  // namespace
+
+int GetSFFloat(char* text) {
+    switch (ReadValueText(text, "GetSFFloat")) {
+    case VALUE_READ:
+        return 0;
+    case VALUE_INPUT_ENDED:
+        RecordEndMessage("Reached EOF at 'GetSFFloat'.");
+        return -1;
+    case VALUE_PUSH_FAILED:
+        break;
+    }
+    return -1;
+}
+
+int GetSFBitMask(char* text) {
+    MaskText mask{text};
+    for (;;) {
+        const int c = ReadChar();
+        if (c == InputSource::kEnd) return EndMask(mask);
+        switch (ClassOf(c)) {
+        case CHAR_SEPARATOR:
+        case CHAR_LINE_FEED:
+            if (mask.started && !mask.open) {
+                mask.text[mask.length] = '\0';
+                return 0;
+            }
+            break;
+        case CHAR_COMMENT:
+            // The comment does not end the mask: the next line goes on with it.
+            if (SkipComment() != 0) return EndMask(mask);
+            break;
+        case CHAR_OPEN_BRACE:
+        case CHAR_CLOSE_BRACE:
+            return BraceInMask(mask, c);
+        case CHAR_QUOTE:
+        case CHAR_TOKEN:
+            if (const int status = MaskCharacter(mask, c); status != 1) return status;
+            break;
+        }
+    }
+}
+
+int GetSFBool() {
+    char text[kTokenSize];
+    switch (ReadValueText(text, "GetSFBool")) {
+    case VALUE_READ:
+        return (std::strcmp(text, "TRUE") == 0 || std::strcmp(text, "1") == 0) ? 1 : 0;
+    case VALUE_INPUT_ENDED:
+        RecordEndMessage("Reached EOF at 'GetSFBool'.");
+        return -1;
+    case VALUE_PUSH_FAILED:
+        break;
+    }
+    return -1;
+}
+
+int GetSFVec2f(float (&v)[2]) { return ReadTokenVector(v, 2, "GetSFVec2f"); }
+
+int GetSFVec3f(float (&v)[3]) { return ReadTokenVector(v, 3, "GetSFVec3f"); }
+
+int GetSFRotation(float (&v)[4]) { return ReadFloatVector(v, 4); }
+
+int GetSFMatrix(float (&v)[16]) { return ReadFloatVector(v, 16); }
