@@ -24,12 +24,11 @@ void RunSwitchStep(const char* keyword) {
     WriteFormat(*o.codeOut, "case %d:\n", {o.caseNumber});
 }
 
-namespace {
-// The end of a DEF after the one node that followed its name.
 void RunDefStep(const char* keyword) {
     if (conv.object.objectType == OBJECT_DEF && std::strcmp(keyword, "DEF") != 0) EndDEF();
 }
 
+namespace {
 void CloseCurrentOutputs() {
     if (conv.object.codeOut) conv.object.codeOut->close();
     if (conv.object.headerOut) conv.object.headerOut->close();

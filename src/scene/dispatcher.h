@@ -7,12 +7,17 @@
 // generated files are then closed as they stand).
 int DispatchNodes();
 
+// End of a DEF after the one node that followed its name: runs EndDEF when
+// a DEF is innermost and `keyword` is not "DEF".
+void RunDefStep(const char* keyword);
+
 // Bookkeeping after a completed node inside a Switch: "break;" and the next
 // case label. `keyword` is the node's keyword.
 void RunSwitchStep(const char* keyword);
 
-// Closes the entries still open at the end of the source, one per pass, as the
-// dispatcher does after a completed node. Returns how many it closed.
+// Closes the entries still open at the end of the source, one per pass, as
+// their closing braces (or the ends of their DEFs) would, each pass followed
+// by the Switch step. Returns how many entries it closed.
 int CloseOpenEntries();
 
 // Number of entries CloseOpenEntries closed in this run (printed by the driver).

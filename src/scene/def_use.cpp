@@ -1,0 +1,71 @@
+// DEF: a node drawn by a function of its own, called where it stands.
+// USE: a call of the function the latest DEF of a name defined.
+#include <utility>
+
+#include "driver/conversion_state.h"
+#include "emit/output_file.h"
+#include "emit/write_format.h"
+#include "reader/messages.h"
+#include "reader/token_reader.h"
+#include "scene/def_files.h"
+#include "scene/group_common.h"
+#include "scene/node_handlers.h"
+
+namespace {
+// Gives back where and how text is written, as before the DEF. The scene
+// state its node left (lists, bindings, material values, flags) stays, so
+// what the node sets holds after the call, as it does in the drawn scene.
+void RestoreWriting(ObjectState& live, ObjectState& saved) {
+    live.objectType = saved.objectType;
+    live.functionName = std::move(saved.functionName);
+    live.codeOut = saved.codeOut;
+    live.headerOut = saved.headerOut;
+    live.caseMark = saved.caseMark;
+    live.depth = saved.depth;
+    live.whichChild = saved.whichChild;
+    live.caseNumber = saved.caseNumber;
+}
+}  // namespace
+
+int ConvertDEF() {
+    char token[kTokenSize];
+    if (GetSFToken(token) != 0) return 0;
+    const std::string name = MakeIdentifier(token);
+    std::string functionName;
+    OutputFile* file = CreateDefFile(name, functionName);
+    if (!file) {
+        RecordMessage("Target source file <%s> could not be opened (Line:%d).", name.c_str(), conv.lineNumber);
+        return 1;
+    }
+    WriteIndented("%s%s();\n", {conv.settings.funcPrefix, functionName});
+    if (!PushGroupState()) {
+        file->close();
+        return 0;
+    }
+    ObjectState& o = conv.object;
+    o.functionName = functionName;
+    o.codeOut = file;
+    WriteDefOpening(*file, functionName);
+    RememberDef(name, functionName);
+    o.depth = 1;
+    o.objectType = OBJECT_DEF;
+    return 0;
+}
+
+int EndDEF() {
+    WriteCode("}\n");
+    if (conv.object.codeOut) conv.object.codeOut->close();
+    ObjectState saved;
+    if (PopGroupStateInto(saved)) RestoreWriting(conv.object, saved);
+    return 0;
+}
+
+int ConvertUSE() {
+    char token[kTokenSize];
+    if (GetSFToken(token) != 0) return 0;
+    const std::string name = MakeIdentifier(token);
+    const std::string* defined = FindDef(name);
+    if (!defined) RecordMessage("USE of <%s> before any DEF of it (Line:%d).", token, conv.lineNumber);
+    WriteIndented("%s%s();\n", {conv.settings.funcPrefix, defined ? *defined : name});
+    return 0;
+}

@@ -1,0 +1,69 @@
+// The Switch: a C switch statement whose cases are the children.
+#include <cstring>
+
+#include "driver/conversion_state.h"
+#include "emit/output_file.h"
+#include "emit/write_format.h"
+#include "reader/number_text.h"
+#include "reader/sf_readers.h"
+#include "reader/token_reader.h"
+#include "scene/group_common.h"
+#include "scene/node_handlers.h"
+
+namespace {
+// The whichChild that must open the body: its integer part, or -1 when the
+// body begins with anything else (that token is dropped). False at the end
+// of the source.
+bool ReadWhichChild(std::int16_t& which) {
+    char token[kTokenSize];
+    if (GetSFToken(token) != 0) return false;
+    if (std::strcmp(token, "whichChild") != 0) {
+        which = -1;
+        return true;
+    }
+    char value[kTokenSize];
+    if (GetSFFloat(value) != 0) return false;
+    which = static_cast<std::int16_t>(ParseIntText(value));
+    return true;
+}
+
+// `tabs` tab characters and `text` to codeOut.
+void WriteAtDepth(long tabs, const char* text) {
+    if (!conv.object.codeOut) return;
+    conv.object.codeOut->writeTabs(tabs);
+    conv.object.codeOut->write(text);
+}
+}  // namespace
+
+int ConvertSwitch() {
+    if (!ReadOpeningBrace("Found 'Switch %s' instead of 'Switch {' (Line:%d).")) return 0;
+    std::int16_t which = 0;
+    if (!ReadWhichChild(which)) return 0;
+    if (which != -3) {
+        WriteIndented("switch( %d )\n", {which});
+        WriteIndented("{\n");
+        WriteIndented("\tcase 0:\n");
+    }
+    if (!PushGroupState()) return 0;
+    ObjectState& o = conv.object;
+    o.whichChild = which;
+    if (which != -3) {
+        o.caseNumber = 0;
+        o.depth = static_cast<std::int16_t>(o.depth + 2);
+    }
+    o.objectType = OBJECT_SWITCH;
+    return 0;
+}
+
+void CloseSwitch() {
+    const ObjectState& o = conv.object;
+    if (o.whichChild != -3) {
+        const long switchDepth = o.depth - 2;
+        // The case label written after the last child is replaced.
+        if (o.caseNumber != 0 && o.codeOut) o.codeOut->seekTo(o.caseMark);
+        WriteAtDepth(switchDepth, "\tdefault:\n");
+        WriteAtDepth(switchDepth, "\t\t\tbreak;\n");
+        WriteAtDepth(switchDepth, "} /* End switch(); */\n");
+    }
+    PopGroupState();
+}

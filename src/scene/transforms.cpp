@@ -1,0 +1,98 @@
+// Translation, Rotation, Scale and MatrixTransform: one matrix call each,
+// written at the node's closing brace.
+#include <cstring>
+
+#include "driver/conversion_state.h"
+#include "emit/output_file.h"
+#include "emit/write_format.h"
+#include "reader/sf_readers.h"
+#include "reader/token_reader.h"
+#include "scene/node_handlers.h"
+#include "scene/transform_body.h"
+
+namespace {
+constexpr const char* kTranslateCall = "glTranslatef( %.*f, %.*f, %.*f );\n";
+constexpr const char* kScaleCall = "glScalef( %.*f, %.*f, %.*f );\n";
+
+// Reads a node whose one field is a 3-vector and writes `call` with it at the
+// closing brace. `v` holds the defaults.
+int ConvertVectorNode(const char* field, float (&v)[3], const char* call, const char* foundFormat) {
+    char token[kTokenSize];
+    bool braceSeen = false;
+    for (;;) {
+        if (GetSFToken(token) != 0) return -1;
+        if (std::strcmp(token, field) == 0) {
+            if (int result = GetSFVec3f(v)) return result;
+            continue;
+        }
+        BodyToken kind = ClassifyBodyToken(token, braceSeen, foundFormat);
+        if (kind == BodyToken::OPENING) continue;
+        if (kind == BodyToken::CLOSING) WriteIndented(call, {v[0], v[1], v[2]});
+        return 0;
+    }
+}
+
+// The sixteen values as four indented lines of assignments to __matrix, the
+// indentation for the multiplication that follows already written.
+void WriteMatrixValues(const float (&m)[16]) {
+    OutputFile* out = conv.object.codeOut;
+    if (!out) return;
+    out->write("\n");
+    WriteIndent();
+    for (int i = 0; i < 16; ++i) {
+        if (i % 4 == 3) {
+            WriteFormat(*out, "__matrix[%d] = %.*f;\n", {i, m[i]});
+            WriteIndent();
+        } else {
+            WriteFormat(*out, "__matrix[%d] = %.*f; ", {i, m[i]});
+        }
+    }
+}
+}  // namespace
+
+int ConvertTranslation() {
+    float v[3] = {0.0f, 0.0f, 0.0f};
+    return ConvertVectorNode("translation", v, kTranslateCall, "Found <%s> in a TRANSLATION NODE (Line:%d).");
+}
+
+int ConvertScale() {
+    float v[3] = {1.0f, 1.0f, 1.0f};
+    return ConvertVectorNode("scaleFactor", v, kScaleCall, "Found <%s> in a SCALE NODE (Line:%d).");
+}
+
+int ConvertRotation() {
+    float r[4] = {0.0f, 0.0f, 1.0f, 0.0f};
+    float degrees = 0.0f;
+    char token[kTokenSize];
+    bool braceSeen = false;
+    for (;;) {
+        if (GetSFToken(token) != 0) return -1;
+        if (std::strcmp(token, "rotation") == 0) {
+            if (int result = GetSFRotation(r)) return result;
+            degrees = ToDegrees(r[3]);
+            continue;
+        }
+        BodyToken kind = ClassifyBodyToken(token, braceSeen, "Found <%s> in a ROTATION NODE (Line:%d).");
+        if (kind == BodyToken::OPENING) continue;
+        if (kind == BodyToken::CLOSING) WriteIndented("glRotatef( %.*f, %.*f, %.*f, %.*f );\n", {degrees, r[0], r[1], r[2]});
+        return 0;
+    }
+}
+
+int ConvertMatrixTransform() {
+    char token[kTokenSize];
+    bool braceSeen = false;
+    for (;;) {
+        if (GetSFToken(token) != 0) return -1;
+        if (std::strcmp(token, "matrix") == 0) {
+            float m[16] = {};
+            if (int result = GetSFMatrix(m)) return result;
+            WriteMatrixValues(m);
+            continue;
+        }
+        BodyToken kind = ClassifyBodyToken(token, braceSeen, "Found <%s> in a MATRIXTRANSFORM NODE (Line:%d).");
+        if (kind == BodyToken::OPENING) continue;
+        if (kind == BodyToken::CLOSING) WriteCode("glMultMatrixf( __matrix );\n\n");
+        return 0;
+    }
+}
