@@ -1,0 +1,191 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "reader/mf_readers.h"
+#include "reader/number_text.h"
+#include "unit/reader/reader_fixture.h"
+
+namespace {
+enum ListReader { LONG, VEC2, VEC3, COLOR };
+
+int Read(ListReader reader, std::int32_t& count) {
+    switch (reader) {
+    case LONG: return GetMFLong(count);
+    case VEC2: return GetMFVec2f(count);
+    case VEC3: return GetMFVec3f(count);
+    case COLOR: return GetMFColor(count);
+    }
+    return -2;
+}
+
+// The first `count` entries of numberScratch.
+std::vector<float> Stored(std::int32_t count) {
+    if (count < 0 || static_cast<std::size_t>(count) > conv.numberScratch.size()) return {};
+    return {conv.numberScratch.begin(), conv.numberScratch.begin() + count};
+}
+
+using Floats = std::vector<float>;
+}  // namespace
+
+using ListReaders = ReaderTest;
+
+TEST_F(ListReaders, StoreEveryValueOfTheList) {
+    struct Case {
+        ListReader reader;
+        std::string input;
+        Floats stored;
+        const char* rest;
+    } cases[] = {
+        {LONG, "[ 0, 1, 2, -1 ] x", {0, 1, 2, -1}, " x"},
+        {LONG, "[0 1 2 -1]", {0, 1, 2, -1}, ""},
+        {LONG, "[0,1,2]", {0, 1, 2}, ""},
+        {LONG, "[53,23,24,-1,]", {53, 23, 24, -1}, ""},
+        {LONG, "[ 1.9 -2.5 1e1 x ]", {1.9f, -2.5f, 10, 0}, ""},
+        {LONG, "[ ]", {}, ""},
+        {LONG, "[]", {}, ""},
+        {LONG, "[ 1 # two\n 3 ]", {1, 3}, ""},
+        {LONG, "[1\r\n2\r\n]", {1, 2}, ""},
+        {LONG, "[\"5\" 6]", {0, 6}, ""},
+        // Without brackets one value is read and the rest left unread.
+        {LONG, "7 8", {7}, "8"},
+        {LONG, "53,23,24,-1,", {53}, "23,24,-1,"},
+        {LONG, "\n  7\n8", {7}, "8"},
+        {VEC2, "0.5 1 2", {0.5f, 1}, "2"},
+        {VEC2, "[0 0, 1 0, 1 1]", {0, 0, 1, 0, 1, 1}, ""},
+        {VEC3, "1 2 3 4", {1, 2, 3}, "4"},
+        {VEC3, "[ 1 2 3, 4 5 6 ]", {1, 2, 3, 4, 5, 6}, ""},
+        {VEC3, "[ 1 2 3, 4 ]", {1, 2, 3, 4}, ""},
+        // Colours gain an alpha of 1 after every third number.
+        {COLOR, "1 0 0 x", {1, 0, 0, 1}, "x"},
+        {COLOR, "1 0 0 ]", {1, 0, 0, 1}, "]"},
+        {COLOR, "[ 1 0 0, 0 1 0 ]", {1, 0, 0, 1, 0, 1, 0, 1}, ""},
+        {COLOR, "[ 1 0 ]", {1, 0}, ""},
+        {COLOR, "[1 0 0 0.5]", {1, 0, 0, 1, 0.5f}, ""},
+        {COLOR, "[ ]", {}, ""},
+    };
+    for (const Case& c : cases) {
+        Feed(c.input);
+        std::int32_t count = -7;
+        ASSERT_EQ(Read(c.reader, count), 0) << c.input;
+        EXPECT_EQ(Stored(count), c.stored) << c.input;
+        EXPECT_EQ(Rest(), c.rest) << c.input;
+    }
+}
+
+TEST_F(ListReaders, ABraceOutsideBracketsEndsTheListAndStaysForTheHandler) {
+    struct Case {
+        ListReader reader;
+        const char* input;
+        Floats stored;
+        const char* rest;
+    } cases[] = {
+        {LONG, "5}", {5}, "}"},
+        {LONG, "}", {}, "}"},
+        {LONG, "  }", {}, "}"},
+        {VEC3, "1 2}", {1, 2}, "}"},
+        {VEC3, "1 2 3}", {1, 2, 3}, "}"},
+        {VEC3, "1 2 {", {1, 2}, "{"},
+        {VEC2, "7}", {7}, "}"},
+        {COLOR, "0.8 0.8 0.8}", {0.8f, 0.8f, 0.8f, 1}, "}"},
+        {COLOR, "1 0}", {1, 0}, "}"},
+    };
+    for (const Case& c : cases) {
+        Feed(c.input);
+        std::int32_t count = -7;
+        ASSERT_EQ(Read(c.reader, count), 0) << c.input;
+        EXPECT_EQ(Stored(count), c.stored) << c.input;
+        EXPECT_EQ(Rest(), c.rest) << c.input;
+    }
+}
+
+TEST_F(ListReaders, TheInputsEndCompletesTheLastValue) {
+    struct Case {
+        ListReader reader;
+        const char* input;
+        Floats stored;
+    } cases[] = {
+        {LONG, "5", {5}},
+        {LONG, "5#comment", {5}},
+        {VEC3, "1 2 3", {1, 2, 3}},
+        {COLOR, "1 0 0", {1, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        Feed(c.input);
+        std::int32_t count = -7;
+        ASSERT_EQ(Read(c.reader, count), 0) << c.input;
+        EXPECT_EQ(Stored(count), c.stored) << c.input;
+    }
+}
+
+TEST_F(ListReaders, MalformedListsFailWithTheirMessages) {
+    struct Case {
+        ListReader reader;
+        const char* input;
+        Floats stored;  // what the count holds after the failure
+        const char* message;
+        bool shown;  // shown as a warning (never for the end of the input)
+    } cases[] = {
+        {LONG, "", {}, "Reached EOF at 'GetMFLong'.", false},
+        {LONG, "[ 1 2", {1, 2}, "Reached EOF at 'GetMFLong'.", false},
+        {LONG, "[ 1 # no line feed", {1}, "Reached EOF at 'GetMFLong'.", false},
+        {LONG, " ]", {}, "Unbalanced brackets '[]' for 'GetMFLong' (Line:1).", true},
+        {LONG, "[ 1 } ]", {1}, "Unbalanced braces '{}' for 'GetMFLong' (Line:1).", true},
+        {LONG, "[ 1\n{ 2 ]", {1}, "Unbalanced braces '{}' for 'GetMFLong' (Line:2).", true},
+        {LONG, "[ 1 2}", {1}, "Unbalanced braces '{}' for 'GetMFLong' (Line:1).", true},
+        {VEC2, "", {}, "Reached EOF at 'GetMFVec2f'.", false},
+        {VEC2, "0.5", {0.5f}, "Reached EOF at 'GetMFVec2f'.", false},
+        {VEC2, "\n]", {}, "Unbalanced brackets '[]' for 'GetMFVec2f' (Line:2).", true},
+        {VEC2, "[ 0 0 }", {0, 0}, "Unbalanced braces '{}' for 'GetMFVec2f' (Line:1).", true},
+        {VEC3, "1 2", {1, 2}, "Reached EOF at 'GetMFVec3f'.", false},
+        {VEC3, "1 ]", {1}, "Unbalanced brackets '[]' for 'GetMFVec3f' (Line:1).", true},
+        {VEC3, "[ 1 2 3\n\n}", {1, 2, 3}, "Unbalanced braces '{}' for 'GetMFVec3f' (Line:3).", true},
+        // The colour reader speaks as the 3-vector reader.
+        {COLOR, "[ 1 0", {1, 0}, "Reached EOF at 'GetMFVec3f'.", false},
+        {COLOR, "]", {}, "Unbalanced brackets '[]' for 'GetMFVec3f' (Line:1).", true},
+        {COLOR, "[ 1 0 0 }", {1, 0, 0, 1}, "Unbalanced braces '{}' for 'GetMFVec3f' (Line:1).", true},
+    };
+    for (const Case& c : cases) {
+        Feed(c.input);
+        conv.messageBuffer[0] = '\0';
+        std::int32_t count = -7;
+        EXPECT_EQ(Read(c.reader, count), -1) << c.input;
+        EXPECT_STREQ(conv.messageBuffer, c.message) << c.input;
+        EXPECT_EQ(Stored(count), c.stored) << c.input;
+        const std::string warning = std::string("kestrel: warning: ") + c.message + "\n";
+        EXPECT_EQ(Warnings(), c.shown ? warning : "") << c.input;
+    }
+}
+
+TEST_F(ListReaders, GrowTheNumberStorageInProportionToTheList) {
+    conv.numberScratch.assign(1, 0.0f);
+    conv.numberScratchSize = 1;
+    constexpr int kValues = 1000000;
+    std::string list = "[";
+    for (int i = 0; i < kValues; ++i) list += std::to_string(i % 1000) + (i % 2 ? "," : " ");
+    list += "]";
+    Feed(list);
+    std::int32_t count = 0;
+    ASSERT_EQ(GetMFLong(count), 0);
+    ASSERT_EQ(count, kValues);
+    EXPECT_EQ(conv.numberScratchSize, static_cast<std::int32_t>(conv.numberScratch.size()));
+    EXPECT_LE(conv.numberScratch.size(), 2u * kValues);
+    int wrong = 0;
+    for (int i = 0; i < kValues; ++i) wrong += conv.numberScratch[static_cast<std::size_t>(i)] != static_cast<float>(i % 1000);
+    EXPECT_EQ(wrong, 0);
+
+    // Every read stores from entry 0 again.
+    Feed("[ 7 8 ]");
+    ASSERT_EQ(GetMFVec2f(count), 0);
+    EXPECT_EQ(Stored(count), (Floats{7, 8}));
+    EXPECT_EQ(conv.numberScratch[2], 2.0f);
+}
+
+TEST_F(ListReaders, CutAValueLongerThanAToken) {
+    Feed("[ " + std::string(300, '1') + " 2 ]");
+    std::int32_t count = 0;
+    ASSERT_EQ(GetMFLong(count), 0);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(conv.numberScratch[0], ParseFloatText(std::string(255, '1')));
+    EXPECT_EQ(conv.numberScratch[1], 2.0f);
+}

@@ -1,0 +1,207 @@
+#include <string>
+
+#include "reader/sf_readers.h"
+#include "reader/token_reader.h"
+#include "unit/reader/reader_fixture.h"
+
+using SingleValueReaders = ReaderTest;
+
+TEST_F(SingleValueReaders, FloatTextEndsAtBlanksCommasCommentsAndBraces) {
+    struct Case {
+        std::string input;
+        const char* text;
+        const char* rest;
+    } cases[] = {
+        {"0.5 }", "0.5", "}"},
+        {"0.5}", "0.5", "}"},
+        // A '}' where the value is expected gives an empty value, left in place.
+        {" }", "", "}"},
+        {"}", "", "}"},
+        {"1,5", "1", "5"},
+        {"\n\t 2.5e1 x", "2.5e1", "x"},
+        {"7#c\n8", "7", "8"},
+        {"#c\n8 ", "8", ""},
+        {"3{", "3", "{"},
+        {"{ 3", "{", " 3"},
+        {"[1]x", "[1]x", ""},
+        {"9", "9", ""},
+        {"4\r\n", "4", ""},
+        {std::string(300, '1') + " x", "", "x"},
+    };
+    for (const Case& c : cases) {
+        Feed(c.input);
+        char text[kTokenSize] = "stale";
+        ASSERT_EQ(GetSFFloat(text), 0) << c.input;
+        if (c.input.size() > 255) {
+            EXPECT_EQ(std::string(text), std::string(255, '1'));
+        } else {
+            EXPECT_STREQ(text, c.text) << c.input;
+        }
+        EXPECT_EQ(Rest(), c.rest) << c.input;
+    }
+}
+
+TEST_F(SingleValueReaders, BitMaskKeepsParenthesesAndDropsTheirBlanks) {
+    struct Case {
+        const char* input;
+        const char* mask;
+        const char* rest;
+    } cases[] = {
+        {"( SIDES | TOP ) x", "(SIDES|TOP)", " x"},
+        {"ALL x", "ALL", "x"},
+        {"SIDES|TOP}", "SIDES|TOP", "}"},
+        {"}", "", "}"},
+        {"SIDES,TOP", "SIDES", "TOP"},
+        {"(SIDES,\nTOP)", "(SIDESTOP)", ""},
+        // A comment does not end the mask: the next line goes on with it.
+        {"SID#c\nES x", "SIDES", "x"},
+        {"  (  ) x", "()", " x"},
+        {"(SIDES}", "(SIDES", "}"},
+        {"{", "{", ""},
+        {"ALL", "ALL", ""},
+    };
+    for (const Case& c : cases) {
+        Feed(c.input);
+        char mask[kTokenSize] = "stale";
+        ASSERT_EQ(GetSFBitMask(mask), 0) << c.input;
+        EXPECT_STREQ(mask, c.mask) << c.input;
+        EXPECT_EQ(Rest(), c.rest) << c.input;
+    }
+}
+
+TEST_F(SingleValueReaders, BoolIsTrueOnlyForTRUEAndOne) {
+    struct Case {
+        const char* input;
+        int value;
+        const char* rest;
+    } cases[] = {
+        {"TRUE ", 1, ""},   {"1\n", 1, ""},     {"FALSE", 0, ""},      {"0 ", 0, ""},
+        {"False ", 0, ""},  {"no ", 0, ""},     {"true ", 0, ""},      {"\"TRUE\" ", 0, ""},
+        {"TRUE}", 1, "}"},  {"}", 0, "}"},      {"TRUE,FALSE", 1, "FALSE"},
+        {"#c\n TRUE", 1, ""}, {"TRUE#c", 1, ""}, {"TRUE{", 1, "{"},
+    };
+    for (const Case& c : cases) {
+        Feed(c.input);
+        EXPECT_EQ(GetSFBool(), c.value) << c.input;
+        EXPECT_EQ(Rest(), c.rest) << c.input;
+    }
+}
+
+namespace {
+enum Reader { FLOAT, MASK, BOOL, VEC2, VEC3, ROTATION, MATRIX };
+
+// Values each vector reader reads.
+int Size(Reader reader) {
+    switch (reader) {
+    case VEC2: return 2;
+    case VEC3: return 3;
+    case ROTATION: return 4;
+    case MATRIX: return 16;
+    default: return 0;
+    }
+}
+
+// Runs `reader` on the current input: a text into `text`, numbers into `v`.
+int RunReader(Reader reader, char* text, float (&v)[16]) {
+    switch (reader) {
+    case FLOAT: return GetSFFloat(text);
+    case MASK: return GetSFBitMask(text);
+    case BOOL: return GetSFBool();
+    case VEC2: return GetSFVec2f(reinterpret_cast<float(&)[2]>(v));
+    case VEC3: return GetSFVec3f(reinterpret_cast<float(&)[3]>(v));
+    case ROTATION: return GetSFRotation(reinterpret_cast<float(&)[4]>(v));
+    case MATRIX: return GetSFMatrix(v);
+    }
+    return -2;
+}
+}  // namespace
+
+TEST_F(SingleValueReaders, VectorsLeaveTheClosingBraceAndReadMissingValuesAsZero) {
+    struct Case {
+        const char* input;
+        Reader reader;
+        float values[16];
+        const char* rest;
+    } cases[] = {
+        {"1 2 3}", VEC3, {1, 2, 3}, "}"},
+        {"-2.130 1.289 -0.503}", VEC3, {-2.13f, 1.289f, -0.503f}, "}"},
+        {"1 2}", VEC3, {1, 2, 0}, "}"},
+        {"}", VEC3, {0, 0, 0}, "}"},
+        {"1,2,3 4", VEC3, {1, 2, 3}, "4"},
+        {"1e2 x7 .5 }", VEC3, {100, 0, 0.5f}, "}"},
+        {"0.5 0.25}", VEC2, {0.5f, 0.25f}, "}"},
+        {"7}", VEC2, {7, 0}, "}"},
+        {"0 1 0 }", ROTATION, {0, 1, 0, 0}, "}"},
+        {"0 1 0 1.57", ROTATION, {0, 1, 0, 1.57f}, ""},
+        {"0,0,1,-3.14159}", ROTATION, {0, 0, 1, -3.14159f}, "}"},
+        {"1 0 0 0 0 1 0 0 0 0 1 0 4 5 6 1 x", MATRIX, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 4, 5, 6, 1}, "x"},
+        {"1 2 3}", MATRIX, {1, 2, 3}, "}"},
+    };
+    for (const Case& c : cases) {
+        Feed(c.input);
+        char text[kTokenSize];
+        float v[16];
+        for (float& x : v) x = 9.0f;
+        ASSERT_EQ(RunReader(c.reader, text, v), 0) << c.input;
+        const int n = Size(c.reader);
+        for (int i = 0; i < n; ++i) EXPECT_EQ(v[i], c.values[i]) << c.input << " value " << i;
+        for (int i = n; i < 16; ++i) EXPECT_EQ(v[i], 9.0f) << c.input << " beyond " << i;
+        EXPECT_EQ(Rest(), c.rest) << c.input;
+    }
+}
+
+TEST_F(SingleValueReaders, EndOfInputFailsWithTheReadersMessage) {
+    struct Case {
+        const char* input;
+        Reader reader;
+        int valuesRead;  // vectors: the values stored before the end
+        const char* message;
+    } cases[] = {
+        {"", FLOAT, 0, "Reached EOF at 'GetSFFloat'."},
+        {"  #comment", FLOAT, 0, "Reached EOF at 'GetSFFloat'."},
+        {"", MASK, 0, "Reached EOF at 'GetSFBitMask'."},
+        {"(SIDES|TOP", MASK, 0, "Reached EOF at 'GetSFBitMask'."},
+        {"( SIDES #c", MASK, 0, "Reached EOF at 'GetSFBitMask'."},
+        {"  ", BOOL, 0, "Reached EOF at 'GetSFBool'."},
+        {"#c", BOOL, 0, "Reached EOF at 'GetSFBool'."},
+        // The vectors stop at the first missing value; what was read stays.
+        {"1 2", VEC3, 2, "Reached EOF at 'GetSFToken'."},
+        {"1", VEC2, 1, "Reached EOF at 'GetSFToken'."},
+        {"1 2", ROTATION, 2, "Reached EOF at 'GetSFFloat'."},
+        {"1 2 3 4 5", MATRIX, 5, "Reached EOF at 'GetSFFloat'."},
+    };
+    for (const Case& c : cases) {
+        Feed(c.input);
+        char text[kTokenSize];
+        float v[16];
+        for (float& x : v) x = 9.0f;
+        EXPECT_EQ(RunReader(c.reader, text, v), -1) << c.input;
+        EXPECT_STREQ(conv.messageBuffer, c.message) << c.input;
+        for (int i = 0; i < c.valuesRead; ++i) EXPECT_EQ(v[i], static_cast<float>(i + 1)) << c.input;
+        if (Size(c.reader) > 0) {
+            EXPECT_EQ(v[c.valuesRead], 9.0f) << c.input;
+        }
+    }
+    // The end of the input is never shown as a warning.
+    EXPECT_EQ(Warnings(), "");
+}
+
+TEST_F(SingleValueReaders, UnmatchedParenthesisFailsWithItsLine) {
+    struct Case {
+        const char* input;
+        const char* message;
+    } cases[] = {
+        {"SIDES)", "Unbalanced ')' found in 'GetSFBitMask' (Line:1)."},
+        {"\n\n)", "Unbalanced ')' found in 'GetSFBitMask' (Line:3)."},
+    };
+    std::string shown;
+    for (const Case& c : cases) {
+        Feed(c.input);
+        char mask[kTokenSize];
+        EXPECT_EQ(GetSFBitMask(mask), -1) << c.input;
+        EXPECT_STREQ(conv.messageBuffer, c.message) << c.input;
+        shown += std::string("kestrel: warning: ") + c.message + "\n";
+    }
+    // A handler may pass over this failure and go on: it is shown as a warning.
+    EXPECT_EQ(Warnings(), shown);
+}

@@ -1,0 +1,148 @@
+#include <string>
+#include <vector>
+
+#include "reader/token_reader.h"
+#include "unit/reader/reader_fixture.h"
+
+namespace {
+// Every token of the input until the reader reports the end.
+std::vector<std::string> AllTokens() {
+    std::vector<std::string> tokens;
+    char token[kTokenSize];
+    while (GetSFToken(token) == 0) tokens.emplace_back(token);
+    return tokens;
+}
+
+using Tokens = std::vector<std::string>;
+}  // namespace
+
+using TokenReader = ReaderTest;
+
+TEST_F(TokenReader, CutsTheInputIntoTokens) {
+    struct Case {
+        std::string input;
+        Tokens tokens;
+    } cases[] = {
+        {"Separator {", {"Separator", "{"}},
+        {"point [ 1 2 3 ]", {"point", "[", "1", "2", "3", "]"}},
+        // Braces stand alone, with or without blanks around them.
+        {"Separator{", {"Separator", "{"}},
+        {"a}", {"a", "}"}},
+        {"a }", {"a", "}"}},
+        {"TRUE}}{x", {"TRUE", "}", "}", "{", "x"}},
+        {"translation -2.130 1.289 -0.503}", {"translation", "-2.130", "1.289", "-0.503", "}"}},
+        // Commas are blanks.
+        {"1,2", {"1", "2"}},
+        {"53,23,24,-1,", {"53", "23", "24", "-1"}},
+        {",,,", {}},
+        // A comment ends a token and runs to the end of its line.
+        {"abc#comment\nxyz", {"abc", "xyz"}},
+        {"# header\n#only comments\n", {}},
+        // Control codes, NUL and bytes above 126 separate; a CR is dropped.
+        {std::string("a\tb\x01" "c\x7f" "d\xc8" "e") + '\0' + "f", {"a", "b", "c", "d", "e", "f"}},
+        {"a\rb", {"ab"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        // Byte 26 ends the input like the end of the file.
+        {"a b\x1a" "c d", {"a", "b"}},
+        // The last token is complete when the input ends it.
+        {"Separator { }", {"Separator", "{", "}"}},
+        {"last", {"last"}},
+        {"last#no line feed", {"last"}},
+        // A quoted string is one token, quotes included.
+        {"filename \"my sky.bmp\" x", {"filename", "\"my sky.bmp\"", "x"}},
+        {"string \"a, b # {c} d\"}", {"string", "\"a, b # {c} d\"", "}"}},
+        {R"("say \"hi\" now" x)", {R"("say \"hi\" now")", "x"}},
+        {"\"no end", {"\"no end"}},
+        {"\"\"", {"\"\""}},
+        // A quote inside a token begun otherwise is an ordinary character.
+        {"ab\"c d\"", {"ab\"c", "d\""}},
+    };
+    for (const Case& c : cases) {
+        Feed(c.input);
+        EXPECT_EQ(AllTokens(), c.tokens) << c.input;
+        EXPECT_STREQ(conv.messageBuffer, "Reached EOF at 'GetSFToken'.") << c.input;
+    }
+}
+
+TEST_F(TokenReader, CountsEveryLineFeedWhenItIsRead) {
+    Feed("a\n\nb # c\n\nd");
+    char token[kTokenSize];
+    struct Step {
+        const char* token;
+        int line;
+    } steps[] = {{"a", 2}, {"b", 3}, {"d", 5}};
+    for (const Step& step : steps) {
+        ASSERT_EQ(GetSFToken(token), 0);
+        EXPECT_STREQ(token, step.token);
+        EXPECT_EQ(conv.lineNumber, step.line) << step.token;
+    }
+    EXPECT_EQ(GetSFToken(token), -1);
+    EXPECT_EQ(conv.lineNumber, 5);
+}
+
+TEST_F(TokenReader, CountsLinesInsideStringsAndAtBraces) {
+    struct Case {
+        const char* input;
+        int tokens;
+        int line;
+    } cases[] = {
+        {"\"one\ntwo\nthree\"", 1, 3},
+        {"a{\n", 2, 2},
+        {"a}\n}\n", 3, 3},
+        {"a\r\nb\r\n\r\n", 2, 4},
+    };
+    for (const Case& c : cases) {
+        Feed(c.input);
+        EXPECT_EQ(static_cast<int>(AllTokens().size()), c.tokens) << c.input;
+        EXPECT_EQ(conv.lineNumber, c.line) << c.input;
+    }
+}
+
+TEST_F(TokenReader, ReportsTheEndOnlyWhenNoTokenWasStarted) {
+    const char* inputs[] = {"", "   \n", "a #comment without line feed", "a\n#"};
+    for (const char* input : inputs) {
+        Feed(input);
+        AllTokens();
+        char token[kTokenSize] = "stale";
+        EXPECT_EQ(GetSFToken(token), -1) << input;
+        EXPECT_STREQ(token, "") << input;
+        EXPECT_STREQ(conv.messageBuffer, "Reached EOF at 'GetSFToken'.") << input;
+    }
+    // The end of the input is how a pass finishes: never a warning.
+    EXPECT_EQ(Warnings(), "");
+}
+
+TEST_F(TokenReader, CutsALongTokenAndDropsTheRest) {
+    Feed(std::string(300, 'x') + " y \"" + std::string(400, 'q') + "\" z");
+    const Tokens tokens = AllTokens();
+    ASSERT_EQ(tokens.size(), 4u);
+    EXPECT_EQ(tokens[0], std::string(255, 'x'));
+    EXPECT_EQ(tokens[1], "y");
+    EXPECT_EQ(tokens[2], "\"" + std::string(254, 'q'));
+    EXPECT_EQ(tokens[3], "z");
+}
+
+TEST_F(TokenReader, SkipCommentStopsAfterTheLineFeed) {
+    Feed(" rest of line\nnext");
+    EXPECT_EQ(SkipComment(), 0);
+    EXPECT_EQ(conv.lineNumber, 2);
+    EXPECT_EQ(Rest(), "next");
+
+    Feed("no line feed");
+    EXPECT_EQ(SkipComment(), -1);
+    EXPECT_STREQ(conv.messageBuffer, "Reached EOF in a comment.");
+}
+
+TEST_F(TokenReader, PushBackHoldsOneCharacter) {
+    Feed("bc");
+    EXPECT_TRUE(PushBack('a'));
+    EXPECT_FALSE(PushBack('z'));
+    EXPECT_EQ(Rest(), "abc");
+    // A line feed pushed back is counted again when it is read again.
+    Feed("x");
+    EXPECT_EQ(ReadChar(), 'x');
+    EXPECT_TRUE(PushBack('\n'));
+    EXPECT_EQ(conv.lineNumber, 0);
+    EXPECT_EQ(ReadChar(), '\n');
+    EXPECT_EQ(conv.lineNumber, 1);
+}
