@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "reader/number_text.h"
 
@@ -23,4 +25,32 @@ TEST(NumberText, IntegersWrapModulo32Bits) {
     EXPECT_EQ(ParseIntText("+7"), 7);
     EXPECT_EQ(ParseIntText("4294967297"), 1);
     EXPECT_EQ(ParseIntText("2147483648"), INT32_MIN);
+}
+
+// The short-form fast path must give exactly what the general conversion
+// gives: compare against from_chars over many decimal texts.
+TEST(NumberText, ShortDecimalsEqualGeneralConversion) {
+    std::uint64_t state = 88172645463325252ull;
+    char text[64];
+    for (int i = 0; i < 200000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        const int digits = static_cast<int>(state % 15) + 1;
+        const int point = static_cast<int>((state >> 8) % static_cast<std::uint64_t>(digits + 1));
+        int n = 0;
+        if ((state >> 20) & 1) text[n++] = '-';
+        std::uint64_t d = state >> 24;
+        for (int k = 0; k < digits; ++k) {
+            if (k == point && k != 0) text[n++] = '.';
+            text[n++] = static_cast<char>('0' + d % 10);
+            d /= 10;
+        }
+        text[n] = '\0';
+        double general = 0;
+        const char* start = text[0] == '-' ? text + 1 : text;
+        std::from_chars(start, text + n, general);
+        if (text[0] == '-') general = -general;
+        ASSERT_EQ(ParseDoubleText(text), general) << text;
+    }
 }
