@@ -1,0 +1,15 @@
+// The small C file that joins the render harness to one converted scene.
+#pragma once
+
+#include <string>
+
+#include "camera_file.h"
+#include "scene_conversion.h"
+
+// The glue's C text: includes the scene's header, calls its drawing
+// function, tells whether it has lights, and carries the camera's calls.
+std::string SceneGlueSource(const ConvertedScene& scene, const CameraCalls& camera);
+
+// Whether `name` can be called from C as it stands (letters, digits and
+// '_', not starting with a digit).
+bool IsCIdentifier(const std::string& name);

@@ -1,0 +1,11 @@
+// Whole-file reading and writing for the preview's small text files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// The file's bytes, or "" when it cannot be read.
+std::string ReadTextFile(const std::filesystem::path& path);
+
+// Replaces the file with `text`; false when it cannot be written.
+bool WriteTextFile(const std::filesystem::path& path, const std::string& text);
