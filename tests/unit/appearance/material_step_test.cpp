@@ -1,0 +1,146 @@
+// Per-part material stepping, seen through the shapes that step per part or
+// per face, and directly for the cursor rules.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "appearance/material_step.h"
+#include "driver/conversion_state.h"
+#include "emit/output_file.h"
+#include "scene_text.h"
+
+namespace {
+// What the box steps write before each of its six faces.
+std::vector<std::string> FaceSteps(const std::string& nodes, const char* config) {
+    return TextsBetween(BodyOf(nodes + "\nMaterialBinding { value PER_FACE }\nCube { }", config), " Face. */",
+                        "glNormal3f");
+}
+
+std::string Diffuse(const char* values) {
+    return std::string("\t\t\t") + values + "\n\t\t\tglMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );\n";
+}
+
+std::string Shininess(const char* value) {
+    return std::string("\t\t\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, ") + value + " );\n";
+}
+}  // namespace
+
+TEST(MaterialStep, WorkedExampleWritesOnlyEntriesThatDiffer) {
+    std::string body = BodyOf(
+        "Separator {\n"
+        "Material { diffuseColor [ 1 0 0, 0 0 1 ] }\n"
+        "MaterialBinding { value PER_PART }\n"
+        "Cylinder { parts NONE }\n"
+        "}",
+        "PRECISION 2\n");
+    const std::string expected =
+        "\n\t\t/* Draw a cylinder radius: 1.00 height: 2.00. */\n"
+        "\t\t/* Draw the sides of the cylinder. */\n"
+        "\n\t\t/* Draw the top of the cylinder. */\n"
+        "\t\t__m[0] = 0.00;\t__m[1] = 0.00;\t__m[2] = 1.00;\t__m[3] = 1.00;\n"
+        "\t\tglMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );\n"
+        "\n\t\t/* Draw the bottom of the cylinder. */\n"
+        "\t\t__m[0] = 1.00;\t__m[1] = 0.00;\t__m[2] = 0.00;\t__m[3] = 1.00;\n"
+        "\t\tglMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );\n";
+    EXPECT_NE(body.find(expected), std::string::npos) << body;
+}
+
+TEST(MaterialStep, ListsWrapIndependently) {
+    const std::string red = Diffuse("__m[0] = 1.0;\t__m[1] = 0.0;\t__m[2] = 0.0;\t__m[3] = 1.0;");
+    const std::string green = Diffuse("__m[0] = 0.0;\t__m[1] = 1.0;\t__m[2] = 0.0;\t__m[3] = 1.0;");
+    const std::string blue = Diffuse("__m[0] = 0.0;\t__m[1] = 0.0;\t__m[2] = 1.0;\t__m[3] = 1.0;");
+    EXPECT_EQ(FaceSteps("Material { diffuseColor [ 1 0 0, 0 1 0, 0 0 1 ] shininess [ 0.1, 0.2 ] }", "PRECISION 1\n"),
+              (std::vector<std::string>{"", green + Shininess("0.2"), blue + Shininess("0.1"), red + Shininess("0.2"),
+                                        green + Shininess("0.1"), blue + Shininess("0.2")}));
+}
+
+TEST(MaterialStep, EqualConsecutiveEntriesWriteNothing) {
+    EXPECT_EQ(FaceSteps("Material { diffuseColor [ 1 0 0, 1 0 0 ] shininess [ 0.5 0.5 0.5 ] }", "PRECISION 1\n"),
+              std::vector<std::string>(6));
+}
+
+// Blending follows the stepped transparency; a colour that differs only in
+// alpha is not written again.
+TEST(MaterialStep, TransparencySwitchesBlendingPerFace) {
+    const std::string on =
+        "\t\t\tglEnable( GL_BLEND );\n\t\t\tglBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );\n";
+    const std::string off = "\t\t\tglDisable( GL_BLEND );\n";
+    EXPECT_EQ(FaceSteps("Material { diffuseColor 1 0 0 transparency [ 0, 0.5 ] }", "PRECISION 1\n"),
+              (std::vector<std::string>{"", on, off, on, off, on}));
+}
+
+// Colour-material mode: ambient and diffuse as glColor4f (compared with the
+// current colour), then specular before emission as material calls.
+TEST(MaterialStep, ColourMaterialModeAndSpecularBeforeEmission) {
+    std::vector<std::string> steps = FaceSteps(
+        "Material { ambientColor [ 0.1 0.1 0.1, 0.2 0.2 0.2 ] diffuseColor [ 0.3 0.3 0.3, 0.4 0.4 0.4 ] "
+        "specularColor [ 0.5 0.5 0.5, 0.6 0.6 0.6 ] emissiveColor [ 0.7 0.7 0.7, 0.8 0.8 0.8 ] }",
+        "PRECISION 1\nGL_COLOR 1\n");
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps[0],
+              "\t\t\tglColor4f( 0.1, 0.1, 0.1, 1.0 );\n"
+              "\t\t\tglColor4f( 0.3, 0.3, 0.3, 1.0 );\n");
+    EXPECT_EQ(steps[1],
+              "\t\t\tglColor4f( 0.2, 0.2, 0.2, 1.0 );\n"
+              "\t\t\tglColor4f( 0.4, 0.4, 0.4, 1.0 );\n"
+              "\t\t\t__m[0] = 0.6;\t__m[1] = 0.6;\t__m[2] = 0.6;\t__m[3] = 1.0;\n"
+              "\t\t\tglMaterialfv( GL_FRONT_AND_BACK, GL_SPECULAR, __m );\n"
+              "\t\t\t__m[0] = 0.8;\t__m[1] = 0.8;\t__m[2] = 0.8;\t__m[3] = 1.0;\n"
+              "\t\t\tglMaterialfv( GL_FRONT_AND_BACK, GL_EMISSION, __m );\n");
+}
+
+TEST(MaterialStep, SwitchedOffComponentsAreNeverStepped) {
+    EXPECT_EQ(FaceSteps("Material { diffuseColor [ 1 0 0, 0 1 0 ] shininess [ 0.1, 0.2 ] }",
+                        "PRECISION 1\nDIFFUSE 0\n"),
+              (std::vector<std::string>{"", Shininess("0.2"), Shininess("0.1"), Shininess("0.2"), Shininess("0.1"),
+                                        Shininess("0.2")}));
+}
+
+// Cursors set out of range (a material index naming no entry, a negative
+// one) use entry 0; every cursor wraps at the end of its own list, also for
+// an empty list.
+TEST(MaterialStep, CursorsOutOfRangeUseFirstEntry) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("kestrel-step-" + std::to_string(::getpid()) + ".c");
+    ClearConversionState();
+    conv.settings.precision = 1;
+    conv.settings.writeDiffuse = 1;
+    const float entries[] = {1, 0, 0, 1, 0, 0, 1, 1};
+    conv.object.diffuseList.assign(entries, 8);
+    conv.object.diffuseCount = 8;
+    conv.object.currentDiffuse[0] = 0;
+    conv.object.currentDiffuse[2] = 1;
+    conv.object.depth = 0;
+    OutputFile* out = NewOutputFile();
+    ASSERT_TRUE(out->create(path.string()));
+    conv.object.codeOut = out;
+
+    SetMaterialCursors(7);
+    MaterialStep();  // red: 7 names no entry
+    EXPECT_EQ(conv.diffuseCursor, 1);
+    EXPECT_EQ(conv.shininessCursor, 0);
+    SetMaterialCursors(-1);
+    MaterialStep();  // red again: nothing
+    SetMaterialCursors(1);
+    MaterialStep();  // blue, and the cursor wraps
+    EXPECT_EQ(conv.diffuseCursor, 0);
+    out->close();
+    ClearConversionState();
+
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::filesystem::remove(path);
+    EXPECT_EQ(text.str(),
+              "__m[0] = 1.0;\t__m[1] = 0.0;\t__m[2] = 0.0;\t__m[3] = 1.0;\n"
+              "glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );\n"
+              "__m[0] = 0.0;\t__m[1] = 0.0;\t__m[2] = 1.0;\t__m[3] = 1.0;\n"
+              "glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );\n");
+}
