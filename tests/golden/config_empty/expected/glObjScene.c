@@ -1,0 +1,18 @@
+#include "glObjScene.h"
+/*===========================================================================*/
+/* OpenGL code generated from VRML format.                                   */
+/*===========================================================================*/
+void	glDrawScene	( void )
+{
+	/* Setup some required defaults for rendering. */
+	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2 );
+	/* Setup some required defaults for rendering. */
+
+	glEnable( GL_BLEND );
+	glBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );
+	__m[0] = 1.0000;	__m[1] = 0.0000;	__m[2] = 0.0000;	__m[3] = 0.5000;
+	glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );
+	glObjCube( 2.0000, 2.0000, 2.0000, 0 );
+	glDisable( GL_TEXTURE_2D );
+	glFrontFace( GL_CCW );
+}

@@ -1,0 +1,14 @@
+#include "glObjScene.h"
+/*===========================================================================*/
+/* OpenGL code generated from VRML format.                                   */
+/*===========================================================================*/
+void	glDrawScene	( void )
+{
+	/* Setup some required defaults for rendering. */
+	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2 );
+	/* Setup some required defaults for rendering. */
+
+	glObjCube( 2.000000, 2.000000, 0.500000, 0 );
+	glDisable( GL_TEXTURE_2D );
+	glFrontFace( GL_CCW );
+}

@@ -1,0 +1,14 @@
+#include "glObjBytes.h"
+/*===========================================================================*/
+/* OpenGL code generated from VRML format.                                   */
+/*===========================================================================*/
+void	glDrawBytes	( void )
+{
+	/* Setup some required defaults for rendering. */
+	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2 );
+	/* Setup some required defaults for rendering. */
+
+	glObjCube( 5.0000, 2.0000, 2.0000, 0 );
+	glDisable( GL_TEXTURE_2D );
+	glFrontFace( GL_CCW );
+}

@@ -1,0 +1,13 @@
+#include "glObjEmpty.h"
+/*===========================================================================*/
+/* OpenGL code generated from VRML format.                                   */
+/*===========================================================================*/
+void	glDrawEmpty	( void )
+{
+	/* Setup some required defaults for rendering. */
+	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2 );
+	/* Setup some required defaults for rendering. */
+
+	glDisable( GL_TEXTURE_2D );
+	glFrontFace( GL_CCW );
+}
