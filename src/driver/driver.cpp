@@ -26,9 +26,22 @@ int Fail(bool withClosingLine) {
 }
 }  // namespace
 
+namespace {
+int Convert(int argc, const char* const* argv, std::FILE* out);
+}  // namespace
+
 int RunKestrel(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
     conv.consoleOut = out;
     conv.warningOut = err;
+    const int code = Convert(argc, argv, out);
+    // The caller's streams are not ours to keep after the run.
+    conv.consoleOut = nullptr;
+    conv.warningOut = nullptr;
+    return code;
+}
+
+namespace {
+int Convert(int argc, const char* const* argv, std::FILE* out) {
     ClearConversionState();
     if (argc != 2) {
         PrintUsage(out);
@@ -47,3 +60,4 @@ int RunKestrel(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     ClearConversionState();
     return 0;
 }
+}  // namespace
