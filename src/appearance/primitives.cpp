@@ -1,5 +1,7 @@
 // The primitive shapes Cube, Sphere, Cylinder and Cone: a support-library
 // call, or explicit polygons when each part takes its own material.
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "appearance/inline_builders.h"
