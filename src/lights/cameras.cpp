@@ -1,0 +1,142 @@
+// OrthographicCamera and PerspectiveCamera: no drawing code, but a settings
+// file each (Camera.oth, Camera.per) for the program that shows the scene.
+#include <cstring>
+
+#include "driver/conversion_state.h"
+#include "emit/output_file.h"
+#include "emit/write_format.h"
+#include "reader/messages.h"
+#include "reader/number_text.h"
+#include "reader/sf_readers.h"
+#include "reader/token_reader.h"
+#include "scene/node_handlers.h"
+#include "scene/transform_body.h"
+
+namespace {
+// One camera node's values, starting at their defaults.
+struct Camera {
+    bool perspective;
+    float position[3] = {0.0f, 0.0f, 1.0f};
+    float orientation[4] = {0.0f, 0.0f, 1.0f, 0.0f};
+    float focalDistance = 5.0f;
+    float nearDistance = 0.01f;
+    float farDistance = 5.0f;
+    float height = 2.0f;
+    float heightAngle = 0.785f;
+};
+
+int ReadFloat(float& value) {
+    char text[kTokenSize];
+    if (int status = GetSFFloat(text)) return status;
+    value = ParseFloatText(text);
+    return 0;
+}
+
+// The camera's own number field called `name`, or nullptr.
+float* NumberField(Camera& camera, const char* name) {
+    if (std::strcmp(name, "focalDistance") == 0) return &camera.focalDistance;
+    if (camera.perspective) return std::strcmp(name, "heightAngle") == 0 ? &camera.heightAngle : nullptr;
+    if (std::strcmp(name, "nearDistance") == 0) return &camera.nearDistance;
+    if (std::strcmp(name, "farDistance") == 0) return &camera.farDistance;
+    if (std::strcmp(name, "height") == 0) return &camera.height;
+    return nullptr;
+}
+
+// Reads field `name` into `status` when the camera has it; false otherwise.
+bool ReadCameraField(Camera& camera, const char* name, int& status) {
+    if (std::strcmp(name, "position") == 0) {
+        status = GetSFVec3f(camera.position);
+    } else if (std::strcmp(name, "orientation") == 0) {
+        status = GetSFRotation(camera.orientation);
+    } else if (float* number = NumberField(camera, name)) {
+        status = ReadFloat(*number);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The comment lines and the view calls the two files share: position,
+// orientation, focal distance, near and far distance.
+void WriteCommonLines(OutputFile& out, const Camera& c) {
+    const float* p = c.position;
+    const float* r = c.orientation;
+    WriteFormat(out, "// Position       = %.*f, %.*f, %.*f\n", {p[0], p[1], p[2]});
+    WriteFormat(out, "// Orientation    = (%.*f, %.*f, %.*f) %.*f RAD\n", {r[0], r[1], r[2], r[3]});
+    WriteFormat(out, "// Focal distance = %.*f\n", {c.focalDistance});
+    WriteFormat(out, "// Near distance  = %.*f\n", {c.nearDistance});
+    WriteFormat(out, "// Far distance   = %.*f\n", {c.farDistance});
+}
+
+void WriteView(OutputFile& out, const Camera& c) {
+    const float* p = c.position;
+    const float* r = c.orientation;
+    WriteFormat(out, "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", {ToDegrees(r[3]), r[0], r[1], r[2]});
+    WriteFormat(out, "glTranslatef( %.*f, %.*f, %.*f );\n", {p[0], p[1], -p[2]});
+}
+
+void WriteOrthographic(OutputFile& out, const Camera& c) {
+    out.write("/* Orthographic Camera Settings. */\n");
+    WriteCommonLines(out, c);
+    WriteFormat(out, "// Height         = %.*f\n", {c.height});
+    out.write("\n");
+    WriteView(out, c);
+    const double half = static_cast<double>(c.height) / 2.0;
+    const float low = RoundToFloat(-half);
+    const float high = RoundToFloat(half);
+    WriteFormat(out, "glOrtho( %.*f, %.*f, %.*f, %.*f, %.*f, %.*f );\n",
+                {low, high, low, high, c.nearDistance, c.farDistance});
+}
+
+void WritePerspective(OutputFile& out, const Camera& c) {
+    out.write("/* Perspective Camera Settings. */\n");
+    WriteCommonLines(out, c);
+    WriteFormat(out, "// Field of view  = %.*f\n", {c.heightAngle});
+    out.write("\n");
+    WriteView(out, c);
+    WriteFormat(out, "gluPerspective( %.*f, 1.0, %.*f, %.*f );\n",
+                {ToDegrees(c.heightAngle), c.nearDistance, c.farDistance});
+}
+
+// Writes the camera's file from scratch; a failure is only recorded.
+void WriteCameraFile(const Camera& camera) {
+    OutputFile out;
+    if (!out.create(camera.perspective ? "Camera.per" : "Camera.oth")) {
+        RecordMessage(camera.perspective ? "Error writing perspective camera settings. "
+                                         : "Error writing orthographic camera settings. ");
+        return;
+    }
+    if (camera.perspective) WritePerspective(out, camera);
+    else WriteOrthographic(out, camera);
+    out.close();
+}
+
+int ConvertCamera(bool perspective, const char* foundFormat) {
+    Camera camera{perspective};
+    bool opened = false;
+    char token[kTokenSize];
+    for (;;) {
+        if (int status = GetSFToken(token)) return status;
+        int status = 0;
+        if (ReadCameraField(camera, token, status)) {
+            if (status != 0) return status;
+        } else if (token[0] == '{') {
+            opened = true;
+        } else if (token[0] == '}') {
+            if (opened) WriteCameraFile(camera);
+            else RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+            return 0;
+        } else {
+            RecordMessage(foundFormat, token, conv.lineNumber);
+        }
+    }
+}
+}  // namespace
+
+int ConvertOrthographicCamera() {
+    return ConvertCamera(false, "Found <%s> in a ORTHOGRAPHICCAMERA NODE (Line:%d).");
+}
+
+int ConvertPerspectiveCamera() {
+    return ConvertCamera(true, "Found <%s> in a PERSPECTIVECAMERA NODE (Line:%d).");
+}

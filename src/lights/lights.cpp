@@ -1,0 +1,132 @@
+// DirectionalLight, PointLight and SpotLight: light settings numbered from
+// FIRST_LIGHT in the order the lights appear.
+#include <cstring>
+
+#include "driver/conversion_state.h"
+#include "emit/write_format.h"
+#include "reader/messages.h"
+#include "reader/number_text.h"
+#include "reader/sf_readers.h"
+#include "reader/token_reader.h"
+#include "scene/node_handlers.h"
+
+namespace {
+enum class LightKind { DIRECTIONAL, POINT, SPOT };
+
+// One light node's values, starting at their defaults.
+struct Light {
+    LightKind kind;
+    int on = 1;
+    float color[3] = {1.0f, 1.0f, 1.0f};
+    float direction[3] = {0.0f, 0.0f, -1.0f};
+    float location[3] = {0.0f, 0.0f, 1.0f};
+    float dropOffRate = 0.0f;
+    float cutOffAngle = 0.785398f;
+};
+
+// Twice radians-to-degrees: the cutoff call takes the full cone angle.
+constexpr double kCutOffFactor = 114.59156243991106;
+
+constexpr const char* kColourLine = "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\n";
+constexpr const char* kPointLine = "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = 1.0;\n";
+
+bool HasDirection(LightKind kind) { return kind != LightKind::POINT; }
+bool HasLocation(LightKind kind) { return kind != LightKind::DIRECTIONAL; }
+
+int ReadFloat(float& value) {
+    char text[kTokenSize];
+    if (int status = GetSFFloat(text)) return status;
+    value = ParseFloatText(text);
+    return 0;
+}
+
+// Reads the value of field `name` into `status` (0 or the failing reader's
+// status) when the light has that field; false when it has not.
+bool ReadLightField(Light& light, const char* name, int& status) {
+    float ignored = 0.0f;
+    status = 0;
+    if (std::strcmp(name, "on") == 0) {
+        light.on = GetSFBool();
+        if (light.on < 0) status = light.on;
+    } else if (std::strcmp(name, "intensity") == 0) {
+        status = ReadFloat(ignored);
+    } else if (std::strcmp(name, "color") == 0) {
+        status = GetSFVec3f(light.color);
+    } else if (std::strcmp(name, "direction") == 0 && HasDirection(light.kind)) {
+        status = GetSFVec3f(light.direction);
+    } else if (std::strcmp(name, "location") == 0 && HasLocation(light.kind)) {
+        status = GetSFVec3f(light.location);
+    } else if (std::strcmp(name, "dropOffRate") == 0 && light.kind == LightKind::SPOT) {
+        status = ReadFloat(light.dropOffRate);
+    } else if (std::strcmp(name, "cutOffAngle") == 0 && light.kind == LightKind::SPOT) {
+        status = ReadFloat(light.cutOffAngle);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void WriteVector(const char* format, const float (&v)[3]) { WriteIndented(format, {v[0], v[1], v[2]}); }
+
+void WriteEnabledLight(const Light& light, int n) {
+    WriteVector(kColourLine, light.color);
+    WriteIndented("glLightfv( (FIRST_LIGHT+%d), GL_DIFFUSE, __m );\n", {n});
+    if (light.kind == LightKind::DIRECTIONAL) {
+        WriteVector("__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = 0.0;\n", light.direction);
+    } else {
+        WriteVector(kPointLine, light.location);
+    }
+    WriteIndented("glLightfv( (FIRST_LIGHT+%d), GL_POSITION, __m );\n", {n});
+    if (light.kind == LightKind::SPOT) {
+        WriteVector(kPointLine, light.direction);
+        WriteIndented("glLightfv( (FIRST_LIGHT+%d), GL_SPOT_DIRECTION, __m );\n", {n});
+        const float cutOff = RoundToFloat(static_cast<double>(light.cutOffAngle) * kCutOffFactor);
+        WriteIndented("glLightf( (FIRST_LIGHT+%d), GL_SPOT_CUTOFF, %.*f );\n", {n, cutOff});
+        WriteIndented("glLightf( (FIRST_LIGHT+%d), GL_SPOT_EXPONENT, %.*f );\n", {n, light.dropOffRate});
+    }
+    WriteIndented("glEnable( (FIRST_LIGHT+%d) );\n", {n});
+}
+
+// Writes the light at its closing brace. A light that is off is disabled
+// and keeps its number free for the next light.
+void CloseLight(const Light& light) {
+    const int n = conv.lightCount;
+    if (light.on != 1) {
+        WriteIndented("glDisable( (FIRST_LIGHT+%d) );\n", {n});
+        return;
+    }
+    WriteEnabledLight(light, n);
+    ++conv.lightCount;
+}
+
+// Reads the light's node; unknown tokens are recorded with `foundFormat` and
+// skipped one by one.
+int ConvertLight(LightKind kind, const char* foundFormat) {
+    Light light{kind};
+    bool opened = false;
+    char token[kTokenSize];
+    for (;;) {
+        if (int status = GetSFToken(token)) return status;
+        int status = 0;
+        if (ReadLightField(light, token, status)) {
+            if (status != 0) return status;
+        } else if (token[0] == '{') {
+            opened = true;
+        } else if (token[0] == '}') {
+            if (opened) CloseLight(light);
+            else RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+            return 0;
+        } else {
+            RecordMessage(foundFormat, token, conv.lineNumber);
+        }
+    }
+}
+}  // namespace
+
+int ConvertDirectionalLight() {
+    return ConvertLight(LightKind::DIRECTIONAL, "Found <%s> in a DIRECTIONALLIGHT NODE (Line:%d).");
+}
+
+int ConvertPointLight() { return ConvertLight(LightKind::POINT, "Found <%s> in a POINTLIGHT NODE (Line:%d)."); }
+
+int ConvertSpotLight() { return ConvertLight(LightKind::SPOT, "Found <%s> in a SPOTLIGHT NODE (Line:%d)."); }
