@@ -1,0 +1,116 @@
+// Helpers of the geometry tests: whole conversions of small scenes, and
+// single handlers run over a string source with their code captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "driver/conversion_state.h"
+#include "emit/output_file.h"
+#include "reader/input_source.h"
+#include "reader/token_reader.h"
+#include "support/conversion_run.h"
+
+// A source file: the header line and `nodes`, ended by a line feed.
+inline std::string GeometryScene(const std::string& nodes) { return "#VRML V1.0 ascii\n" + nodes + "\n"; }
+
+// The drawing body of `nodes` converted with an empty configuration file
+// (PRECISION 4, every material switch on).
+inline std::string GeometryBody(const std::string& nodes, const char* config = "") {
+    return DrawingBody(RunConversion(GeometryScene(nodes), config));
+}
+
+// Number of times `part` occurs in `text`.
+inline int CountOf(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// `body` shortened to one entry per line, " | " between them, for
+// comparing sequences of calls: tabs dropped, "glBegin( GL_TRIANGLES );"
+// becomes "TRIANGLES", "glEnd();" "end", "glNormal3f( 0, 0, 1 );" "n 0 0 1",
+// glVertex3f "v ...", glTexCoord2f "t ...", the __m line "m r g b a" and its
+// material call the parameter's name ("DIFFUSE"), glPolygonMode "mode LINE".
+inline std::string Outline(const std::string& body) {
+    static const char* const kShorter[][2] = {
+        {"glBegin( GL_", ""},   {"glEnd();", "end"},       {"glNormal3f( ", "n "},
+        {"glVertex3f( ", "v "}, {"glTexCoord2f( ", "t "},  {"glMaterialfv( GL_FRONT_AND_BACK, GL_", ""},
+        {"glPolygonMode( GL_FRONT_AND_BACK, GL_", "mode "},
+        {", __m );", ""},       {"__m[0] = ", "m "},       {";\t__m[1] = ", " "},
+        {";\t__m[2] = ", " "},  {";\t__m[3] = ", " "},    {" );", ""},
+        {";", ""},              {", ", " "},
+    };
+    std::string outline;
+    std::size_t start = 0;
+    while (start < body.size()) {
+        std::size_t end = body.find('\n', start);
+        if (end == std::string::npos) end = body.size();
+        std::string line = body.substr(start, end - start);
+        start = end + 1;
+        line.erase(0, line.find_first_not_of('\t'));
+        if (line.empty()) line = "(empty)";
+        for (const auto& pair : kShorter) {
+            for (std::size_t at = line.find(pair[0]); at != std::string::npos; at = line.find(pair[0], at)) {
+                line.replace(at, std::string(pair[0]).size(), pair[1]);
+                at += std::string(pair[1]).size();
+            }
+        }
+        if (!outline.empty()) outline += " | ";
+        outline += line;
+    }
+    return outline;
+}
+
+// A handler run on its own: fresh state, PRECISION 4, depth 1, the code
+// stream a scratch file, the source a string.
+class GeometryHandlerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearConversionState();
+        conv.settings.precision = 4;
+        path_ = std::filesystem::temp_directory_path() /
+                ("kestrel-geometry-" + std::to_string(::getpid()) + "-" + std::to_string(++serial_) + ".c");
+        code_ = NewOutputFile();
+        ASSERT_TRUE(code_->create(path_.string()));
+        conv.object.codeOut = code_;
+    }
+    void TearDown() override {
+        conv.inputStream = nullptr;
+        ClearConversionState();
+        std::filesystem::remove(path_);
+    }
+    // Makes `text` the rest of the source, from line 1.
+    void Feed(const std::string& text) {
+        source_ = InputSource::FromString(text);
+        conv.inputStream = source_.get();
+        conv.lineNumber = 1;
+    }
+    // The next token the dispatcher would read, or "<end>".
+    static std::string NextToken() {
+        char token[kTokenSize];
+        return GetSFToken(token) == 0 ? std::string(token) : std::string("<end>");
+    }
+    static std::string Message() { return conv.messageBuffer; }
+    // The code written so far (the stream is closed by this).
+    std::string Code() {
+        code_->close();
+        std::ifstream in(path_, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    static inline int serial_ = 0;
+    std::filesystem::path path_;
+    OutputFile* code_ = nullptr;
+    std::unique_ptr<InputSource> source_;
+};
