@@ -1,0 +1,32 @@
+#!/bin/sh
+# Builds Kestrel and runs every test twice: a Debug build in build/, then a
+# build under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
+# Exits nonzero on the first failure. KESTREL_BUILD_DIR and
+# KESTREL_ASAN_BUILD_DIR choose other build directories.
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${KESTREL_BUILD_DIR:-$root/build}
+asan_build=${KESTREL_ASAN_BUILD_DIR:-$root/build-asan}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+run_suite() {
+    dir=$1
+    shift
+    echo "== configure $dir"
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Debug "$@"
+    echo "== build $dir"
+    cmake --build "$dir" -j "$jobs"
+    echo "== test $dir"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+run_suite "$build"
+
+# A sanitizer report fails the run at once; leaks are reported at exit.
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}
+UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export ASAN_OPTIONS UBSAN_OPTIONS
+run_suite "$asan_build" -DKESTREL_SANITIZE=ON
+
+echo "== all tests passed in $build and $asan_build"
