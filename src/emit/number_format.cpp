@@ -127,6 +127,13 @@ void AppendFixed(std::string& text, float value, std::uint16_t precision) {
 }
 
 void WriteFixed(OutputFile& out, float value, std::uint16_t precision) {
+    if (!out.isOpen()) return;
+    if (precision <= kFastPrecisionLimit) {
+        // Short renderings go straight into the output buffer.
+        char* place = out.reserve(64);
+        out.commit(FormatFixed(place, value, precision));
+        return;
+    }
     char* scratch = FixedScratch();
     out.write(std::string_view(scratch, FormatFixed(scratch, value, precision)));
 }

@@ -96,6 +96,9 @@ int ScanToken(std::string_view token) {
 
 int PreScan() {
     largest = std::max<std::int64_t>(conv.numberScratchSize, 1);
+    // The source check has read the header line; the pass reads on from the
+    // second line, and its messages give the source's own line numbers.
+    conv.lineNumber = 2;
     char token[kTokenSize];
     while (GetSFToken(token) == 0) {
         if (ScanToken(token) != 0) return -1;
