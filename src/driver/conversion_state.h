@@ -123,7 +123,7 @@ struct ObjectStackEntry {
 // overwrites a different first one.
 struct TextureRecord {
     std::string name;
-    std::string fileText;
+    std::string fileText;  // held compactly: TextureKey (appearance/texture_file.h)
 };
 
 // A DEF met so far: the identifier-safe name and the function it got.

@@ -1,0 +1,25 @@
+// Inline texture images: the reader of an image field and its pixel words.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// `value` after one more character of a pixel text: 'x' or 'X' starts over
+// from 0, a hexadecimal digit is appended, any other character is appended
+// as a 0 digit. Computed modulo 2^32, so a long text keeps its low 32 bits.
+std::uint32_t NextHexDigit(std::uint32_t value, char c);
+
+// The 32-bit value of one pixel text: what follows its last 'x' or 'X', read
+// as hexadecimal digits (other characters count as 0 digits).
+std::uint32_t HexToLong(std::string_view text);
+
+// Reads an image field: width, height and components as decimal tokens, then
+// pixel words up to the node's '}', which stays in the input. The first
+// width x height words are left in numberScratch (their 32 bits as stored
+// floats, entry 0 on), the rest are dropped; `wordsHeld` tells how many were
+// kept. 0, or -1 at the end of the input or when the '}' cannot be pushed
+// back, or the failing token read's status.
+int GetSFImage(std::int32_t& width, std::int32_t& height, std::int32_t& components, std::int32_t& wordsHeld);
+
+// The pixel word held at numberScratch entry `index`.
+std::uint32_t ScratchWord(std::int32_t index);

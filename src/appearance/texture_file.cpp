@@ -1,0 +1,129 @@
+// The text of a texture function file.
+#include "appearance/texture_file.h"
+
+#include "appearance/texture_name.h"
+#include "driver/conversion_state.h"
+#include "emit/output_file.h"
+#include "emit/write_format.h"
+
+std::int64_t PixelCount(const TextureSource& source) {
+    if (source.width <= 0 || source.height <= 0) return 0;
+    return static_cast<std::int64_t>(source.width) * source.height;
+}
+
+namespace {
+// The glTexImage2D format class of a component count: 2, 3, 4 or else 1.
+int ComponentClass(std::int32_t components) {
+    return (components >= 2 && components <= 4) ? components : 1;
+}
+
+void AppendWord(std::string& key, std::uint32_t word) {
+    for (int shift = 0; shift < 32; shift += 8) key.push_back(static_cast<char>((word >> shift) & 0xffu));
+}
+
+void WriteOpening(OutputFile& out, const std::string& name) {
+    WriteFormat(out, "#include \"%s\"\n", {conv.headerFileName});
+    out.write("/*===========================================================================*/\n");
+    out.write("/* OpenGL code generated from VRML format.                                   */\n");
+    out.write("/*===========================================================================*/\n");
+    WriteFormat(out, "void\tglTexture%s\t( void )\n", {name});
+    out.write("{\n");
+    out.write("\tunsigned char  *pImage_Bits,  /* Pointer to the 24bit (3 char's). */\n");
+    out.write("\t\t\t\t\t\ttemp;\n");
+    out.write("\tint   height,                 /* Height of the bitmap. */\n");
+    out.write("\t\t\twidth,                  /* Width of the bitmap. */\n");
+    out.write("\t\t\tindex;\n\n");
+}
+
+void WriteBitmapLoad(OutputFile& out, const TextureSource& source) {
+    out.write("\t/* Load the bitmap.  */\n");
+    WriteFormat(out, "\tpImage_Bits = LoadBitmapFile( \"%s\", &height, &width );\n\n",
+                {BitmapPathLiteral(source.bitmapPath)});
+    out.write("\t/* Switch the red and blue components. This might not be need for your OpenGL implimentation. */\n");
+    out.write("\tfor ( index = 0; index < (height*width*3); index += 3 )\n");
+    out.write("\t{\n");
+    out.write("\t\ttemp = *(pImage_Bits + index);\n");
+    out.write("\t\t*(pImage_Bits + index) = *(pImage_Bits + index + 2);\n");
+    out.write("\t\t*(pImage_Bits + index + 2) = temp;\n");
+    out.write("\t}\n\n");
+    out.write("\t/* Setup texture mapped conditions. */\n");
+    out.write("\tglTexImage2D(  GL_TEXTURE_2D, 0, 3, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, pImage_Bits );\n");
+}
+
+// The pixel table, a line per image row; words not in the source are 0.
+void WritePixelTable(OutputFile& out, const TextureSource& source) {
+    out.write("\tint\timage[] = {\n\t\t\t\t\t\t");
+    const std::int64_t count = PixelCount(source);
+    const std::int64_t held = static_cast<std::int64_t>(source.pixels.size());
+    for (std::int64_t i = 0; i < count; ++i) {
+        const std::uint32_t word = i < held ? source.pixels[static_cast<std::size_t>(i)] : 0u;
+        WriteFormat(out, i + 1 < count ? "0x%x,\t" : "0x%x", {static_cast<long long>(word)});
+        if ((i + 1) % source.width == 0) out.write("\n\t\t\t\t\t\t");
+    }
+    out.write("};\n");
+}
+
+void WriteImageDefinition(OutputFile& out, const TextureSource& source) {
+    WritePixelTable(out, source);
+    out.write("\t/* Make sure texture mapping is enabled.  */\n");
+    out.write("\tglEnable( GL_TEXTURE_2D );\n\n");
+    out.write("\t/* Setup texture mapped conditions. */\n");
+    const char* line = nullptr;
+    switch (ComponentClass(source.components)) {
+    case 2:
+        line = "\tglTexImage2D( GL_TEXTURE_2D, 0, 2, %d, %d, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_INT, image );\n";
+        break;
+    case 3:
+        line = "\tglTexImage2D( GL_TEXTURE_2D, 0, 3, %d, %d, 0, GL_RGB, GL_UNSIGNED_INT, image );\n";
+        break;
+    case 4:
+        line = "\tglTexImage2D( GL_TEXTURE_2D, 0, 4, %d, %d, 0, GL_RGBA, GL_UNSIGNED_INT, image );\n";
+        break;
+    default:
+        line = "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, %d, %d, 0, GL_LUMINANCE, GL_UNSIGNED_INT, image );\n";
+        break;
+    }
+    WriteFormat(out, line, {source.width, source.height});
+}
+
+void WriteParameters(OutputFile& out, const TextureSource& source) {
+    out.write(source.repeatS ? "\tglTexParameterf( GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT );\n"
+                             : "\tglTexParameterf( GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP );\n");
+    out.write(source.repeatT ? "\tglTexParameterf( GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT );\n"
+                             : "\tglTexParameterf( GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP );\n");
+    out.write("\tglTexParameterf( GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST );\n");
+    out.write("\tglTexParameterf( GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST );\n");
+    out.write("\tglTexEnvf( GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL );\n");
+    out.write("}\n");
+}
+}  // namespace
+
+std::string TextureKey(const TextureSource& source) {
+    std::string key;
+    key.push_back(source.repeatS ? 'S' : 's');
+    key.push_back(source.repeatT ? 'T' : 't');
+    if (!source.image) {
+        key.push_back('F');
+        key += source.bitmapPath;
+        return key;
+    }
+    key.push_back('I');
+    AppendWord(key, static_cast<std::uint32_t>(source.width));
+    AppendWord(key, static_cast<std::uint32_t>(source.height));
+    AppendWord(key, static_cast<std::uint32_t>(ComponentClass(source.components)));
+    // Trailing zero words are written as the missing words are: leave them out.
+    std::size_t used = source.pixels.size();
+    while (used > 0 && source.pixels[used - 1] == 0) --used;
+    for (std::size_t i = 0; i < used; ++i) AppendWord(key, source.pixels[i]);
+    return key;
+}
+
+void WriteTextureFile(OutputFile& out, const std::string& name, const TextureSource& source) {
+    WriteOpening(out, name);
+    if (source.image) {
+        WriteImageDefinition(out, source);
+    } else {
+        WriteBitmapLoad(out, source);
+    }
+    WriteParameters(out, source);
+}

@@ -1,0 +1,107 @@
+// Reading inline texture images word by word.
+#include <bit>
+#include <cstdint>
+#include <limits>
+
+#include "appearance/texture.h"
+#include "driver/conversion_state.h"
+#include "reader/input_source.h"
+#include "reader/messages.h"
+#include "reader/number_text.h"
+#include "reader/token_reader.h"
+
+std::uint32_t NextHexDigit(std::uint32_t value, char c) {
+    if (c == 'x' || c == 'X') return 0;
+    std::uint32_t digit = 0;
+    if (c >= '0' && c <= '9') digit = static_cast<std::uint32_t>(c - '0');
+    else if (c >= 'a' && c <= 'f') digit = static_cast<std::uint32_t>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F') digit = static_cast<std::uint32_t>(c - 'A' + 10);
+    return value * 16u + digit;
+}
+
+std::uint32_t HexToLong(std::string_view text) {
+    std::uint32_t value = 0;
+    for (char c : text) value = NextHexDigit(value, c);
+    return value;
+}
+
+std::uint32_t ScratchWord(std::int32_t index) {
+    return std::bit_cast<std::uint32_t>(conv.numberScratch[static_cast<std::size_t>(index)]);
+}
+
+namespace {
+// The pixel words being read: the one being collected and how many are kept.
+struct WordCollector {
+    std::int64_t limit;  // words to keep: width x height
+    std::int32_t held = 0;
+    std::uint32_t value = 0;
+    bool collecting = false;
+
+    void add(int c) {
+        value = NextHexDigit(value, static_cast<char>(c));
+        collecting = true;
+    }
+    // Completes the word being collected, keeping it while there is room.
+    void complete() {
+        if (!collecting) return;
+        if (held < limit && held < std::numeric_limits<std::int32_t>::max()) {
+            StoreScratch(held, std::bit_cast<float>(value));
+            ++held;
+        }
+        value = 0;
+        collecting = false;
+    }
+};
+
+int EndOfImage() {
+    RecordEndMessage("Reached EOF at 'GetSFImage'.");
+    return -1;
+}
+
+// Reads the three decimal tokens that open the field.
+int ReadImageSize(std::int32_t& width, std::int32_t& height, std::int32_t& components) {
+    char token[kTokenSize];
+    std::int32_t* targets[3] = {&width, &height, &components};
+    for (std::int32_t* target : targets) {
+        if (int status = GetSFToken(token)) return status;
+        *target = ParseIntText(token);
+    }
+    return 0;
+}
+
+// Collects words up to the '}', which goes back into the input.
+int ReadPixelWords(WordCollector& words) {
+    for (;;) {
+        const int c = ReadChar();
+        if (c == InputSource::kEnd) return EndOfImage();
+        if (c == '#') {
+            if (SkipComment() != 0) return EndOfImage();
+            words.complete();
+        } else if (c == ',') {
+            continue;
+        } else if (c == '}') {
+            if (!PushBack(c)) {
+                RecordMessage("Couldn't push '}' back into steam for 'GetSfImage' (Line:%d).", conv.lineNumber);
+                return -1;
+            }
+            words.complete();
+            return 0;
+        } else if (c >= 33 && c <= 126) {
+            words.add(c);
+        } else {
+            words.complete();
+        }
+    }
+}
+}  // namespace
+
+int GetSFImage(std::int32_t& width, std::int32_t& height, std::int32_t& components, std::int32_t& wordsHeld) {
+    wordsHeld = 0;
+    if (int status = ReadImageSize(width, height, components)) return status;
+    // Room follows the words really read, never the size the field claims.
+    const std::int64_t pixels = (width > 0 && height > 0) ? static_cast<std::int64_t>(width) * height : 0;
+    WordCollector words{pixels};
+    const int status = ReadPixelWords(words);
+    wordsHeld = words.held;
+    return status;
+}
