@@ -325,3 +325,15 @@ TEST_F(GeometryHandlerTest, TextureCoordinates) {
         "\tglEnd();\n";
     EXPECT_EQ(code, plain + second + third);
 }
+
+// A Texture2 node puts a texture in force for the rest of its scope.
+TEST(FaceSet, TextureCoordinatesWhileATextureIsInForce) {
+    const std::string nodes =
+        "Coordinate3 { point [ 0 0 0, 1 0 0, 0 1 0 ] }\nTextureCoordinate2 { point [ 0 0, 1 0, 0 1 ] }\n";
+    const std::string face = "IndexedFaceSet { coordIndex [ 0 1 2 ] }";
+    EXPECT_EQ(CountOf(GeometryBody(nodes + face), "glTexCoord2f"), 0);
+    const std::string body = GeometryBody("Texture2 { image 1 1 3 0xFF0000 }\n" + nodes + face);
+    EXPECT_EQ(CountOf(body, "\t\t\t\tglTexCoord2f( "), 3) << body;
+    EXPECT_EQ(CountOf(body, "\t\t\t\tglTexCoord2f( 1.0000, 0.0000 );\n\t\tglVertex3f( 1.0000, 0.0000, 0.0000 );\n"), 1)
+        << body;
+}
