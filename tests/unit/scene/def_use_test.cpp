@@ -115,6 +115,15 @@ TEST(DefUse, ThirtyDefsOfOneNameEndInTheFileMessage) {
     const std::string main = FileOf(run, "glObjScene.c");
     const std::string tail = Tabs(1, "glDrawN_Y();\n") + Tabs(1, "glDrawN_Z();\n");
     EXPECT_EQ(main.substr(main.size() - tail.size()), tail);
+
+    // A name too long for a file name fails the same way (the message is
+    // cut to the buffer's 255 characters).
+    const std::string name(250, 'a');
+    ConversionRun longName = RunConversion(SceneSource("DEF " + name + " Cube { }"));
+    EXPECT_EQ(longName.exitCode, 1);
+    const std::string message = "Target source file <A" + name.substr(1) + "> could not be opened (Line:2).";
+    EXPECT_EQ(longName.out, "\n" + message.substr(0, 255) + "\n\nConvertion NOT successful.\n");
+    EXPECT_EQ(longName.files.size(), 2u);
 }
 
 // The DEF ends after the one node that follows its name; a group is that
