@@ -26,7 +26,8 @@ run_suite "$build"
 # A sanitizer report fails the run at once; leaks are reported at exit.
 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}
 UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export ASAN_OPTIONS UBSAN_OPTIONS
+LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp}
+export ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 run_suite "$asan_build" -DKESTREL_SANITIZE=ON
 
 echo "== all tests passed in $build and $asan_build"
