@@ -1,0 +1,10 @@
+#include "glObjLong.h"
+/*===========================================================================*/
+/* OpenGL code generated from VRML format.                                   */
+/*===========================================================================*/
+void	glDrawLong	( void )
+{
+	/* Setup some required defaults for rendering. */
+	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2 );
+	/* Setup some required defaults for rendering. */
+

@@ -1,0 +1,22 @@
+#include "glObjOpen.h"
+/*===========================================================================*/
+/* OpenGL code generated from VRML format.                                   */
+/*===========================================================================*/
+void	glDrawOpen	( void )
+{
+	/* Setup some required defaults for rendering. */
+	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2 );
+	/* Setup some required defaults for rendering. */
+
+	glFrontFace( GL_CCW );
+	glPushAttrib( GL_ALL_ATTRIB_BITS );
+	glPushMatrix();
+		glEnable( GL_BLEND );
+		glBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );
+		glObjCube( 2.0000, 2.0000, 2.0000, 0 );
+		glDisable( GL_BLEND );
+	glPopMatrix();
+	glPopAttrib();
+	glDisable( GL_TEXTURE_2D );
+	glFrontFace( GL_CCW );
+}
