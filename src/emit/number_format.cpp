@@ -1,5 +1,6 @@
 #include "emit/number_format.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -17,14 +18,13 @@ constexpr std::uint64_t kPowersOfTen[kFastPrecisionLimit + 1] = {
     1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
     100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull};
 
-int BitLength(std::uint64_t x) {
-    int n = 0;
-    while (x != 0) {
-        ++n;
-        x >>= 1;
-    }
-    return n;
-}
+int BitLength(std::uint64_t x) { return static_cast<int>(std::bit_width(x)); }
+
+// Two decimal digits per step.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // |value| x 10^precision rounded to an integer, ties to even, computed
 // exactly from the float's bits: value = m x 2^e, so the product is
@@ -70,10 +70,14 @@ std::size_t WriteScaled(char* out, bool negative, std::uint64_t scaled, std::uin
     if (precision != 0) {
         *p++ = '.';
         std::uint64_t fraction = scaled % unit;
-        for (int i = precision - 1; i >= 0; --i) {
-            p[i] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
+        int i = precision;
+        while (i >= 2) {
+            const std::size_t pair = static_cast<std::size_t>(fraction % 100) * 2;
+            fraction /= 100;
+            p[--i] = kDigitPairs[pair + 1];
+            p[--i] = kDigitPairs[pair];
         }
+        if (i == 1) p[0] = static_cast<char>('0' + fraction % 10);
         p += precision;
     }
     return static_cast<std::size_t>(p - out);

@@ -124,6 +124,24 @@ void WriteOverallNormal(const SetLists& lists) {
 }
 }  // namespace
 
+namespace {
+// Real meshes (and scanner exports) name their points in no useful order, so
+// the points of a face are usually cache misses: ask for the ones a few faces
+// ahead while this face is written.
+constexpr std::int32_t kPrefetchDistance = 24;
+
+inline void PrefetchPoint(const SetLists& lists, std::int32_t position) {
+#if defined(__GNUC__) || defined(__clang__)
+    if (lists.coordIndex.has(position)) {
+        if (const float* p = lists.points.find(lists.coordIndex[position])) __builtin_prefetch(p);
+    }
+#else
+    (void)lists;
+    (void)position;
+#endif
+}
+}  // namespace
+
 int WriteFaceSet() {
     SetMaterialCursors(0);
     const SetLists lists = CurrentSetLists();
@@ -147,6 +165,7 @@ int WriteFaceSet() {
             open = kind;
         }
         const std::int32_t facePosition = position;
+        for (std::int32_t ahead = 0; ahead < 4; ++ahead) PrefetchPoint(lists, position + kPrefetchDistance + ahead);
         FaceNormal computed;
         WriteFaceNormal(lists, f, facePosition, computed);
         StepFaceMaterial(lists, f);
