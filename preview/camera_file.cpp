@@ -1,36 +1,56 @@
 #include "camera_file.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "text_files.h"
 
 namespace {
-// The line without trailing blanks or carriage return.
-std::string Trimmed(std::string line) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
-    return line;
+// Reads `count` numbers from `text`, skipping whatever separates them
+// (blanks, commas, parentheses); false when fewer are found.
+bool ReadNumbers(std::string_view text, double* values, int count) {
+    std::string copy(text);
+    const char* at = copy.c_str();
+    for (int i = 0; i < count; ++i) {
+        while (*at && !(*at == '-' || *at == '+' || *at == '.' || (*at >= '0' && *at <= '9'))) ++at;
+        char* end = nullptr;
+        values[i] = std::strtod(at, &end);
+        if (end == at) return false;
+        at = end;
+    }
+    return true;
 }
 
-bool IsCall(const std::string& line, const char* name) {
-    return line.starts_with(std::string(name) + "(") && line.ends_with(");");
+// The text after "// <label> =" when `line` is that comment line.
+bool CommentValue(std::string_view line, std::string_view label, std::string_view& value) {
+    if (!line.starts_with("// ") || line.substr(3).find(label) != 0) return false;
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return false;
+    value = line.substr(equals + 1);
+    return true;
 }
 }  // namespace
 
-CameraCalls ParseCameraFile(const std::string& text, CameraKind kind) {
-    CameraCalls camera;
-    const char* projectionName = kind == CAMERA_PERSPECTIVE ? "gluPerspective" : "glOrtho";
+CameraSettings ParseCameraFile(const std::string& text, CameraKind kind) {
+    CameraSettings camera;
+    const std::string_view heightLabel = kind == CAMERA_PERSPECTIVE ? "Field of view" : "Height";
+    bool position = false, orientation = false, height = false;
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
         if (end == std::string::npos) end = text.size();
-        const std::string line = Trimmed(text.substr(at, end - at));
+        const std::string_view line(text.data() + at, end - at);
         at = end + 1;
-        if (IsCall(line, "glRotatef") || IsCall(line, "glTranslatef")) camera.view.push_back(line);
-        else if (IsCall(line, projectionName)) camera.projection = line;
+        std::string_view value;
+        if (CommentValue(line, "Position", value)) position = ReadNumbers(value, camera.position, 3);
+        else if (CommentValue(line, "Orientation", value)) orientation = ReadNumbers(value, camera.orientation, 4);
+        else if (CommentValue(line, heightLabel, value)) height = ReadNumbers(value, &camera.height, 1);
     }
-    if (!camera.projection.empty()) camera.kind = kind;
+    if (position && orientation && height) camera.kind = kind;
     return camera;
 }
 
-CameraCalls ReadSceneCamera(const std::filesystem::path& directory) {
+CameraSettings ReadSceneCamera(const std::filesystem::path& directory) {
     const struct {
         const char* name;
         CameraKind kind;
@@ -38,7 +58,7 @@ CameraCalls ReadSceneCamera(const std::filesystem::path& directory) {
     for (const auto& file : files) {
         const std::filesystem::path path = directory / file.name;
         if (!std::filesystem::exists(path)) continue;
-        CameraCalls camera = ParseCameraFile(ReadTextFile(path), file.kind);
+        CameraSettings camera = ParseCameraFile(ReadTextFile(path), file.kind);
         camera.file = file.name;
         if (camera.kind != CAMERA_NONE) return camera;
     }

@@ -36,7 +36,7 @@ std::string GeneratedFiles(const ConvertedScene& scene, const fs::path& scratch)
 }
 
 // Converts; on success writes the glue file. Returns false after telling why.
-bool ConvertStep(const PreviewPaths& paths, ConvertedScene& scene, CameraCalls& camera, std::FILE* out,
+bool ConvertStep(const PreviewPaths& paths, ConvertedScene& scene, CameraSettings& camera, std::FILE* out,
                  std::FILE* err) {
     if (paths.config.empty()) {
         std::fprintf(out, "Configuration: none (no KESTREL.Cfg in the working directory)\n");
@@ -60,7 +60,7 @@ bool ConvertStep(const PreviewPaths& paths, ConvertedScene& scene, CameraCalls& 
     return true;
 }
 
-bool BuildStep(const PreviewPaths& paths, const ConvertedScene& scene, const CameraCalls& camera,
+bool BuildStep(const PreviewPaths& paths, const ConvertedScene& scene, const CameraSettings& camera,
                RendererBuild& build, std::FILE* out, std::FILE* err) {
     const fs::path glue = paths.build / "kestrel_preview_glue.c";
     if (!WriteTextFile(glue, SceneGlueSource(scene, camera))) {
@@ -78,7 +78,7 @@ bool BuildStep(const PreviewPaths& paths, const ConvertedScene& scene, const Cam
 }
 
 bool RenderStep(const PreviewPaths& paths, const PreviewOptions& options, const ConvertedScene& scene,
-                const CameraCalls& camera, const RendererBuild& build, std::FILE* out, std::FILE* err) {
+                const CameraSettings& camera, const RendererBuild& build, std::FILE* out, std::FILE* err) {
     const std::string view = camera.kind == CAMERA_NONE ? "a view framing the scene" : "the camera of " + camera.file;
     const char* lights = scene.hasLights ? "the scene's lights" : "one headlight";
     std::fprintf(out, "Drawing with %s and %s\n", view.c_str(), lights);
@@ -97,7 +97,7 @@ bool RenderStep(const PreviewPaths& paths, const PreviewOptions& options, const 
 
 bool PreviewIn(const PreviewPaths& paths, const PreviewOptions& options, std::FILE* out, std::FILE* err) {
     ConvertedScene scene;
-    CameraCalls camera;
+    CameraSettings camera;
     RendererBuild build;
     std::error_code failure;
     fs::create_directory(paths.build, failure);

@@ -13,15 +13,19 @@ void PreviewDrawScene(void);
 extern const int previewSceneHasLights;
 /* 0 without a camera file, 1 for Camera.oth, 2 for Camera.per. */
 extern const int previewCameraKind;
-/* The projection call of the camera file, on the projection matrix. */
-void PreviewCameraProjection(void);
-/* The rotation and translation of the camera file, on the modelview matrix. */
-void PreviewCameraView(void);
+/* The camera's position, and the axis and angle (radians) that turn it from
+   looking down -z with +y up. */
+extern const double previewCameraPosition[3];
+extern const double previewCameraOrientation[4];
+/* A perspective camera's heightAngle (radians: the vertical field of view),
+   an orthographic camera's height (the vertical extent it shows). */
+extern const double previewCameraHeight;
 
 /* Supplied by the harness. */
 
-/* The one GLU routine a perspective camera file calls, built on glFrustum. */
-void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar);
+/* Multiplies the current matrix by a perspective projection of the vertical
+   field of view (degrees), the aspect (width / height) and the clip planes. */
+void PreviewPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar);
 
 /* An axis-aligned box; empty while min > max. */
 typedef struct {
@@ -34,7 +38,8 @@ typedef struct {
 int PreviewSceneBounds(PreviewBox *box);
 
 /* Loads projection and modelview for a picture of width x height: the
-   scene's camera when it has one, else a view from +z that frames box. */
+   scene's camera when it has one, with near and far planes around box, else
+   a view from +z that frames box. */
 void PreviewSetUpView(int width, int height, const PreviewBox *box, int hasBox);
 
 /* Writes width x height RGB pixels, the bottom row first, as a PNG file.

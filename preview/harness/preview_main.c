@@ -7,7 +7,8 @@
 #include "preview_harness.h"
 
 /* Depth test, lighting from both sides, normals kept unit under scaling,
-   and a white headlight when the scene brings no light of its own. */
+   texture rows read unpadded as LoadBitmapFile hands them over, and a white
+   headlight when the scene brings no light of its own. */
 static void SetUpRendering(void)
 {
 	static const GLfloat headlight[4] = { 0.0f, 0.0f, 1.0f, 0.0f };
@@ -18,13 +19,19 @@ static void SetUpRendering(void)
 	glEnable(GL_LIGHTING);
 	glEnable(GL_NORMALIZE);
 	glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+	GLint lights = 8;
+
 	if (!previewSceneHasLights) {
+		/* The last light: the scene numbers its own from GL_LIGHT0 up, and
+		   may still switch those off. */
+		glGetIntegerv(GL_MAX_LIGHTS, &lights);
 		glMatrixMode(GL_MODELVIEW);
 		glLoadIdentity();
-		glLightfv(GL_LIGHT0, GL_POSITION, headlight);
-		glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
-		glLightfv(GL_LIGHT0, GL_SPECULAR, white);
-		glEnable(GL_LIGHT0);
+		glLightfv((GLenum)(GL_LIGHT0 + lights - 1), GL_POSITION, headlight);
+		glLightfv((GLenum)(GL_LIGHT0 + lights - 1), GL_DIFFUSE, white);
+		glLightfv((GLenum)(GL_LIGHT0 + lights - 1), GL_SPECULAR, white);
+		glEnable((GLenum)(GL_LIGHT0 + lights - 1));
 	}
 }
 
@@ -32,7 +39,7 @@ static void SetUpRendering(void)
 static unsigned char *Render(int width, int height)
 {
 	PreviewBox box;
-	const int hasBox = previewCameraKind == 0 && PreviewSceneBounds(&box);
+	const int hasBox = PreviewSceneBounds(&box);
 	unsigned char *rgb = (unsigned char *)malloc((size_t)width * (size_t)height * 3);
 
 	if (!rgb)
