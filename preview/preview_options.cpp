@@ -18,10 +18,12 @@ bool ReadSide(std::string_view text, int& side) {
 }  // namespace
 
 const char* PreviewUsage() {
-    return "Usage: kestrel-preview [--width N] [--height N] [--config FILE] [--keep] SOURCE.wrl OUT.png\n"
+    return "Usage: kestrel-preview [--width N] [--height N] [--config FILE] [--frame] [--keep] SOURCE.wrl OUT.png\n"
            "  Converts SOURCE.wrl as kestrel does in the working directory (with its KESTREL.Cfg,\n"
            "  or FILE), compiles the generated code with the reference support library and\n"
-           "  draws it off screen into OUT.png (512 x 512 unless given).\n";
+           "  draws it off screen into OUT.png (512 x 512 unless given), through the scene's\n"
+           "  camera or, without one or with --frame, a view that frames the whole scene.\n"
+           "  --keep leaves the generated files and the renderer in their scratch directory.\n";
 }
 
 bool ParsePreviewOptions(int argc, const char* const* argv, PreviewOptions& options, std::string& error) {
@@ -38,6 +40,8 @@ bool ParsePreviewOptions(int argc, const char* const* argv, PreviewOptions& opti
             return false;
         } else if (arg == "--keep") {
             options.keep = true;
+        } else if (arg == "--frame") {
+            options.frame = true;
         } else if (arg == "--width" || arg == "--height") {
             int& side = arg == "--width" ? options.width : options.height;
             if (!ReadSide(argv[++i], side)) {

@@ -10,6 +10,7 @@ struct PreviewOptions {
     int height = 512;
     std::string config;   // a KESTREL.Cfg to convert with; empty: the working directory's
     bool keep = false;    // leave the scratch directory in place
+    bool frame = false;   // frame the scene even when it has a camera
 };
 
 // Fills `options` from argv; on a malformed command line returns false with

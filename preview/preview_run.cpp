@@ -36,8 +36,8 @@ std::string GeneratedFiles(const ConvertedScene& scene, const fs::path& scratch)
 }
 
 // Converts; on success writes the glue file. Returns false after telling why.
-bool ConvertStep(const PreviewPaths& paths, ConvertedScene& scene, CameraSettings& camera, std::FILE* out,
-                 std::FILE* err) {
+bool ConvertStep(const PreviewPaths& paths, const PreviewOptions& options, ConvertedScene& scene,
+                 CameraSettings& camera, std::FILE* out, std::FILE* err) {
     if (paths.config.empty()) {
         std::fprintf(out, "Configuration: none (no KESTREL.Cfg in the working directory)\n");
     } else {
@@ -49,7 +49,7 @@ bool ConvertStep(const PreviewPaths& paths, ConvertedScene& scene, CameraSetting
         std::fprintf(err, "kestrel-preview: converting %s failed:\n%s", paths.source.c_str(), scene.console.c_str());
         return false;
     }
-    camera = ReadSceneCamera(paths.scratch);
+    if (!options.frame) camera = ReadSceneCamera(paths.scratch);
     std::fprintf(out, "Converted %s into %s\n", paths.source.c_str(),
                  GeneratedFiles(scene, paths.scratch).c_str());
     if (!IsCIdentifier(scene.drawFunction)) {
@@ -105,7 +105,7 @@ bool PreviewIn(const PreviewPaths& paths, const PreviewOptions& options, std::FI
         std::fprintf(err, "kestrel-preview: cannot create %s\n", paths.build.c_str());
         return false;
     }
-    return ConvertStep(paths, scene, camera, out, err) && BuildStep(paths, scene, camera, build, out, err) &&
+    return ConvertStep(paths, options, scene, camera, out, err) && BuildStep(paths, scene, camera, build, out, err) &&
            RenderStep(paths, options, scene, camera, build, out, err);
 }
 }  // namespace
