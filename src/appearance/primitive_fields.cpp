@@ -100,20 +100,37 @@ bool IsPartsText(const std::string& text) {
     return wordStarted;
 }
 
-int PartsFlags(const std::string& text) {
-    static constexpr struct {
-        std::string_view word;
-        int flag;
-    } kWords[] = {{"ALL", PART_ALL}, {"TOP", PART_TOP}, {"BOTTOM", PART_BOTTOM}, {"SIDES", PART_SIDES}};
-    int flags = 0;
+namespace {
+constexpr struct {
+    std::string_view word;
+    int flag;
+} kPartWords[] = {{"ALL", PART_ALL}, {"TOP", PART_TOP}, {"BOTTOM", PART_BOTTOM}, {"SIDES", PART_SIDES}};
+
+// Calls `visit(flag)` for each word of a parts text, 0 for an unknown word.
+template <typename Visit>
+void ForEachPartWord(const std::string& text, Visit visit) {
     std::string_view rest = WithoutParentheses(text);
     while (!rest.empty()) {
         std::size_t bar = rest.find('|');
         std::string_view word = rest.substr(0, bar);
-        for (const auto& known : kWords) {
-            if (word == known.word) flags |= known.flag;
+        int flag = 0;
+        for (const auto& known : kPartWords) {
+            if (word == known.word) flag = known.flag;
         }
+        visit(flag);
         rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
     }
+}
+}  // namespace
+
+bool NamesOnlyPartFlags(const std::string& text) {
+    bool known = true;
+    ForEachPartWord(text, [&](int flag) { known = known && flag != 0; });
+    return known;
+}
+
+int PartsFlags(const std::string& text) {
+    int flags = 0;
+    ForEachPartWord(text, [&](int flag) { flags |= flag; });
     return flags;
 }

@@ -26,3 +26,6 @@ bool IsPartsText(const std::string& text);
 // The part bits the parts text names (ALL 1, TOP 2, BOTTOM 4, SIDES 8),
 // unknown words adding nothing.
 int PartsFlags(const std::string& text);
+
+// True when every word of a parts text is ALL, TOP, BOTTOM or SIDES.
+bool NamesOnlyPartFlags(const std::string& text);

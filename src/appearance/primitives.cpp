@@ -6,6 +6,7 @@
 
 #include "appearance/inline_builders.h"
 #include "appearance/primitive_fields.h"
+#include "reader/messages.h"
 #include "driver/conversion_state.h"
 #include "emit/write_format.h"
 #include "scene/node_handlers.h"
@@ -73,6 +74,10 @@ int ConvertCylinder() {
     height = OrDefault(height, 2.0f);
     if (PartsBinding()) {
         WriteInlineCylinder(radius, height, InlineFlags(parts));
+    } else if (!NamesOnlyPartFlags(parts)) {
+        // The library call names the flags in code: a word that is no flag
+        // would not compile, so the node is refused like an unknown field.
+        RecordMessage("Found <%s> in a CYLINDER NODE (Line:%d).", parts.c_str(), conv.lineNumber);
     } else if (TextureOn()) {
         WriteIndented("glObjCylinder( %.*f, %.*f, (%s|TEXTURE_ON) );\n", {radius, height, parts});
     } else {
@@ -93,6 +98,10 @@ int ConvertCone() {
     height = OrDefault(height, 2.0f);
     if (PartsBinding()) {
         WriteInlineCone(bottomRadius, height, InlineFlags(parts));
+    } else if (!NamesOnlyPartFlags(parts)) {
+        // The library call names the flags in code: a word that is no flag
+        // would not compile, so the node is refused like an unknown field.
+        RecordMessage("Found <%s> in a CONE NODE (Line:%d).", parts.c_str(), conv.lineNumber);
     } else if (TextureOn()) {
         WriteIndented("glObjCone( %.*f, %.*f, (%s|TEXTURE_ON) );\n", {bottomRadius, height, parts});
     } else {

@@ -162,6 +162,7 @@ struct ConversionState {
     std::unique_ptr<InputSource> inputOwner;
     std::vector<std::unique_ptr<OutputFile>> outputFiles;
     std::vector<DefRecord> defsMet;
+    std::vector<std::string> undeclaredUses;  // USE names no DEF defined, declared once
     std::vector<TextureRecord> texturesWritten;
 };
 

@@ -60,12 +60,28 @@ int EndDEF() {
     return 0;
 }
 
+namespace {
+// A USE of a name no DEF defined calls a function defined elsewhere: its
+// prototype goes into the header (once per name) so the call still compiles.
+void DeclareUndefinedUse(const std::string& name) {
+    for (const std::string& known : conv.undeclaredUses) {
+        if (known == name) return;
+    }
+    conv.undeclaredUses.push_back(name);
+    if (conv.object.headerOut)
+        WriteFormat(*conv.object.headerOut, "\tvoid\t%s%s( void );\n", {conv.settings.funcPrefix, name});
+}
+}  // namespace
+
 int ConvertUSE() {
     char token[kTokenSize];
     if (GetSFToken(token) != 0) return 0;
     const std::string name = MakeIdentifier(token);
     const std::string* defined = FindDef(name);
-    if (!defined) RecordMessage("USE of <%s> before any DEF of it (Line:%d).", token, conv.lineNumber);
+    if (!defined) {
+        RecordMessage("USE of <%s> before any DEF of it (Line:%d).", token, conv.lineNumber);
+        DeclareUndefinedUse(name);
+    }
     WriteIndented("%s%s();\n", {conv.settings.funcPrefix, defined ? *defined : name});
     return 0;
 }

@@ -178,3 +178,19 @@ TEST(Primitives, PartsTextRules) {
         }
     }
 }
+
+// The library call names its parts in code: a word that is no part flag
+// would not compile, so such a node is refused with its message.
+TEST(Primitives, LibraryCallRefusesUnknownPartWords) {
+    struct Case { const char* node; const char* body; const char* warning; } cases[] = {
+        {"Cylinder { parts FOO }", "", "kestrel: warning: Found <FOO> in a CYLINDER NODE (Line:2).\n"},
+        {"Cone { parts (SIDES|LID) }", "", "kestrel: warning: Found <(SIDES|LID)> in a CONE NODE (Line:2).\n"},
+        {"Cone { parts (SIDES|BOTTOM) }", "\tglObjCone( 1.0000, 2.0000, (SIDES|BOTTOM) );\n", ""},
+    };
+    for (const auto& c : cases) {
+        ConversionRun run = RunConversion(std::string("#VRML V1.0 ascii\n") + c.node + "\n");
+        EXPECT_EQ(run.exitCode, 0) << c.node;
+        EXPECT_EQ(DrawingBody(run), c.body) << c.node;
+        EXPECT_EQ(run.err, c.warning) << c.node;
+    }
+}

@@ -51,6 +51,7 @@ TEST(DefUse, NamesSuffixesAndLookup) {
         std::string body;                    // main drawing body
         std::vector<std::string> functions;  // DEF functions in order, each with its file
         std::string warning;
+        std::vector<std::string> declaredByUse = {};  // prototypes an undefined USE wrote first
     };
     const Case cases[] = {
         // The first letter is capitalised in the file, function and call alike.
@@ -69,9 +70,13 @@ TEST(DefUse, NamesSuffixesAndLookup) {
         {"DEF my-part Cube { } USE my.part", Tabs(1, "glDrawMy_part();\n") + Tabs(1, "glDrawMy_part();\n"),
          {"My_part"}, ""},
         // No DEF of the name yet: the warning, and the plain name is called.
+        // Its prototype goes into the header so the call compiles.
         {"USE wheel DEF Wheel Cube { }", Tabs(1, "glDrawWheel();\n") + Tabs(1, "glDrawWheel();\n"), {"Wheel"},
-         "kestrel: warning: USE of <wheel> before any DEF of it (Line:2).\n"},
-        {"USE a-b Info { }", Tabs(1, "glDrawA_b();\n"), {}, "kestrel: warning: USE of <a-b> before any DEF of it (Line:2).\n"},
+         "kestrel: warning: USE of <wheel> before any DEF of it (Line:2).\n", {"Wheel"}},
+        {"USE a-b Info { } USE a-b", Tabs(1, "glDrawA_b();\n") + Tabs(1, "glDrawA_b();\n"), {},
+         "kestrel: warning: USE of <a-b> before any DEF of it (Line:2).\n"
+         "kestrel: warning: USE of <a-b> before any DEF of it (Line:3).\n",
+         {"A_b"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nodes);
@@ -80,6 +85,7 @@ TEST(DefUse, NamesSuffixesAndLookup) {
         EXPECT_EQ(run.err, c.warning);
         EXPECT_EQ(DrawingBody(run), c.body);
         std::string prototypes;
+        for (const std::string& f : c.declaredByUse) prototypes += Prototype(f);
         for (const std::string& f : c.functions) {
             prototypes += Prototype(f);
             EXPECT_NE(FileOf(run, "glObj" + f + ".c").find("void\tglDraw" + f + "\t( void )\n{\n"), std::string::npos)
