@@ -87,10 +87,10 @@ bool RenderStep(const PreviewPaths& paths, const PreviewOptions& options, const 
         paths.source.parent_path().string(), (paths.build / "render.log").string());
     if (result.exitCode != 0) {
         std::fprintf(err, "kestrel-preview: drawing the scene failed (exit code %d):\n%s", result.exitCode,
-                     result.output.c_str());
+                     WithoutRepeatedLines(result.output).c_str());
         return false;
     }
-    if (!result.output.empty()) std::fprintf(err, "%s", result.output.c_str());
+    std::fprintf(err, "%s", WithoutRepeatedLines(result.output).c_str());
     std::fprintf(out, "Wrote %s (%d x %d)\n", paths.output.c_str(), options.width, options.height);
     return true;
 }

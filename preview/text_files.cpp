@@ -1,6 +1,7 @@
 #include "text_files.h"
 
 #include <cstdio>
+#include <set>
 
 std::string ReadTextFile(const std::filesystem::path& path) {
     std::string text;
@@ -18,4 +19,18 @@ bool WriteTextFile(const std::filesystem::path& path, const std::string& text) {
     if (!file) return false;
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     return std::fclose(file) == 0 && written;
+}
+
+std::string WithoutRepeatedLines(const std::string& text) {
+    std::set<std::string> seen;
+    std::string kept;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string line = text.substr(at, end - at);
+        if (seen.insert(line).second) kept += line;
+        at = end;
+    }
+    return kept;
 }

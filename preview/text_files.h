@@ -9,3 +9,7 @@ std::string ReadTextFile(const std::filesystem::path& path);
 
 // Replaces the file with `text`; false when it cannot be written.
 bool WriteTextFile(const std::filesystem::path& path, const std::string& text);
+
+// The text with every line that already came before it left out; the
+// renderer draws the scene more than once and would repeat its messages.
+std::string WithoutRepeatedLines(const std::string& text);

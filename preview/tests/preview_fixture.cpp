@@ -27,7 +27,7 @@ PreviewRun RunPreviewOn(const PreviewScene& scene) {
                          ("kestrel-preview-test-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    WriteTextFile(dir / scene.sourceName, scene.source);
+    if (!scene.source.empty()) WriteTextFile(dir / scene.sourceName, scene.source);
     if (scene.config) WriteTextFile(dir / "KESTREL.Cfg", scene.config);
     for (const auto& [name, bytes] : scene.files) WriteTextFile(dir / name, bytes);
 

@@ -15,7 +15,7 @@ struct PreviewRun {
 };
 
 struct PreviewScene {
-    std::string source;
+    std::string source;                         // empty: no source file at all
     const char* config = "";                    // KESTREL.Cfg in the directory; nullptr: none
     std::string sourceName = "scene.wrl";
     std::map<std::string, std::string> files;  // more files beside the source (textures)

@@ -197,6 +197,7 @@ TEST(PreviewRender, FailuresTellWhyAndWriteNoPicture) {
         {"converter stops at an unknown node", Scene("Cube { }\nTeapot { }"), "scene.wrl", nullptr,
          "Convertion NOT successful."},
         {"compiler fails", Scene("Cube { }"), "scene.wrl", "false", "compiling the generated code with false failed"},
+        {"source missing", "", "absent.wrl", nullptr, "cannot read"},
     };
     for (const auto& c : cases) {
         if (c.compiler) ::setenv("CC", c.compiler, 1);
@@ -215,7 +216,9 @@ TEST(PreviewRender, MissingTextureFileIsToldButTheSceneStillDraws) {
     PreviewScene scene;
     scene.source = Scene("Texture2 { filename gone.bmp }\nCube { }");
     const PreviewRun run = Render(scene);
-    EXPECT_NE(run.err.find("LoadBitmapFile: gone.bmp"), std::string::npos) << run.err;
+    const std::size_t told = run.err.find("LoadBitmapFile: gone.bmp");
+    EXPECT_NE(told, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("LoadBitmapFile: gone.bmp", told + 1), std::string::npos) << "told more than once";
     EXPECT_GT(FindRegion(run.picture, IsLit).count, 1000);
 }
 }  // namespace
