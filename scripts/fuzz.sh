@@ -36,7 +36,7 @@ for target in source config; do
     findings="$build/findings/$target"
     mkdir -p "$work" "$findings"
     echo "fuzzing $target for ${seconds}s"
-    (cd "$findings" && "$binary" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 -max_len=8192 \
+    (cd "$findings" && "$binary" -artifact_prefix="$findings/" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 -max_len=8192 \
         -dict="$root/fuzz/dictionary/vrml.dict" -print_final_stats=1 "$work" "$seeds/$target") \
         > "$build/fuzz_$target.log" 2>&1 || { tail -40 "$build/fuzz_$target.log"; exit 1; }
     grep -E 'stat::number_of_executed_units|cov:' "$build/fuzz_$target.log" | tail -2

@@ -1,6 +1,9 @@
 // The text of a texture function file.
 #include "appearance/texture_file.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "appearance/texture_name.h"
 #include "driver/conversion_state.h"
 #include "emit/output_file.h"
@@ -50,14 +53,34 @@ void WriteBitmapLoad(OutputFile& out, const TextureSource& source) {
     out.write("\tglTexImage2D(  GL_TEXTURE_2D, 0, 3, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, pImage_Bits );\n");
 }
 
-// The pixel table, a line per image row; words not in the source are 0.
+// One pixel word in lower-case hexadecimal, straight into the buffer.
+void WriteWord(OutputFile& out, std::uint32_t word, bool last) {
+    char* place = out.reserve(16);
+    char* p = place;
+    *p++ = '0';
+    *p++ = 'x';
+    p = std::to_chars(p, p + 8, word, 16).ptr;
+    if (!last) {
+        *p++ = ',';
+        *p++ = '\t';
+    }
+    out.commit(static_cast<std::size_t>(p - place));
+}
+
+// The pixel table, a line per image row. Words the source does not hold are
+// 0: when some are missing the array is declared with its full size and C
+// fills the rest with zeros, so a size the source merely claims never costs
+// output (or time) beyond what the source holds.
 void WritePixelTable(OutputFile& out, const TextureSource& source) {
-    out.write("\tint\timage[] = {\n\t\t\t\t\t\t");
     const std::int64_t count = PixelCount(source);
-    const std::int64_t held = static_cast<std::int64_t>(source.pixels.size());
-    for (std::int64_t i = 0; i < count; ++i) {
-        const std::uint32_t word = i < held ? source.pixels[static_cast<std::size_t>(i)] : 0u;
-        WriteFormat(out, i + 1 < count ? "0x%x,\t" : "0x%x", {static_cast<long long>(word)});
+    const std::int64_t held = std::min<std::int64_t>(static_cast<std::int64_t>(source.pixels.size()), count);
+    if (held < count) {
+        WriteFormat(out, "\tint\timage[%d] = {\n\t\t\t\t\t\t", {static_cast<long long>(count)});
+    } else {
+        out.write("\tint\timage[] = {\n\t\t\t\t\t\t");
+    }
+    for (std::int64_t i = 0; i < held; ++i) {
+        WriteWord(out, source.pixels[static_cast<std::size_t>(i)], i + 1 == held);
         if ((i + 1) % source.width == 0) out.write("\n\t\t\t\t\t\t");
     }
     out.write("};\n");
@@ -111,10 +134,10 @@ std::string TextureKey(const TextureSource& source) {
     AppendWord(key, static_cast<std::uint32_t>(source.width));
     AppendWord(key, static_cast<std::uint32_t>(source.height));
     AppendWord(key, static_cast<std::uint32_t>(ComponentClass(source.components)));
-    // Trailing zero words are written as the missing words are: leave them out.
-    std::size_t used = source.pixels.size();
-    while (used > 0 && source.pixels[used - 1] == 0) --used;
-    for (std::size_t i = 0; i < used; ++i) AppendWord(key, source.pixels[i]);
+    // Words held and words left to the array's zero fill are written apart.
+    const std::int64_t held = std::min<std::int64_t>(static_cast<std::int64_t>(source.pixels.size()), PixelCount(source));
+    key.push_back(held < PixelCount(source) ? 'P' : 'C');
+    for (std::int64_t i = 0; i < held; ++i) AppendWord(key, source.pixels[static_cast<std::size_t>(i)]);
     return key;
 }
 

@@ -102,11 +102,9 @@ TEST(TextureFile, ImageTablesByComponents) {
          "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 1, 1, 0, GL_LUMINANCE, GL_UNSIGNED_INT, image );\n"},
         {"image 1 1 0 0x7", "0x7\n",
          "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 1, 1, 0, GL_LUMINANCE, GL_UNSIGNED_INT, image );\n"},
-        // Words beyond width x height are dropped; missing words are 0.
+        // Words beyond width x height are dropped.
         {"image 2 1 1 0x1 0x2 0x3 0x4", "0x1,\t0x2\n",
          "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 2, 1, 0, GL_LUMINANCE, GL_UNSIGNED_INT, image );\n"},
-        {"image 2 2 1 0x9", "0x9,\t0x0,\t\n\t\t\t\t\t\t0x0,\t0x0\n",
-         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 2, 2, 0, GL_LUMINANCE, GL_UNSIGNED_INT, image );\n"},
         // More than eight digits keep the low 32 bits.
         {"image 1 1 1 0x123456789", "0x23456789\n",
          "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 1, 1, 0, GL_LUMINANCE, GL_UNSIGNED_INT, image );\n"},
@@ -130,11 +128,17 @@ TEST(TextureFile, ImageTablesByComponents) {
 TEST(TextureFile, LargeClaimedImageFromFewWords) {
     const ConversionRun run = RunConversion(Scene("Texture2 { image 300 200 1 0xA 0xB }"));
     ASSERT_EQ(run.exitCode, 0);
-    const std::string file = FileOf(run, "tmapImage.c");
-    EXPECT_NE(file.find("\tint\timage[] = {\n\t\t\t\t\t\t0xa,\t0xb,\t0x0,\t"), std::string::npos);
-    EXPECT_EQ(Occurrences(file, "0x0,\t"), 300 * 200 - 3);
-    EXPECT_NE(file.find("0x0,\t0x0\n\t\t\t\t\t\t};\n"), std::string::npos);
-    EXPECT_EQ(Occurrences(file, "\t\n\t\t\t\t\t\t0x"), 199);
+    // The missing words are 0 through the array's own zero fill: the table
+    // holds the words given and the declaration the full size.
+    EXPECT_NE(FileOf(run, "tmapImage.c").find("\tint\timage[60000] = {\n\t\t\t\t\t\t0xa,\t0xb};\n"), std::string::npos);
+    const ConversionRun rows = RunConversion(Scene("Texture2 { image 2 2 1 0x9 0x8 0x7 }"));
+    EXPECT_NE(FileOf(rows, "tmapImage.c").find("\tint\timage[4] = {\n\t\t\t\t\t\t0x9,\t0x8,\t\n\t\t\t\t\t\t0x7};\n"),
+              std::string::npos);
+    // A size claimed far beyond the words given costs no more output.
+    const ConversionRun huge = RunConversion(Scene("Texture2 { image 65535 65535 3 0x1 }"));
+    ASSERT_EQ(huge.exitCode, 0);
+    EXPECT_LT(FileOf(huge, "tmapImage.c").size(), 2000u);
+    EXPECT_NE(FileOf(huge, "tmapImage.c").find("\tint\timage[4294836225] = {\n\t\t\t\t\t\t0x1};\n"), std::string::npos);
 }
 
 TEST(TextureFile, WrapTextsAndKindChoice) {

@@ -105,16 +105,18 @@ TEST(TextureName, InlineImagesKeepApartWhenTheirTablesDiffer) {
         "Texture2 { image 2 1 1 0x1 0x3 }\n"
         "Texture2 { image 2 1 7 0x1 0x2 }\n"      // components 7 and 1 write the same line
         "Texture2 { image 2 2 1 0x1 0x2 }\n"      // the size differs
-        "Texture2 { image 2 2 1 0x1 0x2 0x0 }\n"  // a 0 written or missing is the same
+        "Texture2 { image 2 2 1 0x1 0x2 0x0 }\n"  // one word fewer left to the zero fill
         "Texture2 { image 2 1 3 0x1 0x2 }\n"));
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(TextureCalls(run),
               "glTextureImage();\nglTextureImage_A();\nglTextureImage();\nglTextureImage_B();\n"
-              "glTextureImage_B();\nglTextureImage_C();\n");
+              "glTextureImage_C();\nglTextureImage_D();\n");
     EXPECT_NE(run.files.at("tmapImage.c").find("0x1,\t0x2\n"), std::string::npos);
     EXPECT_NE(run.files.at("tmapImage_A.c").find("0x1,\t0x3\n"), std::string::npos);
-    EXPECT_NE(run.files.at("tmapImage_B.c").find("0x1,\t0x2,\t\n\t\t\t\t\t\t0x0,\t0x0\n"), std::string::npos);
-    EXPECT_NE(run.files.at("tmapImage_C.c").find("GL_RGB"), std::string::npos);
+    EXPECT_NE(run.files.at("tmapImage_B.c").find("image[4] = {\n\t\t\t\t\t\t0x1,\t0x2\n\t\t\t\t\t\t};"), std::string::npos);
+    EXPECT_NE(run.files.at("tmapImage_C.c").find("image[4] = {\n\t\t\t\t\t\t0x1,\t0x2,\t\n\t\t\t\t\t\t0x0};"),
+              std::string::npos);
+    EXPECT_NE(run.files.at("tmapImage_D.c").find("GL_RGB"), std::string::npos);
 }
 
 // Suffixes go on past Z with two letters.
