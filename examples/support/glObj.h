@@ -6,8 +6,8 @@
 /* their height h split evenly around the origin (the cone's base circle at  */
 /* y = -h/2, its apex at y = +h/2). Faces are wound counterclockwise seen    */
 /* from outside and every normal points out (the sphere's only with          */
-/* OUTSIDE). A shape draws with the material, matrices and state in force    */
-/* and changes none of them.                                                 */
+/* OUTSIDE). A shape draws with the material and matrices in force and       */
+/* leaves every OpenGL switch as it found it.                                */
 /*===========================================================================*/
 #ifndef GL_OBJ_H
 #define GL_OBJ_H
