@@ -1,6 +1,8 @@
 #include "emit/number_format.h"
 
+#include <array>
 #include <bit>
+#include <utility>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -62,15 +64,26 @@ bool ScaledMagnitude(float value, std::uint16_t precision, std::uint64_t& scaled
     return true;
 }
 
-std::size_t WriteScaled(char* out, bool negative, std::uint64_t scaled, std::uint16_t precision) {
+// Writes scaled / 10^P with P decimals; P is a constant so that every
+// division below becomes a multiplication.
+template <int P>
+std::size_t WriteScaledFixed(char* out, bool negative, std::uint64_t scaled) {
     char* p = out;
     if (negative) *p++ = '-';
-    const std::uint64_t unit = kPowersOfTen[precision];
-    p = std::to_chars(p, p + 24, scaled / unit).ptr;
-    if (precision != 0) {
+    constexpr std::uint64_t unit = kPowersOfTen[P];
+    const std::uint64_t whole = scaled / unit;
+    if (whole < 10) {
+        *p++ = static_cast<char>('0' + whole);
+    } else if (whole < 100) {
+        *p++ = kDigitPairs[whole * 2];
+        *p++ = kDigitPairs[whole * 2 + 1];
+    } else {
+        p = std::to_chars(p, p + 24, whole).ptr;
+    }
+    if constexpr (P != 0) {
         *p++ = '.';
         std::uint64_t fraction = scaled % unit;
-        int i = precision;
+        int i = P;
         while (i >= 2) {
             const std::size_t pair = static_cast<std::size_t>(fraction % 100) * 2;
             fraction /= 100;
@@ -78,9 +91,22 @@ std::size_t WriteScaled(char* out, bool negative, std::uint64_t scaled, std::uin
             p[--i] = kDigitPairs[pair];
         }
         if (i == 1) p[0] = static_cast<char>('0' + fraction % 10);
-        p += precision;
+        p += P;
     }
     return static_cast<std::size_t>(p - out);
+}
+
+using ScaledWriter = std::size_t (*)(char*, bool, std::uint64_t);
+
+template <std::size_t... P>
+constexpr std::array<ScaledWriter, sizeof...(P)> ScaledWriters(std::index_sequence<P...>) {
+    return {&WriteScaledFixed<static_cast<int>(P)>...};
+}
+
+constexpr auto kScaledWriters = ScaledWriters(std::make_index_sequence<kFastPrecisionLimit + 1>());
+
+std::size_t WriteScaled(char* out, bool negative, std::uint64_t scaled, std::uint16_t precision) {
+    return kScaledWriters[precision](out, negative, scaled);
 }
 }  // namespace
 

@@ -34,10 +34,9 @@ void Format(Sink& sink, std::string_view format, std::initializer_list<FormatArg
     std::size_t i = 0;
     char digits[24];
     while (i < format.size()) {
-        if (format[i] != '%') {
-            ++i;
-            continue;
-        }
+        const std::size_t percent = format.find('%', i);
+        if (percent == std::string_view::npos) break;
+        i = percent;
         sink.text(format.substr(literal, i - literal));
         std::string_view rest = format.substr(i);
         if (rest.starts_with("%.*f")) {

@@ -5,19 +5,6 @@
 #include "reader/input_source.h"
 #include "reader/messages.h"
 
-int ReadChar() {
-    if (!conv.inputStream) return InputSource::kEnd;
-    int c = conv.inputStream->get();
-    if (c == '\n') ++conv.lineNumber;
-    return c;
-}
-
-bool PushBack(int c) {
-    if (!conv.inputStream || !conv.inputStream->unget(c)) return false;
-    if (c == '\n') --conv.lineNumber;
-    return true;
-}
-
 int SkipComment() {
     for (;;) {
         int c = ReadChar();

@@ -7,6 +7,9 @@
 // end. A token longer than 255 characters is cut (the rest is dropped).
 #pragma once
 
+#include "driver/conversion_state.h"
+#include "reader/input_source.h"
+
 constexpr int kTokenSize = 256;
 
 // Reads the next token into `token` (kTokenSize bytes, null-terminated).
@@ -19,6 +22,16 @@ int GetSFToken(char* token);
 int SkipComment();
 
 // Next raw character of the input, counting line feeds (-1 at the end).
-int ReadChar();
+inline int ReadChar() {
+    if (!conv.inputStream) return InputSource::kEnd;
+    const int c = conv.inputStream->get();
+    if (c == '\n') ++conv.lineNumber;
+    return c;
+}
+
 // Pushes one character back into the input; false when that fails.
-bool PushBack(int c);
+inline bool PushBack(int c) {
+    if (!conv.inputStream || !conv.inputStream->unget(c)) return false;
+    if (c == '\n') --conv.lineNumber;
+    return true;
+}
