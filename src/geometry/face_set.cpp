@@ -131,7 +131,12 @@ namespace {
 constexpr std::int32_t kPrefetchDistance = 24;
 
 inline void PrefetchPoint(const SetLists& lists, std::int32_t position) {
-#if defined(__GNUC__) || defined(__clang__)
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+    // An explicit prefetch: GCC drops __builtin_prefetch here as dead.
+    if (lists.coordIndex.has(position)) {
+        if (const float* p = lists.points.find(lists.coordIndex[position])) asm volatile("prefetcht0 %0" : : "m"(*p));
+    }
+#elif defined(__GNUC__) || defined(__clang__)
     if (lists.coordIndex.has(position)) {
         if (const float* p = lists.points.find(lists.coordIndex[position])) __builtin_prefetch(p);
     }

@@ -50,6 +50,22 @@ public:
         pushedBack_ = c;
         return true;
     }
+    // Consumes the run of buffered bytes for which `inRun[byte]` is true
+    // (never a line feed, carriage return or byte 26), copying at most `room`
+    // of them to `out`; returns how many it copied. Stops at the end of the
+    // buffer, so callers go on with get() as usual. The hot loop of the list
+    // readers: digits straight from the buffer.
+    template <typename Table>
+    std::size_t takeRun(const Table& inRun, char* out, std::size_t room) {
+        if (pushedBack_ != kNone) return 0;
+        std::size_t copied = 0;
+        while (position_ < length_ && inRun[buffer_[position_]]) {
+            if (copied < room) out[copied++] = static_cast<char>(buffer_[position_]);
+            ++position_;
+        }
+        return copied;
+    }
+
     // Back to the first byte. Returns false when the stream cannot rewind.
     bool rewind();
 

@@ -1,5 +1,6 @@
 #include "reader/list_scanner.h"
 
+#include <array>
 #include <limits>
 
 #include "driver/conversion_state.h"
@@ -68,6 +69,24 @@ int Brace(ListState& s, int c) {
     return -1;
 }
 
+// Characters that continue a value without any other effect: the token
+// class but for the brackets.
+constexpr std::array<bool, 256> BuildValueTable() {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        const CharClass k = kCharClass[static_cast<std::size_t>(c)];
+        table[static_cast<std::size_t>(c)] = (k == CHAR_TOKEN || k == CHAR_QUOTE) && c != '[' && c != ']';
+    }
+    return table;
+}
+constexpr std::array<bool, 256> kValueCharacter = BuildValueTable();
+
+// Takes the rest of a value's characters straight from the input buffer.
+void TakeValueRun(ListState& s) {
+    const std::size_t room = static_cast<std::size_t>(kTokenSize - 1 - s.length);
+    s.length += static_cast<int>(conv.inputStream->takeRun(kValueCharacter, s.text + s.length, room));
+}
+
 // A character of the token class. Returns 1 to go on reading, 0 when the
 // list is complete, -1 on a ']' without '['.
 int ListCharacter(ListState& s, int c) {
@@ -112,6 +131,7 @@ int ScanList(const ListScan& scan, std::int32_t& count) {
         case CHAR_QUOTE:
         case CHAR_TOKEN:
             if (const int status = ListCharacter(s, c); status != 1) return status;
+            if (s.started) TakeValueRun(s);
             break;
         }
     }
