@@ -36,7 +36,7 @@ inline void Put(ListState& s, float value) {
 void EndValue(ListState& s) {
     if (!s.started) return;
     s.text[s.length] = '\0';
-    Put(s, s.scan.store ? ParseFloatText(s.text) : 0.0f);
+    Put(s, s.scan.store ? ParseFloatText(std::string_view(s.text, static_cast<std::size_t>(s.length))) : 0.0f);
     if (s.scan.color && s.count % 4 == 3) Put(s, 1.0f);
     s.length = 0;
     s.started = false;
