@@ -33,7 +33,11 @@ constexpr std::array<std::string_view, 6> kValueFields = {
 constexpr std::array<std::string_view, 4> kColorFields = {
     "diffuseColor", "emissiveColor", "ambientColor", "specularColor"};
 
+// The largest list counted: values the source really holds.
 std::int64_t largest = 1;
+// The largest image claimed by its width and height: not allocated up front,
+// since a few bytes of source can claim billions of pixels.
+std::int64_t largestClaim = 0;
 
 void Keep(std::int64_t count) { largest = std::max(largest, count); }
 
@@ -74,7 +78,7 @@ int ScanImage() {
     char width[kTokenSize];
     char height[kTokenSize];
     if (GetSFToken(width) != 0 || GetSFToken(height) != 0) return -1;
-    Keep(static_cast<std::int64_t>(ParseIntText(width)) * ParseIntText(height));
+    largestClaim = std::max(largestClaim, static_cast<std::int64_t>(ParseIntText(width)) * ParseIntText(height));
     return 0;
 }
 
@@ -96,6 +100,7 @@ int ScanToken(std::string_view token) {
 
 int PreScan() {
     largest = std::max<std::int64_t>(conv.numberScratchSize, 1);
+    largestClaim = 0;
     // The source check has read the header line; the pass reads on from the
     // second line, and its messages give the source's own line numbers.
     conv.lineNumber = 2;
@@ -103,9 +108,10 @@ int PreScan() {
     while (GetSFToken(token) == 0) {
         if (ScanToken(token) != 0) return -1;
     }
-    // The largest count as claimed; storage beyond the initial limit grows
-    // only as values are really stored.
-    conv.numberScratchSize = static_cast<std::int32_t>(std::min<std::int64_t>(largest, kInitialScratchLimit));
+    // Sized for the largest list; an image's pixels grow the storage only as
+    // its words are really read.
+    const std::int64_t size = std::max(largest, std::min<std::int64_t>(largestClaim, kInitialScratchLimit));
+    conv.numberScratchSize = static_cast<std::int32_t>(std::min<std::int64_t>(size, INT32_MAX));
     conv.numberScratch.assign(static_cast<std::size_t>(conv.numberScratchSize), 0.0f);
     conv.lineNumber = 1;
     if (!conv.inputStream->rewind()) {

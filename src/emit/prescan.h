@@ -7,6 +7,6 @@
 // 0, or -1 with the message of the first fault (nothing rewound).
 int PreScan();
 
-// Entries numberScratch starts with at most: larger counts claimed by the
-// source are not trusted, the readers grow the storage as they store values.
+// Entries numberScratch takes at most for an image's claimed size: a larger
+// claim is not trusted, the image reader grows the storage as it stores.
 inline constexpr int kInitialScratchLimit = 1 << 16;

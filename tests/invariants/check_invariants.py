@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks the output invariants of Kestrel over a set of sources.
 
-usage: check_invariants.py KESTREL_BINARY GL_SUPPORT_DIR SOURCE_OR_DIR...
+usage: check_invariants.py KESTREL_BINARY GL_SUPPORT_DIR [--configs DIR SOURCE] SOURCE_OR_DIR...
+
+--configs DIR SOURCE: every file of DIR is a KESTREL.Cfg, each checked with SOURCE.
 
 For every source (a .wrl file, or every file of a directory, recursively; a
 KESTREL.Cfg next to a source is used with it), each run in an empty scratch
@@ -31,15 +33,21 @@ CFLAGS = ["-std=c99", "-fsyntax-only", "-Wall", "-Werror", "-Wno-unused-variable
 
 
 def sources_of(paths):
+    """Every .wrl file below the paths, and every file of a fuzz corpus or
+    regression folder (those have no extension)."""
     for path in paths:
         if os.path.isdir(path):
             for folder, _, names in sorted(os.walk(path)):
+                parts = folder.split(os.sep)
+                if "expected" in parts:
+                    continue
+                raw = ("fuzz" in parts and ("corpus" in parts or "regressions" in parts)
+                       and "config" not in parts)
                 for name in sorted(names):
-                    if name == "KESTREL.Cfg" or name.startswith("expected"):
+                    if name == "KESTREL.Cfg":
                         continue
-                    if "expected" in folder.split(os.sep):
-                        continue
-                    yield os.path.join(folder, name)
+                    if name.endswith(".wrl") or (raw and "." not in name):
+                        yield os.path.join(folder, name)
         elif os.path.isfile(path):
             yield path
 
@@ -97,10 +105,10 @@ def compile_errors(result):
     return errors
 
 
-def check(source):
+def check(source, config_file=None):
     failures = []
     data = open(source, "rb").read()
-    config_path = os.path.join(os.path.dirname(source), "KESTREL.Cfg")
+    config_path = config_file or os.path.join(os.path.dirname(source), "KESTREL.Cfg")
     config = open(config_path, "rb").read() if os.path.isfile(config_path) else None
     name = "scene.wrl"
     home_before = snapshot(os.path.dirname(os.path.abspath(source)))
@@ -139,13 +147,21 @@ def main():
     KESTREL = os.path.abspath(sys.argv[1])
     GL_SUPPORT = os.path.abspath(sys.argv[2])
     checked = failed = 0
-    for source in sources_of(sys.argv[3:]):
+    args = sys.argv[3:]
+    runs = []
+    while "--configs" in args:
+        i = args.index("--configs")
+        folder, source = args[i + 1], args[i + 2]
+        runs += [(source, os.path.join(folder, name)) for name in sorted(os.listdir(folder))]
+        del args[i:i + 3]
+    runs += [(source, None) for source in sources_of(args)]
+    for source, config_file in runs:
         checked += 1
-        failures = check(source)
+        failures = check(source, config_file)
         if failures:
             failed += 1
             for f in failures:
-                print("%s: %s" % (source, f))
+                print("%s%s: %s" % (source, " with " + config_file if config_file else "", f))
     print("invariants: %d sources checked, %d failed" % (checked, failed))
     sys.exit(1 if failed else 0)
 
