@@ -141,7 +141,11 @@ std::size_t FormatFixed(char* out, float value, std::uint16_t precision) {
     std::uint64_t scaled;
     if (precision <= kFastPrecisionLimit && ScaledMagnitude(value, precision, scaled))
         return WriteScaled(out, std::signbit(value), scaled, precision);
-    return FormatFixedWithLibrary(out, value, precision);
+    std::size_t length = FormatFixedWithLibrary(out, value, precision);
+    // Without decimals a magnitude of 2^63 or more is no C integer constant
+    // of any type: a trailing point makes it a floating constant.
+    if (precision == 0 && std::fabs(value) >= 9.2233720368547758e18f) out[length++] = '.';
+    return length;
 }
 
 namespace {

@@ -14,7 +14,8 @@ constexpr std::size_t kMaxFixedText = 39 + 1 + 1 + 65535 + 1;
 // (at least kMaxFixedText bytes) and returns the length. Exact digits, ties to
 // even, a zero of either sign without a minus sign, the sign kept on a nonzero
 // value whose digits are all zero. Independent of the C runtime and locale.
-// An infinity or NaN is written as a C expression that yields it.
+// An infinity or NaN is written as a C expression that yields it, and with no
+// decimals a magnitude of 2^63 or more gets a trailing '.' (a C constant).
 std::size_t FormatFixed(char* out, float value, std::uint16_t precision);
 
 // The same rendering through std::to_chars on the widened double (the

@@ -55,7 +55,9 @@ TEST(NumberFormat, MatchesPrintfOverRandomFloats) {
         if (!std::isfinite(value) || value == 0.0f) continue;
         if (std::fabs(value) > 1e12f) value = std::ldexp(value, -60);
         for (int precision : {0, 1, 2, 4, 6, 9}) {
-            ASSERT_EQ(Fixed(value, static_cast<std::uint16_t>(precision)), Printf(value, precision))
+            // The one departure: no C integer constant holds 2^63 or more.
+            const bool point = precision == 0 && std::fabs(value) >= 9.2233720368547758e18f;
+            ASSERT_EQ(Fixed(value, static_cast<std::uint16_t>(precision)), Printf(value, precision) + (point ? "." : ""))
                 << "bits " << word << " precision " << precision;
         }
     }
@@ -81,6 +83,7 @@ TEST(NumberFormat, ExhaustiveOverEveryFloat) {
             std::memcpy(&value, &bits32, sizeof value);
             if (std::isnan(value) || value == 0.0f) continue;
             std::size_t a = FormatFixed(fast.data(), value, digits);
+            if (digits == 0 && fast[a - 1] == '.') --a;  // the C-constant point of huge values
             std::size_t b = FormatFixedWithLibrary(slow.data(), value, digits);
             ASSERT_TRUE(a == b && std::memcmp(fast.data(), slow.data(), a) == 0)
                 << "bits " << word << " precision " << precision;
@@ -94,4 +97,13 @@ TEST(NumberFormat, NonFiniteValuesStayCompilable) {
     EXPECT_EQ(Fixed(INFINITY, 4), "(1.0f/0.0f)");
     EXPECT_EQ(Fixed(-INFINITY, 0), "(-1.0f/0.0f)");
     EXPECT_EQ(Fixed(NAN, 2), "(0.0f/0.0f)");
+}
+
+// Without decimals, a value too large for any C integer constant is written
+// as a floating constant; smaller ones stay as printf writes them.
+TEST(NumberFormat, HugeValuesWithoutDecimalsStayCConstants) {
+    EXPECT_EQ(Fixed(2.2222222e20f, 0), "222222224721063182336.");
+    EXPECT_EQ(Fixed(-9.2233720368547758e18f, 0), "-9223372036854775808.");
+    EXPECT_EQ(Fixed(9.2233715e18f, 0), "9223371487098961920");
+    EXPECT_EQ(Fixed(2.2222222e20f, 1), "222222224721063182336.0");
 }
