@@ -128,7 +128,10 @@ TEST(DefUse, ThirtyDefsOfOneNameEndInTheFileMessage) {
     ConversionRun longName = RunConversion(SceneSource("DEF " + name + " Cube { }"));
     EXPECT_EQ(longName.exitCode, 1);
     const std::string message = "Target source file <A" + name.substr(1) + "> could not be opened (Line:2).";
-    EXPECT_EQ(longName.out, "\n" + message.substr(0, 255) + "\n\nConvertion NOT successful.\n");
+    std::string expected = "\n";
+    expected.append(message, 0, 255);
+    expected.append("\n\nConvertion NOT successful.\n");
+    EXPECT_EQ(longName.out, expected);
     EXPECT_EQ(longName.files.size(), 2u);
 }
 
