@@ -85,7 +85,7 @@ def mesh(rng, scale, bound):
 
 def small_nodes(rng, scale):
     # 100,000 nodes: 1,000 outer Separators, each holding a nested Separator
-    # with 99 small nodes of every common kind.
+    # with 98 small nodes of every common kind.
     kinds = [
         lambda: "Translation { translation %.3f %.3f %.3f }\n" % (rng.uniform(-5, 5), rng.uniform(-5, 5), rng.uniform(-5, 5)),
         lambda: "Rotation { rotation 0 1 0 %.4f }\n" % rng.uniform(0, 6.28),
@@ -103,7 +103,9 @@ def small_nodes(rng, scale):
     ]
     for outer in range(1000 * scale):
         yield "Separator {\n Separator {\n"
-        for i in range(98):
+        # The point and line sets draw from the coordinates in force.
+        yield "  Coordinate3 { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0 ] }\n"
+        for i in range(97):
             yield "  " + kinds[rng.randrange(len(kinds))]()
         yield " }\n}\n"
 
