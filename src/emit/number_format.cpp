@@ -10,6 +10,12 @@
 
 #include "emit/output_file.h"
 
+#if defined(__GNUC__) || defined(__clang__)
+#define KESTREL_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define KESTREL_ALWAYS_INLINE inline
+#endif
+
 namespace {
 constexpr std::uint16_t kFastPrecisionLimit = 12;
 
@@ -31,7 +37,7 @@ constexpr char kDigitPairs[] =
 // |value| x 10^precision rounded to an integer, ties to even, computed
 // exactly from the float's bits: value = m x 2^e, so the product is
 // m x 5^p x 2^(e+p). False when the result does not fit in 64 bits.
-bool ScaledMagnitude(float value, std::uint16_t precision, std::uint64_t& scaled) {
+KESTREL_ALWAYS_INLINE bool ScaledMagnitude(float value, std::uint16_t precision, std::uint64_t& scaled) {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     const int biased = static_cast<int>((bits >> 23) & 0xffu);
@@ -67,7 +73,7 @@ bool ScaledMagnitude(float value, std::uint16_t precision, std::uint64_t& scaled
 // Writes scaled / 10^P with P decimals; P is a constant so that every
 // division below becomes a multiplication.
 template <int P>
-std::size_t WriteScaledFixed(char* out, bool negative, std::uint64_t scaled) {
+KESTREL_ALWAYS_INLINE std::size_t WriteScaledFixed(char* out, bool negative, std::uint64_t scaled) {
     char* p = out;
     if (negative) *p++ = '-';
     constexpr std::uint64_t unit = kPowersOfTen[P];
@@ -127,6 +133,29 @@ std::size_t WriteNonFinite(char* out, float value) {
     return length;
 }
 }  // namespace
+
+namespace {
+// FormatFixed for one precision P, whole: the hot lines select it once and
+// call it per number.
+template <int P>
+std::size_t FormatFixedAt(char* out, float value) {
+    std::uint64_t scaled;
+    if (value != 0.0f && std::isfinite(value) && ScaledMagnitude(value, P, scaled))
+        return WriteScaledFixed<P>(out, std::signbit(value), scaled);
+    return FormatFixed(out, value, P);
+}
+
+template <std::size_t... P>
+constexpr std::array<FixedFormatter, sizeof...(P)> FixedFormatters(std::index_sequence<P...>) {
+    return {&FormatFixedAt<static_cast<int>(P)>...};
+}
+
+constexpr auto kFixedFormatters = FixedFormatters(std::make_index_sequence<kFastPrecisionLimit + 1>());
+}  // namespace
+
+FixedFormatter FixedFormatterFor(std::uint16_t precision) {
+    return precision <= kFastPrecisionLimit ? kFixedFormatters[precision] : nullptr;
+}
 
 std::size_t FormatFixed(char* out, float value, std::uint16_t precision) {
     if (!std::isfinite(value)) return WriteNonFinite(out, value);

@@ -22,6 +22,11 @@ std::size_t FormatFixed(char* out, float value, std::uint16_t precision);
 // reference the integer fast path of FormatFixed is proven equal to).
 std::size_t FormatFixedWithLibrary(char* out, float value, std::uint16_t precision);
 
+// FormatFixed for one precision, for rendering many numbers: null when the
+// precision is above the fast range (then use FormatFixed). At most 64 bytes.
+using FixedFormatter = std::size_t (*)(char* out, float value);
+FixedFormatter FixedFormatterFor(std::uint16_t precision);
+
 // Appends the rendering of `value` to `text`.
 void AppendFixed(std::string& text, float value, std::uint16_t precision);
 

@@ -31,12 +31,15 @@ public:
         if (c == '\n' && kCrLf) insertCarriageReturn();
     }
     // Room for `n` bytes (n <= 4096) written in place, then commit(used).
-    // The bytes must hold no line feed.
+    // The bytes skip the line-end translation: where translatesLineEnds(),
+    // they must hold no line feed.
     char* reserve(std::size_t n) {
         if (kBufferSize - length_ < n) flush();
         return buffer_ + length_;
     }
     void commit(std::size_t used) { length_ += used; }
+
+    static constexpr bool translatesLineEnds() { return kCrLf; }
 
     // Writes `count` tab characters.
     void writeTabs(long count);

@@ -1,5 +1,6 @@
 #include "emit/write_format.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "driver/conversion_state.h"
@@ -77,6 +78,39 @@ void WriteIndented(std::string_view format, std::initializer_list<FormatArg> arg
     if (!conv.object.codeOut) return;
     WriteIndent();
     WriteFormat(*conv.object.codeOut, format, args);
+}
+
+void WriteIndentedFloats(std::string_view head, const float* values, int count, std::string_view tail) {
+    OutputFile* out = conv.object.codeOut;
+    if (!out || !out->isOpen()) return;
+    const FixedFormatter format = FixedFormatterFor(Precision());
+    const long depth = conv.object.depth > 0 ? conv.object.depth : 0;
+    const std::size_t most = static_cast<std::size_t>(depth) + head.size() + tail.size() +
+                             static_cast<std::size_t>(count) * (64 + 2);
+    if (!format || most > 2048 || OutputFile::translatesLineEnds()) {
+        // Deep or long lines: the general writer.
+        WriteIndent();
+        out->write(head);
+        for (int i = 0; i < count; ++i) {
+            if (i != 0) out->write(", ");
+            WriteFixed(*out, values[i], Precision());
+        }
+        out->write(tail);
+        return;
+    }
+    char* start = out->reserve(most);
+    char* p = start;
+    for (long t = 0; t < depth; ++t) *p++ = '\t';
+    p = std::copy(head.begin(), head.end(), p);
+    for (int i = 0; i < count; ++i) {
+        if (i != 0) {
+            *p++ = ',';
+            *p++ = ' ';
+        }
+        p += format(p, values[i]);
+    }
+    p = std::copy(tail.begin(), tail.end(), p);
+    out->commit(static_cast<std::size_t>(p - start));
 }
 
 void WriteFormat(OutputFile& out, std::string_view format, std::initializer_list<FormatArg> args) {

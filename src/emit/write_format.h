@@ -38,6 +38,11 @@ void WriteCode(std::string_view text);
 // Writes WriteIndent() and then the formatted template to codeOut.
 void WriteIndented(std::string_view format, std::initializer_list<FormatArg> args = {});
 
+// The hot lines of the shape writers, in one pass: depth tabs, `head`, the
+// `count` values with PRECISION decimals separated by ", ", then `tail`, as
+// WriteIndented(head "%.*f, %.*f, ..." tail) would write them.
+void WriteIndentedFloats(std::string_view head, const float* values, int count, std::string_view tail);
+
 // Writes the template to `out`: "%.*f" takes the next float with PRECISION
 // decimals, "%d" the next integer, "%x" the next integer as lower-case hex of
 // its low 32 bits, "%s" the next text; "%%" is a '%'. Other text as it stands.

@@ -4,13 +4,13 @@
 #include "emit/write_format.h"
 
 void WriteNormalLine(const float* normal) {
-    WriteIndented("glNormal3f( %.*f, %.*f, %.*f );\n", {normal[0], normal[1], normal[2]});
+    WriteIndentedFloats("glNormal3f( ", normal, 3, " );\n");
 }
 
 void WriteDefaultNormalLine() { WriteIndented("glNormal3f( 0.0, 0.0, 1.0 );\n"); }
 
 void WriteVertexLine(const float* point) {
-    WriteIndented("glVertex3f( %.*f, %.*f, %.*f );\n", {point[0], point[1], point[2]});
+    WriteIndentedFloats("glVertex3f( ", point, 3, " );\n");
 }
 
 void WriteEndLine() {
