@@ -111,10 +111,11 @@ def small_nodes(rng, scale):
 
 
 def image(rng, scale):
-    side = 1024 * scale
-    yield "Texture2 { image %d %d 3\n" % (side, side)
-    for row in range(side):
-        yield " ".join("0x%06x" % rng.getrandbits(24) for _ in range(side)) + "\n"
+    # Scaling doubles the rows, so the pixel count grows with the scale.
+    width, height = 1024, 1024 * scale
+    yield "Texture2 { image %d %d 3\n" % (width, height)
+    for row in range(height):
+        yield " ".join("0x%06x" % rng.getrandbits(24) for _ in range(width)) + "\n"
     yield "}\nCube { }\n"
 
 
