@@ -81,7 +81,7 @@ TEST(NumberFormat, ExhaustiveOverEveryFloat) {
             const auto bits32 = static_cast<std::uint32_t>(word);
             float value;
             std::memcpy(&value, &bits32, sizeof value);
-            if (std::isnan(value) || value == 0.0f) continue;
+            if (!std::isfinite(value) || value == 0.0f) continue;  // both written apart
             std::size_t a = FormatFixed(fast.data(), value, digits);
             if (digits == 0 && fast[a - 1] == '.') --a;  // the C-constant point of huge values
             std::size_t b = FormatFixedWithLibrary(slow.data(), value, digits);
