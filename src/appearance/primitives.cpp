@@ -62,50 +62,42 @@ int ConvertSphere() {
     return 0;
 }
 
-int ConvertCylinder() {
+namespace {
+// What a Cylinder or Cone shares: its fields, radius and height with their
+// defaults and the parts text, then inline polygons under a per-part
+// binding or the library call.
+struct RoundShape {
+    const char* nodeName;     // in messages: CYLINDER, CONE
+    const char* radiusField;  // radius, bottomRadius
+    const char* call;         // glObjCylinder, glObjCone
+    void (*writeInline)(float radius, float height, int flags);
+};
+
+int ConvertRoundShape(const RoundShape& shape) {
     float radius = 0, height = 0;
     std::string parts = "ALL";
     const PrimitiveField fields[] = {
-        {"radius", &radius, nullptr}, {"height", &height, nullptr}, {"parts", nullptr, &parts}};
+        {shape.radiusField, &radius, nullptr}, {"height", &height, nullptr}, {"parts", nullptr, &parts}};
     bool complete = false;
-    int status = ReadPrimitiveFields("CYLINDER", fields, complete);
+    int status = ReadPrimitiveFields(shape.nodeName, fields, complete);
     if (status != 0 || !complete) return status;
     radius = OrDefault(radius, 1.0f);
     height = OrDefault(height, 2.0f);
     if (PartsBinding()) {
-        WriteInlineCylinder(radius, height, InlineFlags(parts));
+        shape.writeInline(radius, height, InlineFlags(parts));
     } else if (!NamesOnlyPartFlags(parts)) {
         // The library call names the flags in code: a word that is no flag
         // would not compile, so the node is refused like an unknown field.
-        RecordMessage("Found <%s> in a CYLINDER NODE (Line:%d).", parts.c_str(), conv.lineNumber);
+        RecordMessage("Found <%s> in a %s NODE (Line:%d).", parts.c_str(), shape.nodeName, conv.lineNumber);
     } else if (TextureOn()) {
-        WriteIndented("glObjCylinder( %.*f, %.*f, (%s|TEXTURE_ON) );\n", {radius, height, parts});
+        WriteIndented("%s( %.*f, %.*f, (%s|TEXTURE_ON) );\n", {shape.call, radius, height, parts});
     } else {
-        WriteIndented("glObjCylinder( %.*f, %.*f, %s );\n", {radius, height, parts});
+        WriteIndented("%s( %.*f, %.*f, %s );\n", {shape.call, radius, height, parts});
     }
     return 0;
 }
+}  // namespace
 
-int ConvertCone() {
-    float bottomRadius = 0, height = 0;
-    std::string parts = "ALL";
-    const PrimitiveField fields[] = {
-        {"bottomRadius", &bottomRadius, nullptr}, {"height", &height, nullptr}, {"parts", nullptr, &parts}};
-    bool complete = false;
-    int status = ReadPrimitiveFields("CONE", fields, complete);
-    if (status != 0 || !complete) return status;
-    bottomRadius = OrDefault(bottomRadius, 1.0f);
-    height = OrDefault(height, 2.0f);
-    if (PartsBinding()) {
-        WriteInlineCone(bottomRadius, height, InlineFlags(parts));
-    } else if (!NamesOnlyPartFlags(parts)) {
-        // The library call names the flags in code: a word that is no flag
-        // would not compile, so the node is refused like an unknown field.
-        RecordMessage("Found <%s> in a CONE NODE (Line:%d).", parts.c_str(), conv.lineNumber);
-    } else if (TextureOn()) {
-        WriteIndented("glObjCone( %.*f, %.*f, (%s|TEXTURE_ON) );\n", {bottomRadius, height, parts});
-    } else {
-        WriteIndented("glObjCone( %.*f, %.*f, %s );\n", {bottomRadius, height, parts});
-    }
-    return 0;
-}
+int ConvertCylinder() { return ConvertRoundShape({"CYLINDER", "radius", "glObjCylinder", WriteInlineCylinder}); }
+
+int ConvertCone() { return ConvertRoundShape({"CONE", "bottomRadius", "glObjCone", WriteInlineCone}); }
