@@ -66,6 +66,19 @@ public:
         return copied;
     }
 
+    // Consumes the run of buffered bytes for which `inRun[byte]` is true and
+    // returns how many line feeds it held (the table must not hold byte 26).
+    template <typename Table>
+    int skipRun(const Table& inRun) {
+        if (pushedBack_ != kNone) return 0;
+        int lineFeeds = 0;
+        while (position_ < length_ && inRun[buffer_[position_]]) {
+            lineFeeds += buffer_[position_] == '\n';
+            ++position_;
+        }
+        return lineFeeds;
+    }
+
     // Back to the first byte. Returns false when the stream cannot rewind.
     bool rewind();
 

@@ -81,6 +81,21 @@ constexpr std::array<bool, 256> BuildValueTable() {
 }
 constexpr std::array<bool, 256> kValueCharacter = BuildValueTable();
 
+// Characters between values with no effect but the line count: the
+// separators and line feeds, but never byte 26, which ends the input.
+constexpr std::array<bool, 256> BuildGapTable() {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        const CharClass k = kCharClass[static_cast<std::size_t>(c)];
+        table[static_cast<std::size_t>(c)] = (k == CHAR_SEPARATOR || k == CHAR_LINE_FEED) && c != 26;
+    }
+    return table;
+}
+constexpr std::array<bool, 256> kGapCharacter = BuildGapTable();
+
+// Skips the blanks before the next value straight in the input buffer.
+void SkipGap() { conv.lineNumber += conv.inputStream->skipRun(kGapCharacter); }
+
 // Takes the rest of a value's characters straight from the input buffer.
 void TakeValueRun(ListState& s) {
     const std::size_t room = static_cast<std::size_t>(kTokenSize - 1 - s.length);
@@ -124,6 +139,7 @@ int ScanList(const ListScan& scan, std::int32_t& count) {
         case CHAR_LINE_FEED:
             EndValue(s);
             if (Complete(s)) return 0;
+            SkipGap();
             break;
         case CHAR_OPEN_BRACE:
         case CHAR_CLOSE_BRACE:
