@@ -6,7 +6,9 @@
 // so memory does not grow with the file) or a string (reader tests).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -58,11 +60,10 @@ public:
     template <typename Table>
     std::size_t takeRun(const Table& inRun, char* out, std::size_t room) {
         if (pushedBack_ != kNone) return 0;
-        std::size_t copied = 0;
-        while (position_ < length_ && inRun[buffer_[position_]]) {
-            if (copied < room) out[copied++] = static_cast<char>(buffer_[position_]);
-            ++position_;
-        }
+        const std::size_t start = position_;
+        while (position_ < length_ && inRun[buffer_[position_]]) ++position_;
+        const std::size_t copied = std::min(position_ - start, room);
+        std::memcpy(out, buffer_ + start, copied);
         return copied;
     }
 
