@@ -6,6 +6,8 @@
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# A fresh machine gets the compiler and CMake first (nothing otherwise).
+sh "$root/scripts/install-deps.sh" build
 build=${KESTREL_BUILD_DIR:-$root/build}
 jobs=$(nproc 2>/dev/null || echo 2)
 

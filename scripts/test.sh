@@ -6,6 +6,8 @@
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# A fresh machine gets what it lacks first (nothing is installed otherwise).
+sh "$root/scripts/install-deps.sh" all
 build=${KESTREL_BUILD_DIR:-$root/build}
 asan_build=${KESTREL_ASAN_BUILD_DIR:-$root/build-asan}
 jobs=$(nproc 2>/dev/null || echo 2)
