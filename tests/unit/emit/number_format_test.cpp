@@ -64,8 +64,9 @@ TEST(NumberFormat, MatchesPrintfOverRandomFloats) {
 }
 
 // Opt-in proof that the integer fast path equals the library rendering for
-// every float: KESTREL_EXHAUSTIVE_PRECISIONS="0 1 2 3 4" (takes minutes per
-// precision). Skipped by default.
+// every float it can serve (magnitudes below 2^64 / 10^precision):
+// KESTREL_EXHAUSTIVE_PRECISIONS="0 1 2 3 4" (minutes per precision in a
+// Release build). Skipped by default.
 TEST(NumberFormat, ExhaustiveOverEveryFloat) {
     const char* list = std::getenv("KESTREL_EXHAUSTIVE_PRECISIONS");
     if (!list) GTEST_SKIP() << "set KESTREL_EXHAUSTIVE_PRECISIONS to run";
@@ -76,12 +77,15 @@ TEST(NumberFormat, ExhaustiveOverEveryFloat) {
         if (end == p) break;
         p = end;
         const auto digits = static_cast<std::uint16_t>(precision);
+        // Beyond 2^64 / 10^precision both routes are the library's own.
+        const double served = 18446744073709551616.0 / std::pow(10.0, static_cast<double>(precision));
         std::uint64_t checked = 0;
         for (std::uint64_t word = 0; word <= 0xffffffffull; ++word) {
             const auto bits32 = static_cast<std::uint32_t>(word);
             float value;
             std::memcpy(&value, &bits32, sizeof value);
             if (!std::isfinite(value) || value == 0.0f) continue;  // both written apart
+            if (static_cast<double>(std::fabs(value)) >= served) continue;
             std::size_t a = FormatFixed(fast.data(), value, digits);
             if (digits == 0 && fast[a - 1] == '.') --a;  // the C-constant point of huge values
             std::size_t b = FormatFixedWithLibrary(slow.data(), value, digits);
