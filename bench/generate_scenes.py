@@ -26,31 +26,27 @@ def write_scene(outdir, name, config, chunks):
     return path
 
 
-def points(rng, count):
-    yield "Coordinate3 { point [\n"
+def vectors(rng, node, field, count, bound):
+    """A list node of `count` random 3-vectors with components in [-bound, bound]."""
+    yield "%s { %s [\n" % (node, field)
     line = []
     for i in range(count):
-        line.append("%.4f %.4f %.4f," % (rng.uniform(-10, 10), rng.uniform(-10, 10), rng.uniform(-10, 10)))
+        line.append("%.4f %.4f %.4f," % (rng.uniform(-bound, bound), rng.uniform(-bound, bound),
+                                         rng.uniform(-bound, bound)))
         if len(line) == 64:
             yield " ".join(line) + "\n"
             line = []
     if line:
         yield " ".join(line) + "\n"
     yield "] }\n"
+
+
+def points(rng, count):
+    return vectors(rng, "Coordinate3", "point", count, 10)
 
 
 def normals(rng, count):
-    yield "Normal { vector [\n"
-    line = []
-    for i in range(count):
-        x, y, z = rng.uniform(-1, 1), rng.uniform(-1, 1), rng.uniform(-1, 1)
-        line.append("%.4f %.4f %.4f," % (x, y, z))
-        if len(line) == 64:
-            yield " ".join(line) + "\n"
-            line = []
-    if line:
-        yield " ".join(line) + "\n"
-    yield "] }\n"
+    return vectors(rng, "Normal", "vector", count, 1)
 
 
 def triangles(rng, count, point_count):
