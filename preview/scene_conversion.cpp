@@ -9,15 +9,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadStream(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    std::fclose(file);
-    return text;
-}
 
 // Runs the converter on `sourceName` with `scratch` as working directory.
 void RunConverterIn(const fs::path& scratch, const std::string& sourceName, ConvertedScene& scene) {

@@ -34,3 +34,13 @@ std::string WithoutRepeatedLines(const std::string& text) {
     }
     return kept;
 }
+
+std::string ReadStream(std::FILE* file) {
+    std::string text;
+    std::rewind(file);
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    std::fclose(file);
+    return text;
+}
