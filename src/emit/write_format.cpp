@@ -113,6 +113,27 @@ void WriteIndentedFloats(std::string_view head, const float* values, int count, 
     out->commit(static_cast<std::size_t>(p - start));
 }
 
+void WriteIndentedText(std::string_view head, std::string_view text, std::string_view tail) {
+    OutputFile* out = conv.object.codeOut;
+    if (!out || !out->isOpen()) return;
+    const long depth = conv.object.depth > 0 ? conv.object.depth : 0;
+    const std::size_t most = static_cast<std::size_t>(depth) + head.size() + text.size() + tail.size();
+    if (most > 2048 || OutputFile::translatesLineEnds()) {
+        WriteIndent();
+        out->write(head);
+        out->write(text);
+        out->write(tail);
+        return;
+    }
+    char* start = out->reserve(most);
+    char* p = start;
+    for (long t = 0; t < depth; ++t) *p++ = '\t';
+    p = std::copy(head.begin(), head.end(), p);
+    p = std::copy(text.begin(), text.end(), p);
+    p = std::copy(tail.begin(), tail.end(), p);
+    out->commit(static_cast<std::size_t>(p - start));
+}
+
 void WriteFormat(OutputFile& out, std::string_view format, std::initializer_list<FormatArg> args) {
     FileSink sink{out};
     Format(sink, format, args);

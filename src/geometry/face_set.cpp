@@ -65,7 +65,8 @@ const float* ComputedNormal(const SetLists& lists, std::int32_t facePosition, Fa
 }
 
 // The normal written once per face, by the normal binding.
-void WriteFaceNormal(const SetLists& lists, std::int32_t f, std::int32_t facePosition, FaceNormal& computed) {
+void WriteFaceNormal(const SetLists& lists, SetTexts& texts, std::int32_t f, std::int32_t facePosition,
+                     FaceNormal& computed) {
     const float* chosen = nullptr;
     switch (conv.object.normalBinding) {
         case BINDING_DEFAULT: break;
@@ -75,7 +76,7 @@ void WriteFaceNormal(const SetLists& lists, std::int32_t f, std::int32_t facePos
         case BINDING_PER_FACE_INDEXED: chosen = IndexedNormal(lists, lists.normalIndex, f, f); break;
         default: return;
     }
-    WriteNormalLine(chosen ? chosen : ComputedNormal(lists, facePosition, computed));
+    WriteNormalLine(texts, chosen ? chosen : ComputedNormal(lists, facePosition, computed));
 }
 
 // Steps the material where the binding asks for one per face.
@@ -90,13 +91,13 @@ void StepFaceMaterial(const SetLists& lists, std::int32_t f) {
 }
 
 // The normal, material, texture coordinate and vertex of one corner.
-void WriteCorner(const SetLists& lists, std::int32_t position, std::int32_t v, std::int32_t facePosition,
-                 FaceNormal& computed) {
+void WriteCorner(const SetLists& lists, SetTexts& texts, std::int32_t position, std::int32_t v,
+                 std::int32_t facePosition, FaceNormal& computed) {
     const std::int16_t normalBinding = conv.object.normalBinding;
     if (normalBinding == BINDING_PER_VERTEX || normalBinding == BINDING_PER_VERTEX_INDEXED) {
         const float* chosen = normalBinding == BINDING_PER_VERTEX ? lists.normals.find(v)
                                                                   : IndexedNormal(lists, lists.normalIndex, position, v);
-        WriteNormalLine(chosen ? chosen : ComputedNormal(lists, facePosition, computed));
+        WriteNormalLine(texts, chosen ? chosen : ComputedNormal(lists, facePosition, computed));
     }
     const std::int16_t materialBinding = conv.object.materialBinding;
     if (materialBinding == BINDING_PER_VERTEX) {
@@ -111,7 +112,7 @@ void WriteCorner(const SetLists& lists, std::int32_t position, std::int32_t v, s
         const float* st = lists.textureCoordinates.find(t);
         WriteIndented("\t\tglTexCoord2f( %.*f, %.*f );\n", {st ? st[0] : 0.0f, st ? st[1] : 0.0f});
     }
-    WriteVertexLine(PointOrOrigin(lists.points, point));
+    WriteVertexLine(texts, PointOrOrigin(lists.points, point));
 }
 
 // The normal written before the faces when one normal serves them all.
@@ -130,26 +131,16 @@ namespace {
 // ahead while this face is written.
 constexpr std::int32_t kPrefetchDistance = 24;
 
-inline void PrefetchPoint(const SetLists& lists, std::int32_t position) {
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
-    // An explicit prefetch: GCC drops __builtin_prefetch here as dead.
-    if (lists.coordIndex.has(position)) {
-        if (const float* p = lists.points.find(lists.coordIndex[position])) asm volatile("prefetcht0 %0" : : "m"(*p));
-    }
-#elif defined(__GNUC__) || defined(__clang__)
-    if (lists.coordIndex.has(position)) {
-        if (const float* p = lists.points.find(lists.coordIndex[position])) __builtin_prefetch(p);
-    }
-#else
-    (void)lists;
-    (void)position;
-#endif
+inline void PrefetchCorner(const SetLists& lists, const SetTexts& texts, std::int32_t position) {
+    if (lists.coordIndex.has(position)) texts.points.prefetch(lists.coordIndex[position]);
 }
 }  // namespace
 
 int WriteFaceSet() {
     SetMaterialCursors(0);
     const SetLists lists = CurrentSetLists();
+    SetTexts texts;
+    PrepareSetTexts(texts, lists, lists.coordIndex.size);
     if (conv.object.normalBinding == BINDING_OVERALL) WriteOverallNormal(lists);
     if (conv.object.materialBinding == BINDING_OVERALL || conv.object.materialBinding == BINDING_DEFAULT)
         MaterialStep();
@@ -170,12 +161,13 @@ int WriteFaceSet() {
             open = kind;
         }
         const std::int32_t facePosition = position;
-        for (std::int32_t ahead = 0; ahead < 4; ++ahead) PrefetchPoint(lists, position + kPrefetchDistance + ahead);
+        for (std::int32_t ahead = 0; ahead < 4; ++ahead)
+            PrefetchCorner(lists, texts, position + kPrefetchDistance + ahead);
         FaceNormal computed;
-        WriteFaceNormal(lists, f, facePosition, computed);
+        WriteFaceNormal(lists, texts, f, facePosition, computed);
         StepFaceMaterial(lists, f);
         for (; IsCorner(lists.coordIndex, position); ++position, ++v)
-            WriteCorner(lists, position, v, facePosition, computed);
+            WriteCorner(lists, texts, position, v, facePosition, computed);
         ++f;
         if (lists.coordIndex.has(position)) ++position;  // the one -1 that ends the face
     }

@@ -47,19 +47,21 @@ void StartPart(const SetLists& lists, std::int32_t p) {
 }
 
 // The normal, material and vertex of the vertex at `position`.
-void WriteLineVertex(const SetLists& lists, std::int32_t position, std::int32_t v) {
+void WriteLineVertex(const SetLists& lists, SetTexts& texts, std::int32_t position, std::int32_t v) {
     const std::int16_t binding = conv.object.normalBinding;
     if (binding == BINDING_PER_VERTEX) WriteNormalOrDefault(lists.normals.find(v));
     if (binding == BINDING_PER_VERTEX_INDEXED || binding == BINDING_DEFAULT)
         WriteNormalOrDefault(IndexedNormal(lists, lists.normalIndex, position, v));
     StepMaterial(BINDING_PER_VERTEX, BINDING_PER_VERTEX_INDEXED, lists.materialIndex, position);
-    WriteVertexLine(PointOrOrigin(lists.points, lists.coordIndex[position]));
+    WriteVertexLine(texts, PointOrOrigin(lists.points, lists.coordIndex[position]));
 }
 }  // namespace
 
 int WriteLineSet() {
     SetMaterialCursors(0);
     const SetLists lists = CurrentSetLists();
+    SetTexts texts;
+    PrepareSetTexts(texts, lists, lists.coordIndex.size);
     WriteIndented("glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );\n");
     if (conv.object.normalBinding == BINDING_OVERALL) WriteNormalOrDefault(lists.normals.find(0));
     if (conv.object.materialBinding == BINDING_OVERALL || conv.object.materialBinding == BINDING_DEFAULT)
@@ -84,7 +86,7 @@ int WriteLineSet() {
             ++s;
             continue;
         }
-        WriteLineVertex(lists, position, v);
+        WriteLineVertex(lists, texts, position, v);
         ++v;
         if (!partStart) ++p;
         partStart = !partStart;

@@ -13,6 +13,15 @@ void WriteVertexLine(const float* point) {
     WriteIndentedFloats("glVertex3f( ", point, 3, " );\n");
 }
 
+void PrepareSetTexts(SetTexts& texts, const SetLists& lists, std::int64_t uses) {
+    texts.points.prepare(lists.points, uses, "glVertex3f( ", " );\n");
+    texts.normals.prepare(lists.normals, uses, "glNormal3f( ", " );\n");
+}
+
+void WriteNormalLine(SetTexts& texts, const float* normal) { texts.normals.writeLine(normal); }
+
+void WriteVertexLine(SetTexts& texts, const float* point) { texts.points.writeLine(point); }
+
 void WriteEndLine() {
     --conv.object.depth;
     WriteIndented("glEnd();\n");

@@ -80,6 +80,19 @@ public:
         return lineFeeds;
     }
 
+    // The buffered bytes not yet read, for loops that scan them in place and
+    // then advance() past what they consumed: false (nothing to scan) when a
+    // character is pushed back or the buffer is used up. The bytes are raw:
+    // the caller must not consume a carriage return or byte 26 as text.
+    bool window(const unsigned char*& bytes, std::size_t& available) const {
+        if (pushedBack_ != kNone || position_ == length_) return false;
+        bytes = buffer_ + position_;
+        available = length_ - position_;
+        return true;
+    }
+    // Consumes `n` bytes of the window.
+    void advance(std::size_t n) { position_ += n; }
+
     // Back to the first byte. Returns false when the stream cannot rewind.
     bool rewind();
 

@@ -1,6 +1,8 @@
 #include "reader/list_scanner.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 
 #include "driver/conversion_state.h"
@@ -31,13 +33,21 @@ inline void Put(ListState& s, float value) {
     ++s.count;
 }
 
-// Completes the value in progress, if any, with the colour's alpha after
-// its third number.
+// Stores (or counts) one value, with the colour's alpha after its third
+// number.
+inline void PutNumber(ListState& s, float value) {
+    Put(s, value);
+    if (s.scan.color && s.count % 4 == 3) Put(s, 1.0f);
+}
+
+// Stores (or counts) the value of `text`.
+inline void PutValue(ListState& s, std::string_view text) { PutNumber(s, s.scan.store ? ParseFloatText(text) : 0.0f); }
+
+// Completes the value in progress, if any.
 void EndValue(ListState& s) {
     if (!s.started) return;
     s.text[s.length] = '\0';
-    Put(s, s.scan.store ? ParseFloatText(std::string_view(s.text, static_cast<std::size_t>(s.length))) : 0.0f);
-    if (s.scan.color && s.count % 4 == 3) Put(s, 1.0f);
+    PutValue(s, std::string_view(s.text, static_cast<std::size_t>(s.length)));
     s.length = 0;
     s.started = false;
 }
@@ -102,6 +112,85 @@ void TakeValueRun(ListState& s) {
     s.length += static_cast<int>(conv.inputStream->takeRun(kValueCharacter, s.text + s.length, room));
 }
 
+constexpr double kExactPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The usual value, read as it is scanned: [sign] digits [. digits] with at
+// most 15 digits, followed by a blank. Then the digits and the power of ten
+// are exact doubles and one division rounds as ParseFloatText does. Returns
+// the byte after the value, or null (nothing consumed) for any other text.
+inline const unsigned char* TakeShortDecimal(ListState& s, const unsigned char* p, const unsigned char* end) {
+    const unsigned char* q = p;
+    const bool negative = *q == '-';
+    if (*q == '-' || *q == '+') ++q;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;  // digits after the point, -1 before a point
+    for (; q < end; ++q) {
+        const unsigned digit = static_cast<unsigned>(*q) - '0';
+        if (digit < 10) {
+            digits = digits * 10 + digit;
+            ++count;
+            if (fraction >= 0) ++fraction;
+        } else if (*q == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            break;
+        }
+    }
+    if (count == 0 || count > 15 || q == end || !kGapCharacter[*q] || *q == '\r') return nullptr;
+    double value = static_cast<double>(digits);
+    if (fraction > 0) value /= kExactPowersOfTen[fraction];
+    // Below 10^15, far inside the float range: a plain rounding.
+    PutNumber(s, static_cast<float>(negative ? -value : value));
+    return q;
+}
+
+// The hot loop of a bracketed list, straight over the input buffer: blanks
+// and whole values up to the first byte that needs the character loop (a
+// bracket, brace, comment, carriage return, byte 26) or the buffer's end. A
+// value that reaches such a byte (or the end) is left in progress, as the
+// character loop would have it.
+void ScanBuffered(ListState& s) {
+    const unsigned char* begin;
+    std::size_t available;
+    if (!conv.inputStream->window(begin, available)) return;
+    const unsigned char* p = begin;
+    const unsigned char* const end = begin + available;
+    int lineFeeds = 0;
+    while (p < end) {
+        const unsigned char c = *p;
+        if (kGapCharacter[c]) {
+            lineFeeds += c == '\n';
+            ++p;
+            continue;
+        }
+        if (!kValueCharacter[c]) break;
+        if (s.scan.store) {
+            if (const unsigned char* after = TakeShortDecimal(s, p, end)) {
+                p = after;
+                continue;
+            }
+        }
+        const unsigned char* q = p + 1;
+        while (q < end && kValueCharacter[*q]) ++q;
+        const std::size_t length = static_cast<std::size_t>(q - p);
+        const std::size_t kept = std::min(length, static_cast<std::size_t>(kTokenSize - 1));
+        if (q == end || !kGapCharacter[*q] || *q == '\r') {
+            // A carriage return is dropped, not a blank: the value may go on.
+            std::memcpy(s.text, p, kept);
+            s.length = static_cast<int>(kept);
+            s.started = true;
+            p = q;
+            break;
+        }
+        PutValue(s, std::string_view(reinterpret_cast<const char*>(p), kept));
+        p = q;
+    }
+    conv.lineNumber += lineFeeds;
+    conv.inputStream->advance(static_cast<std::size_t>(p - begin));
+}
+
 // A character of the token class. Returns 1 to go on reading, 0 when the
 // list is complete, -1 on a ']' without '['.
 int ListCharacter(ListState& s, int c) {
@@ -129,6 +218,7 @@ int ScanList(const ListScan& scan, std::int32_t& count) {
     count = 0;
     ListState s{scan, count, {}};
     for (;;) {
+        if (s.bracket && !s.started) ScanBuffered(s);
         const int c = ReadChar();
         if (c == InputSource::kEnd) return EndOfInput(s);
         switch (ClassOf(c)) {

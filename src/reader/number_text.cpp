@@ -53,7 +53,8 @@ bool ParseShortDecimal(std::string_view text, double& value) {
     }
     if (count == 0) return false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return false;
-    value = static_cast<double>(digits) / kExactPowersOfTen[fraction];
+    value = static_cast<double>(digits);
+    if (fraction != 0) value /= kExactPowersOfTen[fraction];
     if (negative) value = -value;
     return true;
 }

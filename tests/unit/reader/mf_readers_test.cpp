@@ -1,3 +1,5 @@
+#include <cstring>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -188,4 +190,57 @@ TEST_F(ListReaders, CutAValueLongerThanAToken) {
     ASSERT_EQ(count, 2);
     EXPECT_EQ(conv.numberScratch[0], ParseFloatText(std::string(255, '1')));
     EXPECT_EQ(conv.numberScratch[1], 2.0f);
+}
+
+// Values of every form, read from a file so that the 64 KB refills cut them
+// at every place: the buffer's fast scan must read what the character loop
+// reads, carriage returns inside a value dropped and lines counted.
+TEST_F(ListReaders, AFileListReadsTheSameAcrossEveryBufferEdge) {
+    const char* forms[] = {"12", "-3.25", "+7", "1e3", "0.000001", "-0", "12345678901234567", "1\r2", "5\r",
+                           "0.5000", "999999999999999", "1.2.3", "\"4\"", "7x", ".5", "-.25", "2E-2"};
+    std::string list = "[";
+    Floats expected;
+    int lines = 0;
+    for (int i = 0; list.size() < 300000; ++i) {
+        std::string value = forms[i % (sizeof forms / sizeof *forms)];
+        if (i % 7 == 0) value += std::string(static_cast<std::size_t>(i % 13), '0');
+        list += value;
+        std::string plain;
+        for (char c : value) if (c != '\r') plain += c;
+        expected.push_back(ParseFloatText(plain));
+        const char* gaps[] = {" ", ", ", "\n", ",\r\n", "  \t", " # note\n"};
+        const std::string gap = gaps[i % 6];
+        lines += gap.back() == '\n';
+        list += gap;
+    }
+    list += "]";
+    const std::string path = ::testing::TempDir() + "kestrel_list_edges.txt";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(list.data(), 1, list.size(), file);
+    std::fclose(file);
+
+    std::unique_ptr<InputSource> source = InputSource::OpenFile(path);
+    ASSERT_NE(source, nullptr);
+    conv.inputStream = source.get();
+    conv.lineNumber = 1;
+    EXPECT_EQ(CountMFValues(), static_cast<int>(expected.size()));
+    EXPECT_EQ(conv.lineNumber, 1 + lines);
+
+    ASSERT_TRUE(source->rewind());
+    conv.lineNumber = 1;
+    std::int32_t count = 0;
+    ASSERT_EQ(GetMFLong(count), 0);
+    EXPECT_EQ(conv.lineNumber, 1 + lines);
+    const Floats stored = Stored(count);
+    ASSERT_EQ(stored.size(), expected.size());
+    int wrong = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        // Bitwise, so that -0 and 0 differ.
+        if (std::memcmp(&stored[i], &expected[i], sizeof(float)) != 0 && ++wrong < 5)
+            ADD_FAILURE() << "value " << i << ": " << stored[i] << " != " << expected[i];
+    }
+    EXPECT_EQ(wrong, 0);
+    conv.inputStream = nullptr;
+    std::remove(path.c_str());
 }

@@ -1,0 +1,108 @@
+#include "geometry/vector_text_cache.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+#include "driver/conversion_state.h"
+#include "emit/output_file.h"
+#include "emit/write_format.h"
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace {
+// The slots are read in the order the faces name their points, so a large
+// table misses the address-translation cache on almost every line: ask for
+// large pages (before the first touch) where the system offers them.
+void AdviseHugePages(void* start, std::size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kPage = 4096;
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(start) + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(kPage - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+}  // namespace
+
+void VectorTextCache::prepare(const VectorView<3>& view, std::int64_t uses, std::string_view head,
+                              std::string_view tail) {
+    view_ = view;
+    format_ = FixedFormatterFor(Precision());
+    headLength_ = std::min(head.size(), sizeof head_);
+    tailLength_ = std::min(tail.size(), sizeof tail_);
+    std::memcpy(head_, head.data(), headLength_);
+    std::memcpy(tail_, tail.data(), tailLength_);
+    slots_.reset();
+    if (!format_ || view.size <= 0 || uses < view.size) return;
+    const std::size_t bytes = static_cast<std::size_t>(view.size) * kSlot;
+    slots_.reset(new unsigned char[bytes]);
+    AdviseHugePages(slots_.get(), bytes);
+    std::memset(slots_.get(), 0, bytes);
+}
+
+const unsigned char* VectorTextCache::slotText(std::size_t n, const float* vector) {
+    unsigned char* slot = slots_.get() + n * kSlot;
+    if (slot[0] == 0) {
+        // Three numbers of at most 64 bytes and two separators.
+        char text[3 * 64 + 4];
+        std::size_t length = format_(text, vector[0]);
+        text[length++] = ',';
+        text[length++] = ' ';
+        length += format_(text + length, vector[1]);
+        text[length++] = ',';
+        text[length++] = ' ';
+        length += format_(text + length, vector[2]);
+        if (length >= kSlot) {
+            slot[0] = kLong;
+        } else {
+            slot[0] = static_cast<unsigned char>(length);
+            std::memcpy(slot + 1, text, length);
+        }
+    }
+    return slot[0] == kLong ? nullptr : slot;
+}
+
+void VectorTextCache::writeSlotLine(const unsigned char* slot) {
+    OutputFile* out = conv.object.codeOut;
+    const long depth = conv.object.depth > 0 ? conv.object.depth : 0;
+    constexpr long kDeepest = 1024;
+    if (!out || !out->isOpen() || depth > kDeepest || OutputFile::translatesLineEnds()) {
+        WriteIndentedText(std::string_view(head_, headLength_),
+                          std::string_view(reinterpret_cast<const char*>(slot + 1), slot[0]),
+                          std::string_view(tail_, tailLength_));
+        return;
+    }
+    // Whole fields are copied (a constant size the compiler turns into a few
+    // moves); only their lengths are committed.
+    char* start = out->reserve(static_cast<std::size_t>(kDeepest) + sizeof head_ + kSlot + sizeof tail_);
+    char* p = start;
+    for (long t = 0; t < depth; ++t) *p++ = '\t';
+    std::memcpy(p, head_, sizeof head_);
+    p += headLength_;
+    std::memcpy(p, slot + 1, kSlot - 1);
+    p += slot[0];
+    std::memcpy(p, tail_, sizeof tail_);
+    p += tailLength_;
+    out->commit(static_cast<std::size_t>(p - start));
+}
+
+void VectorTextCache::writeLine(const float* vector) {
+    const std::less<const float*> before;
+    const float* first = view_.values;
+    const std::string_view head(head_, headLength_);
+    const std::string_view tail(tail_, tailLength_);
+    if (!slots_ || before(vector, first) || !before(vector, first + static_cast<std::int64_t>(view_.size) * 3)) {
+        WriteIndentedFloats(head, vector, 3, tail);
+        return;
+    }
+    if (const unsigned char* slot = slotText(static_cast<std::size_t>((vector - first) / 3), vector)) {
+        writeSlotLine(slot);
+    } else {
+        WriteIndentedFloats(head, vector, 3, tail);
+    }
+}

@@ -1,0 +1,66 @@
+// The "x, y, z" text of list vectors, formatted once each: a mesh names each
+// of its points (and indexed normals) about six times, and formatting the
+// numbers is most of the cost of writing it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "emit/number_format.h"
+#include "geometry/set_views.h"
+
+// Asks the processor for the cache line at `address` ahead of its use.
+inline void PrefetchLine(const void* address) {
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+    // An explicit prefetch: GCC drops __builtin_prefetch in the set writers
+    // as dead.
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
+#elif defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
+class VectorTextCache {
+public:
+    // Serves the lines "<head>x, y, z<tail>" (head at most 16 bytes, tail at
+    // most 8) of the vectors of `view` at the current PRECISION. `uses` is how
+    // many lines may name them: with fewer uses than vectors, or a precision
+    // without a fast formatter, every line is formatted as it comes.
+    void prepare(const VectorView<3>& view, std::int64_t uses, std::string_view head, std::string_view tail);
+
+    // The line of `vector` at the current indentation, the text of a vector
+    // of the view formatted on its first use (any other vector, as a computed
+    // normal or the origin, is formatted each time).
+    void writeLine(const float* vector);
+
+    // Asks for vector n's numbers and text (the face normals read the
+    // numbers, the lines the text).
+    void prefetch(std::int32_t n) const {
+        if (n < 0 || n >= view_.size) return;
+        PrefetchLine(view_.values + static_cast<std::int64_t>(n) * 3);
+        if (slots_) PrefetchLine(slots_.get() + static_cast<std::size_t>(n) * kSlot);
+    }
+
+private:
+    // One slot per vector, half a cache line: its length byte (0 before the
+    // first use, kLong when the text does not fit), then the text.
+    static constexpr std::size_t kSlot = 32;
+    static constexpr unsigned char kLong = 0xff;
+
+    // The cached text of vector n (formatting it on first use), or null
+    // when it does not fit its slot.
+    const unsigned char* slotText(std::size_t n, const float* vector);
+    // The line around a slot's text, with fixed-size copies.
+    void writeSlotLine(const unsigned char* text);
+
+    VectorView<3> view_;
+    FixedFormatter format_ = nullptr;
+    char head_[16] = {};
+    char tail_[8] = {};
+    std::size_t headLength_ = 0;
+    std::size_t tailLength_ = 0;
+    std::unique_ptr<unsigned char[]> slots_;
+};
