@@ -27,8 +27,38 @@ bool OutputFile::createExclusive(const std::string& path) {
     return true;
 }
 
+void OutputFile::createInMemory() {
+    close();
+    memory_ = true;
+    buffer_ = new char[kBufferSize];
+    flushed_ = 0;
+    length_ = 0;
+    text_.clear();
+}
+
+std::string_view OutputFile::text() {
+    flush();
+    return text_;
+}
+
+void OutputFile::writeRaw(std::string_view bytes) {
+    if (!isOpen()) return;
+    if (bytes.size() < kBufferSize - length_) {
+        std::memcpy(buffer_ + length_, bytes.data(), bytes.size());
+        length_ += bytes.size();
+        return;
+    }
+    flush();
+    if (memory_) {
+        text_.append(bytes);
+    } else {
+        std::fwrite(bytes.data(), 1, bytes.size(), file_);
+    }
+    flushed_ += static_cast<std::int64_t>(bytes.size());
+}
+
 void OutputFile::write(std::string_view text) {
-    if (!file_) return;
+    if (!isOpen()) return;
     if (kCrLf) {
         for (char c : text) put(c);
         return;
@@ -62,7 +92,7 @@ void OutputFile::insertCarriageReturn() {
 }
 
 void OutputFile::seekTo(std::int64_t mark) {
-    if (!file_) return;
+    if (!file_) return;  // in memory: only whole parts are written
     if (mark >= flushed_ && mark <= position()) {
         length_ = static_cast<std::size_t>(mark - flushed_);
         return;
@@ -73,15 +103,17 @@ void OutputFile::seekTo(std::int64_t mark) {
 
 void OutputFile::flush() {
     if (file_ && length_ != 0) std::fwrite(buffer_, 1, length_, file_);
+    if (memory_) text_.append(buffer_, length_);
     flushed_ += static_cast<std::int64_t>(length_);
     length_ = 0;
 }
 
 void OutputFile::close() {
-    if (!file_) return;
+    if (!isOpen()) return;
     flush();
-    std::fclose(file_);
+    if (file_) std::fclose(file_);
     file_ = nullptr;
+    memory_ = false;
     delete[] buffer_;
     buffer_ = nullptr;
 }

@@ -22,7 +22,15 @@ public:
     bool create(const std::string& path);
     // Creates `path` only when no file of that name exists (never overwrites).
     bool createExclusive(const std::string& path);
-    bool isOpen() const { return file_ != nullptr; }
+    // An output that gathers its text in memory (no file), for a part of a
+    // file rendered on another thread; the text is in its line-end form.
+    void createInMemory();
+    bool isOpen() const { return file_ != nullptr || memory_; }
+    // The text gathered by an in-memory output so far.
+    std::string_view text();
+    // Writes bytes already in this file's line-end form (an in-memory
+    // output's text), without translating them again.
+    void writeRaw(std::string_view bytes);
 
     void write(std::string_view text);
     void put(char c) {
@@ -64,6 +72,8 @@ private:
     static constexpr std::size_t kBufferSize = 1 << 16;
 
     std::FILE* file_ = nullptr;
+    bool memory_ = false;
+    std::string text_;  // an in-memory output's flushed text
     std::int64_t flushed_ = 0;
     std::size_t length_ = 0;
     char* buffer_ = nullptr;

@@ -80,25 +80,34 @@ void WriteIndented(std::string_view format, std::initializer_list<FormatArg> arg
     WriteFormat(*conv.object.codeOut, format, args);
 }
 
+namespace {
+// The indentation of generated lines: never negative.
+long CurrentDepth() { return conv.object.depth > 0 ? conv.object.depth : 0; }
+}  // namespace
+
 void WriteIndentedFloats(std::string_view head, const float* values, int count, std::string_view tail) {
-    OutputFile* out = conv.object.codeOut;
-    if (!out || !out->isOpen()) return;
+    if (conv.object.codeOut) WriteIndentedFloats(*conv.object.codeOut, CurrentDepth(), head, values, count, tail);
+}
+
+void WriteIndentedFloats(OutputFile& out, long depth, std::string_view head, const float* values, int count,
+                         std::string_view tail) {
+    if (!out.isOpen()) return;
     const FixedFormatter format = FixedFormatterFor(Precision());
-    const long depth = conv.object.depth > 0 ? conv.object.depth : 0;
+    if (depth < 0) depth = 0;
     const std::size_t most = static_cast<std::size_t>(depth) + head.size() + tail.size() +
                              static_cast<std::size_t>(count) * (64 + 2);
     if (!format || most > 2048 || OutputFile::translatesLineEnds()) {
         // Deep or long lines: the general writer.
-        WriteIndent();
-        out->write(head);
+        out.writeTabs(depth);
+        out.write(head);
         for (int i = 0; i < count; ++i) {
-            if (i != 0) out->write(", ");
-            WriteFixed(*out, values[i], Precision());
+            if (i != 0) out.write(", ");
+            WriteFixed(out, values[i], Precision());
         }
-        out->write(tail);
+        out.write(tail);
         return;
     }
-    char* start = out->reserve(most);
+    char* start = out.reserve(most);
     char* p = start;
     for (long t = 0; t < depth; ++t) *p++ = '\t';
     p = std::copy(head.begin(), head.end(), p);
@@ -110,28 +119,32 @@ void WriteIndentedFloats(std::string_view head, const float* values, int count, 
         p += format(p, values[i]);
     }
     p = std::copy(tail.begin(), tail.end(), p);
-    out->commit(static_cast<std::size_t>(p - start));
+    out.commit(static_cast<std::size_t>(p - start));
 }
 
 void WriteIndentedText(std::string_view head, std::string_view text, std::string_view tail) {
-    OutputFile* out = conv.object.codeOut;
-    if (!out || !out->isOpen()) return;
-    const long depth = conv.object.depth > 0 ? conv.object.depth : 0;
+    if (conv.object.codeOut) WriteIndentedText(*conv.object.codeOut, CurrentDepth(), head, text, tail);
+}
+
+void WriteIndentedText(OutputFile& out, long depth, std::string_view head, std::string_view text,
+                       std::string_view tail) {
+    if (!out.isOpen()) return;
+    if (depth < 0) depth = 0;
     const std::size_t most = static_cast<std::size_t>(depth) + head.size() + text.size() + tail.size();
     if (most > 2048 || OutputFile::translatesLineEnds()) {
-        WriteIndent();
-        out->write(head);
-        out->write(text);
-        out->write(tail);
+        out.writeTabs(depth);
+        out.write(head);
+        out.write(text);
+        out.write(tail);
         return;
     }
-    char* start = out->reserve(most);
+    char* start = out.reserve(most);
     char* p = start;
     for (long t = 0; t < depth; ++t) *p++ = '\t';
     p = std::copy(head.begin(), head.end(), p);
     p = std::copy(text.begin(), text.end(), p);
     p = std::copy(tail.begin(), tail.end(), p);
-    out->commit(static_cast<std::size_t>(p - start));
+    out.commit(static_cast<std::size_t>(p - start));
 }
 
 void WriteFormat(OutputFile& out, std::string_view format, std::initializer_list<FormatArg> args) {

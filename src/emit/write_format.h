@@ -43,8 +43,16 @@ void WriteIndented(std::string_view format, std::initializer_list<FormatArg> arg
 // WriteIndented(head "%.*f, %.*f, ..." tail) would write them.
 void WriteIndentedFloats(std::string_view head, const float* values, int count, std::string_view tail);
 
+// The same line into `out` at `depth` tabs (a part rendered on its own).
+void WriteIndentedFloats(OutputFile& out, long depth, std::string_view head, const float* values, int count,
+                         std::string_view tail);
+
 // A line of ready text in one pass: depth tabs, `head`, `text`, `tail`.
 void WriteIndentedText(std::string_view head, std::string_view text, std::string_view tail);
+
+// The same line into `out` at `depth` tabs.
+void WriteIndentedText(OutputFile& out, long depth, std::string_view head, std::string_view text,
+                       std::string_view tail);
 
 // Writes the template to `out`: "%.*f" takes the next float with PRECISION
 // decimals, "%d" the next integer, "%x" the next integer as lower-case hex of

@@ -1,9 +1,15 @@
 // The face set writer: explicit immediate-mode faces, one pass over each
-// face's indices.
+// face's indices. A walk over the index list first finds where the faces
+// start; the faces are then written in parts, on several threads when no
+// material steps between them (the stepping is one sequence through the
+// whole set).
 #include <cstdint>
+#include <vector>
 
 #include "appearance/material_step.h"
 #include "driver/conversion_state.h"
+#include "emit/output_file.h"
+#include "emit/parallel_parts.h"
 #include "emit/write_format.h"
 #include "geometry/indexed_set.h"
 #include "geometry/set_output.h"
@@ -37,6 +43,74 @@ const char* BeginMode(Primitive kind) {
     }
 }
 
+// Where the writing of a face starts: its first index position, its face
+// and vertex numbers, and the bracket left open by the face before it.
+struct FaceCursor {
+    std::int32_t position = 0;
+    std::int32_t face = 0;
+    std::int32_t vertex = 0;
+    Primitive open = Primitive::NONE;
+};
+
+// The faces of the set as the writer meets them: where every `partFaces`-th
+// face starts, where the faces end, and whether a face of fewer than three
+// corners ended them.
+struct FaceWalk {
+    std::vector<FaceCursor> partStarts;
+    FaceCursor end;
+    bool broken = false;
+};
+
+FaceWalk WalkFaces(const IndexView& coordIndex, std::int32_t partFaces) {
+    FaceWalk walk;
+    FaceCursor& c = walk.end;
+    while (c.position < coordIndex.size) {
+        const Primitive kind = ClassifyFace(coordIndex, c.position);
+        if (kind == Primitive::NONE) {
+            walk.broken = true;
+            break;
+        }
+        if (c.face % partFaces == 0) walk.partStarts.push_back(c);
+        std::int32_t q = c.position + 3;
+        while (IsCorner(coordIndex, q)) ++q;
+        c.vertex += q - c.position;
+        ++c.face;
+        c.open = kind;
+        c.position = coordIndex.has(q) ? q + 1 : q;  // past the one -1 that ends the face
+    }
+    return walk;
+}
+
+// What writes faces: the set's lists and texts, the output and the
+// indentation. With `steps` the faces may step materials, which write to the
+// code stream at conv.object.depth: then `out` is the code stream and the
+// depth follows the brackets.
+struct FaceWriter {
+    const SetLists& lists;
+    SetTexts& texts;
+    OutputFile& out;
+    long depth;
+    bool steps;
+};
+
+void OpenBracket(FaceWriter& w, Primitive kind) {
+    if (w.out.isOpen()) {
+        w.out.writeTabs(w.depth);
+        WriteFormat(w.out, "glBegin( %s );\n", {BeginMode(kind)});
+    }
+    ++w.depth;
+    if (w.steps) ++conv.object.depth;
+}
+
+void CloseBracket(FaceWriter& w) {
+    --w.depth;
+    if (w.steps) --conv.object.depth;
+    if (w.out.isOpen()) {
+        w.out.writeTabs(w.depth);
+        w.out.write("glEnd();\n");
+    }
+}
+
 // The computed normal of one face, made from its first three points the
 // first time it is needed.
 struct FaceNormal {
@@ -65,18 +139,24 @@ const float* ComputedNormal(const SetLists& lists, std::int32_t facePosition, Fa
 }
 
 // The normal written once per face, by the normal binding.
-void WriteFaceNormal(const SetLists& lists, SetTexts& texts, std::int32_t f, std::int32_t facePosition,
-                     FaceNormal& computed) {
+void WriteFaceNormal(FaceWriter& w, std::int32_t f, std::int32_t facePosition, FaceNormal& computed) {
     const float* chosen = nullptr;
     switch (conv.object.normalBinding) {
         case BINDING_DEFAULT: break;
         case BINDING_PER_PART:
-        case BINDING_PER_FACE: chosen = lists.normals.find(f); break;
+        case BINDING_PER_FACE: chosen = w.lists.normals.find(f); break;
         case BINDING_PER_PART_INDEXED:
-        case BINDING_PER_FACE_INDEXED: chosen = IndexedNormal(lists, lists.normalIndex, f, f); break;
+        case BINDING_PER_FACE_INDEXED: chosen = IndexedNormal(w.lists, w.lists.normalIndex, f, f); break;
         default: return;
     }
-    WriteNormalLine(texts, chosen ? chosen : ComputedNormal(lists, facePosition, computed));
+    w.texts.normals.writeLine(w.out, w.depth, chosen ? chosen : ComputedNormal(w.lists, facePosition, computed));
+}
+
+// True when the material binding steps materials between faces or corners.
+bool StepsMaterials(std::int16_t binding) {
+    return binding == BINDING_PER_PART || binding == BINDING_PER_FACE || binding == BINDING_PER_PART_INDEXED ||
+           binding == BINDING_PER_FACE_INDEXED || binding == BINDING_PER_VERTEX ||
+           binding == BINDING_PER_VERTEX_INDEXED;
 }
 
 // Steps the material where the binding asks for one per face.
@@ -91,13 +171,14 @@ void StepFaceMaterial(const SetLists& lists, std::int32_t f) {
 }
 
 // The normal, material, texture coordinate and vertex of one corner.
-void WriteCorner(const SetLists& lists, SetTexts& texts, std::int32_t position, std::int32_t v,
-                 std::int32_t facePosition, FaceNormal& computed) {
+void WriteCorner(FaceWriter& w, std::int32_t position, std::int32_t v, std::int32_t facePosition,
+                 FaceNormal& computed) {
+    const SetLists& lists = w.lists;
     const std::int16_t normalBinding = conv.object.normalBinding;
     if (normalBinding == BINDING_PER_VERTEX || normalBinding == BINDING_PER_VERTEX_INDEXED) {
         const float* chosen = normalBinding == BINDING_PER_VERTEX ? lists.normals.find(v)
                                                                   : IndexedNormal(lists, lists.normalIndex, position, v);
-        WriteNormalLine(texts, chosen ? chosen : ComputedNormal(lists, facePosition, computed));
+        w.texts.normals.writeLine(w.out, w.depth, chosen ? chosen : ComputedNormal(lists, facePosition, computed));
     }
     const std::int16_t materialBinding = conv.object.materialBinding;
     if (materialBinding == BINDING_PER_VERTEX) {
@@ -110,29 +191,73 @@ void WriteCorner(const SetLists& lists, SetTexts& texts, std::int32_t position, 
     if (lists.textured) {
         const std::int32_t t = lists.textureCoordIndex.has(position) ? lists.textureCoordIndex[position] : point;
         const float* st = lists.textureCoordinates.find(t);
-        WriteIndented("\t\tglTexCoord2f( %.*f, %.*f );\n", {st ? st[0] : 0.0f, st ? st[1] : 0.0f});
+        const float coordinate[2] = {st ? st[0] : 0.0f, st ? st[1] : 0.0f};
+        WriteIndentedFloats(w.out, w.depth, "\t\tglTexCoord2f( ", coordinate, 2, " );\n");
     }
-    WriteVertexLine(texts, PointOrOrigin(lists.points, point));
+    w.texts.points.writeLine(w.out, w.depth, PointOrOrigin(lists.points, point));
 }
 
-// The normal written before the faces when one normal serves them all.
-void WriteOverallNormal(const SetLists& lists) {
-    if (const float* first = lists.normals.find(0)) {
-        WriteNormalLine(first);
-    } else {
-        WriteDefaultNormalLine();
-    }
-}
-}  // namespace
-
-namespace {
 // Real meshes (and scanner exports) name their points in no useful order, so
 // the points of a face are usually cache misses: ask for the ones a few faces
 // ahead while this face is written.
 constexpr std::int32_t kPrefetchDistance = 24;
 
-inline void PrefetchCorner(const SetLists& lists, const SetTexts& texts, std::int32_t position) {
-    if (lists.coordIndex.has(position)) texts.points.prefetch(lists.coordIndex[position]);
+inline void PrefetchCorner(const FaceWriter& w, std::int32_t position) {
+    if (w.lists.coordIndex.has(position)) w.texts.points.prefetch(w.lists.coordIndex[position]);
+}
+
+// Writes the faces from `c` up to index position `end` (a face start or the
+// walk's end), every one of at least three corners. Returns the cursor after
+// them.
+FaceCursor WriteFaces(FaceWriter& w, FaceCursor c, std::int32_t end) {
+    const IndexView& coordIndex = w.lists.coordIndex;
+    while (c.position < end) {
+        const Primitive kind = ClassifyFace(coordIndex, c.position);
+        if (kind != c.open || kind == Primitive::POLYGON) {
+            if (c.open != Primitive::NONE) CloseBracket(w);
+            OpenBracket(w, kind);
+            c.open = kind;
+        }
+        const std::int32_t facePosition = c.position;
+        for (std::int32_t ahead = 0; ahead < 4; ++ahead) PrefetchCorner(w, c.position + kPrefetchDistance + ahead);
+        FaceNormal computed;
+        WriteFaceNormal(w, c.face, facePosition, computed);
+        StepFaceMaterial(w.lists, c.face);
+        for (; IsCorner(coordIndex, c.position); ++c.position, ++c.vertex)
+            WriteCorner(w, c.position, c.vertex, facePosition, computed);
+        ++c.face;
+        if (coordIndex.has(c.position)) ++c.position;  // the one -1 that ends the face
+    }
+    return c;
+}
+
+// Faces per part written on its own thread: big enough to outweigh the
+// thread, small enough that the parts in flight stay a few megabytes.
+constexpr std::int32_t kPartFaces = 2048;
+
+// Vectors whose texts one thread formats ahead of the parts.
+constexpr std::int32_t kFillVectors = 16384;
+
+void FillTexts(VectorTextCache& cache) {
+    const std::size_t parts = static_cast<std::size_t>((cache.size() + kFillVectors - 1) / kFillVectors);
+    RunInParallel(parts, [&cache](std::size_t i) {
+        const std::int32_t first = static_cast<std::int32_t>(i) * kFillVectors;
+        cache.fill(first, first + kFillVectors);
+    });
+}
+
+// Writes the walked faces in parts on the writer threads.
+void WriteFacesInParts(const SetLists& lists, SetTexts& texts, const FaceWalk& walk, OutputFile& out) {
+    FillTexts(texts.points);
+    FillTexts(texts.normals);
+    const long depth = conv.object.depth;
+    WritePartsInOrder(out, walk.partStarts.size(), [&](std::size_t i, OutputFile& part) {
+        const FaceCursor& start = walk.partStarts[i];
+        const std::int32_t end =
+            i + 1 < walk.partStarts.size() ? walk.partStarts[i + 1].position : walk.end.position;
+        FaceWriter w{lists, texts, part, start.open == Primitive::NONE ? depth : depth + 1, false};
+        WriteFaces(w, start, end);
+    });
 }
 }  // namespace
 
@@ -141,36 +266,35 @@ int WriteFaceSet() {
     const SetLists lists = CurrentSetLists();
     SetTexts texts;
     PrepareSetTexts(texts, lists, lists.coordIndex.size);
-    if (conv.object.normalBinding == BINDING_OVERALL) WriteOverallNormal(lists);
+    if (conv.object.normalBinding == BINDING_OVERALL) {
+        if (const float* first = lists.normals.find(0)) {
+            WriteNormalLine(first);
+        } else {
+            WriteDefaultNormalLine();
+        }
+    }
     if (conv.object.materialBinding == BINDING_OVERALL || conv.object.materialBinding == BINDING_DEFAULT)
         MaterialStep();
 
-    Primitive open = Primitive::NONE;
-    std::int32_t position = 0;
-    std::int32_t f = 0;
-    std::int32_t v = 0;
-    while (position < lists.coordIndex.size) {
-        const Primitive kind = ClassifyFace(lists.coordIndex, position);
-        if (kind == Primitive::NONE) {
-            RecordMessage("Not enough points for a face (Line:%d, coordIndex:%d).", conv.lineNumber, position);
-            break;
+    OutputFile* code = conv.object.codeOut;
+    const bool parallel = code && code->isOpen() && WriterThreads() > 1 &&
+                          !StepsMaterials(conv.object.materialBinding) && FixedFormatterFor(Precision()) &&
+                          lists.coordIndex.size > 2 * kPartFaces;
+    const FaceWalk walk = WalkFaces(lists.coordIndex, parallel ? kPartFaces : INT32_MAX);
+    if (parallel && walk.partStarts.size() > 1) {
+        WriteFacesInParts(lists, texts, walk, *code);
+        // The parts leave the last bracket open, one level in.
+        if (walk.end.open != Primitive::NONE) {
+            ++conv.object.depth;
+            WriteEndLine();
         }
-        if (kind != open || kind == Primitive::POLYGON) {
-            if (open != Primitive::NONE) WriteEndLine();
-            WriteBeginLine(BeginMode(kind));
-            open = kind;
-        }
-        const std::int32_t facePosition = position;
-        for (std::int32_t ahead = 0; ahead < 4; ++ahead)
-            PrefetchCorner(lists, texts, position + kPrefetchDistance + ahead);
-        FaceNormal computed;
-        WriteFaceNormal(lists, texts, f, facePosition, computed);
-        StepFaceMaterial(lists, f);
-        for (; IsCorner(lists.coordIndex, position); ++position, ++v)
-            WriteCorner(lists, texts, position, v, facePosition, computed);
-        ++f;
-        if (lists.coordIndex.has(position)) ++position;  // the one -1 that ends the face
+    } else {
+        OutputFile unopened;
+        FaceWriter w{lists, texts, code ? *code : unopened, conv.object.depth, true};
+        const FaceCursor end = WriteFaces(w, FaceCursor{}, walk.end.position);
+        if (end.open != Primitive::NONE) CloseBracket(w);
     }
-    if (open != Primitive::NONE) WriteEndLine();
+    if (walk.broken)
+        RecordMessage("Not enough points for a face (Line:%d, coordIndex:%d).", conv.lineNumber, walk.end.position);
     return 0;
 }

@@ -67,19 +67,24 @@ const unsigned char* VectorTextCache::slotText(std::size_t n, const float* vecto
     return slot[0] == kLong ? nullptr : slot;
 }
 
-void VectorTextCache::writeSlotLine(const unsigned char* slot) {
-    OutputFile* out = conv.object.codeOut;
-    const long depth = conv.object.depth > 0 ? conv.object.depth : 0;
+void VectorTextCache::fill(std::int32_t first, std::int32_t last) {
+    if (!slots_) return;
+    for (std::int32_t n = std::max(first, 0); n < last && n < view_.size; ++n)
+        slotText(static_cast<std::size_t>(n), view_.values + static_cast<std::int64_t>(n) * 3);
+}
+
+void VectorTextCache::writeSlotLine(OutputFile& out, long depth, const unsigned char* slot) {
     constexpr long kDeepest = 1024;
-    if (!out || !out->isOpen() || depth > kDeepest || OutputFile::translatesLineEnds()) {
-        WriteIndentedText(std::string_view(head_, headLength_),
+    if (depth < 0) depth = 0;
+    if (!out.isOpen() || depth > kDeepest || OutputFile::translatesLineEnds()) {
+        WriteIndentedText(out, depth, std::string_view(head_, headLength_),
                           std::string_view(reinterpret_cast<const char*>(slot + 1), slot[0]),
                           std::string_view(tail_, tailLength_));
         return;
     }
     // Whole fields are copied (a constant size the compiler turns into a few
     // moves); only their lengths are committed.
-    char* start = out->reserve(static_cast<std::size_t>(kDeepest) + sizeof head_ + kSlot + sizeof tail_);
+    char* start = out.reserve(static_cast<std::size_t>(kDeepest) + sizeof head_ + kSlot + sizeof tail_);
     char* p = start;
     for (long t = 0; t < depth; ++t) *p++ = '\t';
     std::memcpy(p, head_, sizeof head_);
@@ -88,21 +93,21 @@ void VectorTextCache::writeSlotLine(const unsigned char* slot) {
     p += slot[0];
     std::memcpy(p, tail_, sizeof tail_);
     p += tailLength_;
-    out->commit(static_cast<std::size_t>(p - start));
+    out.commit(static_cast<std::size_t>(p - start));
 }
 
-void VectorTextCache::writeLine(const float* vector) {
+void VectorTextCache::writeLine(OutputFile& out, long depth, const float* vector) {
     const std::less<const float*> before;
     const float* first = view_.values;
     const std::string_view head(head_, headLength_);
     const std::string_view tail(tail_, tailLength_);
     if (!slots_ || before(vector, first) || !before(vector, first + static_cast<std::int64_t>(view_.size) * 3)) {
-        WriteIndentedFloats(head, vector, 3, tail);
+        WriteIndentedFloats(out, depth, head, vector, 3, tail);
         return;
     }
     if (const unsigned char* slot = slotText(static_cast<std::size_t>((vector - first) / 3), vector)) {
-        writeSlotLine(slot);
+        writeSlotLine(out, depth, slot);
     } else {
-        WriteIndentedFloats(head, vector, 3, tail);
+        WriteIndentedFloats(out, depth, head, vector, 3, tail);
     }
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "emit/number_format.h"
+#include "emit/output_file.h"
 #include "geometry/set_views.h"
 
 // Asks the processor for the cache line at `address` ahead of its use.
@@ -31,10 +32,18 @@ public:
     // without a fast formatter, every line is formatted as it comes.
     void prepare(const VectorView<3>& view, std::int64_t uses, std::string_view head, std::string_view tail);
 
-    // The line of `vector` at the current indentation, the text of a vector
+    // The line of `vector` into `out` at `depth` tabs, the text of a vector
     // of the view formatted on its first use (any other vector, as a computed
     // normal or the origin, is formatted each time).
-    void writeLine(const float* vector);
+    void writeLine(OutputFile& out, long depth, const float* vector);
+
+    // Formats the texts of vectors [first, last) ahead of their use. Once
+    // every vector is formatted, writeLine only reads the cache, so that
+    // several threads may write lines at once.
+    void fill(std::int32_t first, std::int32_t last);
+
+    // Number of vectors the cache holds texts for (0 when it is off).
+    std::int32_t size() const { return slots_ ? view_.size : 0; }
 
     // Asks for vector n's numbers and text (the face normals read the
     // numbers, the lines the text).
@@ -54,7 +63,7 @@ private:
     // when it does not fit its slot.
     const unsigned char* slotText(std::size_t n, const float* vector);
     // The line around a slot's text, with fixed-size copies.
-    void writeSlotLine(const unsigned char* text);
+    void writeSlotLine(OutputFile& out, long depth, const unsigned char* text);
 
     VectorView<3> view_;
     FixedFormatter format_ = nullptr;

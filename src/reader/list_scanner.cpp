@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -11,6 +12,10 @@
 #include "reader/messages.h"
 #include "reader/number_text.h"
 #include "reader/token_reader.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace {
 constexpr std::int32_t kCountLimit = std::numeric_limits<std::int32_t>::max();
@@ -191,6 +196,98 @@ void ScanBuffered(ListState& s) {
     conv.inputStream->advance(static_cast<std::size_t>(p - begin));
 }
 
+// The counting pass over a bracketed list: what ScanBuffered does when the
+// values are only counted, without a branch per value. Classes: blanks,
+// value characters, a carriage return (a blank between values, inside one
+// it needs the character loop) and the bytes that always need it.
+enum CountClass : unsigned char { COUNT_GAP = 0, COUNT_VALUE = 1, COUNT_RETURN = 2, COUNT_STOP = 3 };
+
+constexpr std::array<CountClass, 256> BuildCountTable() {
+    std::array<CountClass, 256> table{};
+    for (std::size_t c = 0; c < 256; ++c) {
+        table[c] = kValueCharacter[c] ? COUNT_VALUE : kGapCharacter[c] ? COUNT_GAP : COUNT_STOP;
+    }
+    table['\r'] = COUNT_RETURN;
+    return table;
+}
+constexpr std::array<CountClass, 256> kCountClass = BuildCountTable();
+
+// Counts whole 16-byte blocks that hold only blanks and value characters
+// (no byte for the character loop) sixteen bytes at a time, advancing `p`
+// to the first block it leaves to the byte loop. The state is the byte
+// loop's: the start of the last value, whether the byte before `p` was in a
+// value, the values started and the line feeds.
+inline void CountBlocks(const unsigned char*& p, const unsigned char* end, const unsigned char*& runStart,
+                        unsigned& previous, std::int64_t& values, int& lineFeeds) {
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i del = _mm_set1_epi8(127);
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const char stops[] = {'[', ']', '{', '}', '#', '\r', 26};
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i stop = _mm_setzero_si128();
+        for (char c : stops) stop = _mm_or_si128(stop, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
+        if (_mm_movemask_epi8(stop) != 0) return;
+        // Signed: the bytes from 128 up are below ' ' here, blanks as they should be.
+        const __m128i above = _mm_cmpgt_epi8(bytes, space);
+        const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, del));
+        const unsigned value = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(blank, above)));
+        const unsigned starts = value & ~((value << 1) | previous);
+        values += std::popcount(starts);
+        if (starts != 0) runStart = p + (31 - std::countl_zero(starts));
+        lineFeeds += std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed))));
+        previous = (value >> 15) & 1u;
+        p += 16;
+    }
+#else
+    (void)p;
+    (void)end;
+    (void)runStart;
+    (void)previous;
+    (void)values;
+    (void)lineFeeds;
+#endif
+}
+
+void CountBuffered(ListState& s) {
+    const unsigned char* begin;
+    std::size_t available;
+    if (!conv.inputStream->window(begin, available)) return;
+    const unsigned char* p = begin;
+    const unsigned char* const end = begin + available;
+    const unsigned char* runStart = p;
+    unsigned previous = COUNT_GAP;
+    std::int64_t values = 0;
+    int lineFeeds = 0;
+    CountBlocks(p, end, runStart, previous, values, lineFeeds);
+    for (; p < end; ++p) {
+        const unsigned k = kCountClass[*p];
+        if (k >= COUNT_RETURN) {
+            if (k == COUNT_RETURN && previous == COUNT_GAP) continue;
+            break;
+        }
+        const unsigned starts = k & ~previous & 1u;
+        values += starts;
+        runStart = starts ? p : runStart;
+        lineFeeds += *p == '\n';
+        previous = k;
+    }
+    if (previous == COUNT_VALUE) {
+        // The last value reaches a byte for the character loop (or the
+        // buffer's end): it stays in progress there.
+        --values;
+        const std::size_t kept = std::min(static_cast<std::size_t>(p - runStart), static_cast<std::size_t>(kTokenSize - 1));
+        std::memcpy(s.text, runStart, kept);
+        s.length = static_cast<int>(kept);
+        s.started = true;
+    }
+    s.count = static_cast<std::int32_t>(std::min<std::int64_t>(s.count + values, kCountLimit));
+    conv.lineNumber += lineFeeds;
+    conv.inputStream->advance(static_cast<std::size_t>(p - begin));
+}
+
 // A character of the token class. Returns 1 to go on reading, 0 when the
 // list is complete, -1 on a ']' without '['.
 int ListCharacter(ListState& s, int c) {
@@ -218,7 +315,13 @@ int ScanList(const ListScan& scan, std::int32_t& count) {
     count = 0;
     ListState s{scan, count, {}};
     for (;;) {
-        if (s.bracket && !s.started) ScanBuffered(s);
+        if (s.bracket && !s.started) {
+            if (s.scan.store || s.scan.color) {
+                ScanBuffered(s);
+            } else {
+                CountBuffered(s);
+            }
+        }
         const int c = ReadChar();
         if (c == InputSource::kEnd) return EndOfInput(s);
         switch (ClassOf(c)) {

@@ -1,0 +1,201 @@
+#include "emit/parallel_parts.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "emit/output_file.h"
+
+namespace {
+constexpr unsigned kMostThreads = 8;
+
+unsigned MachineThreads() {
+    const unsigned processors = std::thread::hardware_concurrency();
+    return std::clamp(processors, 1u, kMostThreads);
+}
+
+unsigned& Threads() {
+    static unsigned threads = MachineThreads();
+    return threads;
+}
+
+// Threads running one worker function, joined when this ends.
+class Workers {
+public:
+    // Starts up to `count` threads (fewer when the system gives no more).
+    template <typename Worker>
+    Workers(unsigned count, Worker worker) {
+        threads_.reserve(count);
+        for (unsigned i = 0; i < count; ++i) {
+            try {
+                threads_.emplace_back(worker);
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+    }
+    ~Workers() { join(); }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    bool empty() const { return threads_.empty(); }
+    void join() {
+        for (std::thread& t : threads_) t.join();
+        threads_.clear();
+    }
+
+private:
+    std::vector<std::thread> threads_;
+};
+
+// The parts of one WritePartsInOrder call: a ring of `window` in-memory
+// outputs, part i in slot i % window. Workers take the parts in order of
+// their numbers; the calling thread writes them out in that order. Each slot
+// has its own lock, so that a finished part wakes only its writer and a
+// written slot only the worker waiting for it.
+class PartRing {
+public:
+    PartRing(std::size_t count, std::size_t window)
+        : count_(count), window_(window), slots_(new Slot[window]) {
+        for (std::size_t k = 0; k < window; ++k) slots_[k].freeFor = k;
+    }
+
+    // A worker: renders parts until none is left (or the writing stopped).
+    void work(const std::function<void(std::size_t, OutputFile&)>& render) {
+        for (std::size_t i = next_++; i < count_; i = next_++) {
+            Slot& slot = slots_[i % window_];
+            {
+                std::unique_lock lock(slot.mutex);
+                slot.changed.wait(lock, [&] { return slot.stopped || slot.freeFor == i; });
+                if (slot.stopped) return;
+            }
+            bool failed = false;
+            try {
+                slot.part.createInMemory();
+                render(i, slot.part);
+                slot.text = slot.part.text();  // gathered here, not on the writing thread
+            } catch (...) {
+                failed = true;
+                std::lock_guard failureLock(failureMutex_);
+                if (!failure_) failure_ = std::current_exception();
+            }
+            std::lock_guard lock(slot.mutex);
+            if (failed) {
+                slot.stopped = true;
+            } else {
+                slot.readyPart = i;
+            }
+            slot.changed.notify_all();
+            if (failed) return;
+        }
+    }
+
+    // The calling thread: writes the parts to `out` in order. False when a
+    // part failed (its failure is in failure()).
+    bool writeAll(OutputFile& out) {
+        for (std::size_t i = 0; i < count_; ++i) {
+            Slot& slot = slots_[i % window_];
+            {
+                std::unique_lock lock(slot.mutex);
+                slot.changed.wait(lock, [&] { return slot.stopped || slot.readyPart == i; });
+                if (slot.stopped) return false;
+            }
+            out.writeRaw(slot.text);
+            std::lock_guard lock(slot.mutex);
+            slot.freeFor = i + window_;
+            slot.changed.notify_all();
+        }
+        return true;
+    }
+
+    // Stops every worker (the writing ended early).
+    void stop() {
+        for (std::size_t k = 0; k < window_; ++k) {
+            std::lock_guard lock(slots_[k].mutex);
+            slots_[k].stopped = true;
+            slots_[k].changed.notify_all();
+        }
+    }
+
+    std::exception_ptr failure() {
+        std::lock_guard lock(failureMutex_);
+        return failure_;
+    }
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    struct Slot {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::size_t freeFor = 0;      // the part that may be rendered here next
+        std::size_t readyPart = kNone;  // the part rendered here, waiting to be written
+        bool stopped = false;
+        OutputFile part;
+        std::string_view text;
+    };
+    const std::size_t count_;
+    const std::size_t window_;
+    std::unique_ptr<Slot[]> slots_;
+    std::atomic<std::size_t> next_{0};
+    std::mutex failureMutex_;
+    std::exception_ptr failure_;
+};
+}  // namespace
+
+unsigned WriterThreads() { return Threads(); }
+
+void SetWriterThreads(unsigned threads) { Threads() = threads == 0 ? MachineThreads() : threads; }
+
+void WritePartsInOrder(OutputFile& out, std::size_t count,
+                       const std::function<void(std::size_t, OutputFile&)>& render) {
+    const unsigned threads = WriterThreads();
+    if (threads > 1 && count > 1) {
+        PartRing ring(count, 2u * threads);
+        Workers workers(threads, [&] { ring.work(render); });
+        if (!workers.empty()) {
+            bool written = false;
+            try {
+                written = ring.writeAll(out);
+            } catch (...) {
+                ring.stop();
+                throw;  // the workers are joined on the way out
+            }
+            if (!written) ring.stop();
+            workers.join();
+            if (!written) std::rethrow_exception(ring.failure());
+            return;
+        }
+    }
+    // One thread, or none could be started.
+    for (std::size_t i = 0; i < count; ++i) render(i, out);
+}
+
+void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    auto worker = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            try {
+                work(i);
+            } catch (...) {
+                std::lock_guard lock(failureMutex);
+                if (!failure) failure = std::current_exception();
+                next = count;
+            }
+        }
+    };
+    {
+        const unsigned threads = WriterThreads();
+        Workers workers(threads > 1 && count > 1 ? threads : 0, worker);
+        worker();  // the calling thread takes its share (all when no thread started)
+    }
+    if (failure) std::rethrow_exception(failure);
+}
