@@ -11,50 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "driver/work_threads.h"
 #include "emit/output_file.h"
 
 namespace {
-constexpr unsigned kMostThreads = 8;
-
-unsigned MachineThreads() {
-    const unsigned processors = std::thread::hardware_concurrency();
-    return std::clamp(processors, 1u, kMostThreads);
-}
-
-unsigned& Threads() {
-    static unsigned threads = MachineThreads();
-    return threads;
-}
-
-// Threads running one worker function, joined when this ends.
-class Workers {
-public:
-    // Starts up to `count` threads (fewer when the system gives no more).
-    template <typename Worker>
-    Workers(unsigned count, Worker worker) {
-        threads_.reserve(count);
-        for (unsigned i = 0; i < count; ++i) {
-            try {
-                threads_.emplace_back(worker);
-            } catch (const std::system_error&) {
-                break;
-            }
-        }
-    }
-    ~Workers() { join(); }
-    Workers(const Workers&) = delete;
-    Workers& operator=(const Workers&) = delete;
-
-    bool empty() const { return threads_.empty(); }
-    void join() {
-        for (std::thread& t : threads_) t.join();
-        threads_.clear();
-    }
-
-private:
-    std::vector<std::thread> threads_;
-};
-
 // The parts of one WritePartsInOrder call: a ring of `window` in-memory
 // outputs, part i in slot i % window. Workers take the parts in order of
 // their numbers; the calling thread writes them out in that order. Each slot
@@ -97,11 +57,21 @@ public:
         }
     }
 
-    // The calling thread: writes the parts to `out` in order. False when a
-    // part failed (its failure is in failure()).
-    bool writeAll(OutputFile& out) {
+    // The calling thread: writes the parts to `out` in order, rendering any
+    // part no worker has taken yet itself (so that the parts get written
+    // however many workers came). False when a part failed (its failure is
+    // in failure()).
+    bool writeAll(OutputFile& out, const std::function<void(std::size_t, OutputFile&)>& render) {
         for (std::size_t i = 0; i < count_; ++i) {
             Slot& slot = slots_[i % window_];
+            std::size_t unclaimed = i;
+            if (next_.compare_exchange_strong(unclaimed, i + 1)) {
+                render(i, out);
+                std::lock_guard lock(slot.mutex);
+                slot.freeFor = i + window_;
+                slot.changed.notify_all();
+                continue;
+            }
             {
                 std::unique_lock lock(slot.mutex);
                 slot.changed.wait(lock, [&] { return slot.stopped || slot.readyPart == i; });
@@ -149,53 +119,27 @@ private:
 };
 }  // namespace
 
-unsigned WriterThreads() { return Threads(); }
-
-void SetWriterThreads(unsigned threads) { Threads() = threads == 0 ? MachineThreads() : threads; }
-
 void WritePartsInOrder(OutputFile& out, std::size_t count,
                        const std::function<void(std::size_t, OutputFile&)>& render) {
-    const unsigned threads = WriterThreads();
+    const unsigned threads = WorkThreads();
     if (threads > 1 && count > 1) {
         PartRing ring(count, 2u * threads);
-        Workers workers(threads, [&] { ring.work(render); });
-        if (!workers.empty()) {
-            bool written = false;
-            try {
-                written = ring.writeAll(out);
-            } catch (...) {
-                ring.stop();
-                throw;  // the workers are joined on the way out
-            }
-            if (!written) ring.stop();
-            workers.join();
-            if (!written) std::rethrow_exception(ring.failure());
-            return;
-        }
+        bool written = false;
+        std::exception_ptr writeFailure;
+        RunWithHelpers(
+            threads, [&] { ring.work(render); },
+            [&] {
+                try {
+                    written = ring.writeAll(out, render);
+                } catch (...) {
+                    writeFailure = std::current_exception();
+                }
+                // Helpers waiting for a slot stop once the writing has ended.
+                if (!written) ring.stop();
+            });
+        if (writeFailure) std::rethrow_exception(writeFailure);
+        if (!written) std::rethrow_exception(ring.failure());
+        return;
     }
-    // One thread, or none could be started.
     for (std::size_t i = 0; i < count; ++i) render(i, out);
-}
-
-void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
-    std::atomic<std::size_t> next{0};
-    std::exception_ptr failure;
-    std::mutex failureMutex;
-    auto worker = [&] {
-        for (std::size_t i = next++; i < count; i = next++) {
-            try {
-                work(i);
-            } catch (...) {
-                std::lock_guard lock(failureMutex);
-                if (!failure) failure = std::current_exception();
-                next = count;
-            }
-        }
-    };
-    {
-        const unsigned threads = WriterThreads();
-        Workers workers(threads > 1 && count > 1 ? threads : 0, worker);
-        worker();  // the calling thread takes its share (all when no thread started)
-    }
-    if (failure) std::rethrow_exception(failure);
 }

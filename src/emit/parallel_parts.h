@@ -8,18 +8,8 @@
 
 class OutputFile;
 
-// Threads the writers may use; 1 keeps everything on the calling thread.
-unsigned WriterThreads();
-
-// Sets the writer threads; 0 means the machine's processors, at most 8.
-void SetWriterThreads(unsigned threads);
-
 // Renders parts 0 .. count-1 (render(i, part) writes part i into `part`) on
-// the writer threads and writes them to `out` in order, holding at most two
+// the work threads and writes them to `out` in order, holding at most two
 // parts per thread at once.
 void WritePartsInOrder(OutputFile& out, std::size_t count,
                        const std::function<void(std::size_t, OutputFile&)>& render);
-
-// Runs work(i) for every i below `count` on the writer threads; returns when
-// all have run.
-void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& work);

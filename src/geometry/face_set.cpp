@@ -9,6 +9,7 @@
 #include "appearance/material_step.h"
 #include "driver/conversion_state.h"
 #include "emit/output_file.h"
+#include "driver/work_threads.h"
 #include "emit/parallel_parts.h"
 #include "emit/write_format.h"
 #include "geometry/indexed_set.h"
@@ -277,7 +278,7 @@ int WriteFaceSet() {
         MaterialStep();
 
     OutputFile* code = conv.object.codeOut;
-    const bool parallel = code && code->isOpen() && WriterThreads() > 1 &&
+    const bool parallel = code && code->isOpen() && WorkThreads() > 1 &&
                           !StepsMaterials(conv.object.materialBinding) && FixedFormatterFor(Precision()) &&
                           lists.coordIndex.size > 2 * kPartFaces;
     const FaceWalk walk = WalkFaces(lists.coordIndex, parallel ? kPartFaces : INT32_MAX);

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-std::unique_ptr<InputSource> InputSource::OpenFile(const std::string& path) {
+std::unique_ptr<InputSource> InputSource::OpenFile(const std::string& path, std::size_t chunk) {
     struct stat info {};
     // A directory opens on some platforms and then fails on the first read;
     // it is no source file.
@@ -11,7 +11,8 @@ std::unique_ptr<InputSource> InputSource::OpenFile(const std::string& path) {
     if (!file) return nullptr;
     std::unique_ptr<InputSource> source(new InputSource());
     source->file_ = file;
-    source->chunk_.reset(new unsigned char[kChunk]);
+    source->chunkSize_ = chunk > 0 ? chunk : kChunk;
+    source->chunk_.reset(new unsigned char[source->chunkSize_]);
     source->buffer_ = source->chunk_.get();
     return source;
 }
@@ -30,7 +31,7 @@ InputSource::~InputSource() {
 
 bool InputSource::refill() {
     if (!file_ || ended_) return false;
-    length_ = std::fread(buffer_, 1, kChunk, file_);
+    length_ = std::fread(buffer_, 1, chunkSize_, file_);
     position_ = 0;
     if (length_ == 0) ended_ = true;
     return length_ != 0;

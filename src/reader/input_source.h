@@ -17,8 +17,13 @@ class InputSource {
 public:
     static constexpr int kEnd = -1;
 
-    // Opens `path` for reading; nullptr when it cannot be opened as a file.
-    static std::unique_ptr<InputSource> OpenFile(const std::string& path);
+    // Bytes read from a file at a time: big enough for the list readers to
+    // share one chunk among threads.
+    static constexpr std::size_t kChunk = 1 << 22;
+
+    // Opens `path` for reading in chunks of `chunk` bytes; nullptr when it
+    // cannot be opened as a file.
+    static std::unique_ptr<InputSource> OpenFile(const std::string& path, std::size_t chunk = kChunk);
     // A source reading the bytes of `text`.
     static std::unique_ptr<InputSource> FromString(std::string text);
 
@@ -100,7 +105,7 @@ private:
     InputSource() = default;
     bool refill();
     static constexpr int kNone = -2;
-    static constexpr std::size_t kChunk = 1 << 16;
+    std::size_t chunkSize_ = kChunk;
 
     std::FILE* file_ = nullptr;
     std::string text_;          // string sources: the whole text

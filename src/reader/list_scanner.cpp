@@ -1,9 +1,14 @@
 #include "reader/list_scanner.h"
 
+#include "driver/work_threads.h"
+#include "reader/list_bytes.h"
+#include "reader/list_pieces.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <vector>
 #include <limits>
 
 #include "driver/conversion_state.h"
@@ -28,7 +33,13 @@ struct ListState {
     int length = 0;
     bool started = false;  // a value character was read since the last value
     bool bracket = false;  // a '[' was read
+    std::size_t scanned = 0;     // bytes the buffered scan took
+    std::size_t nextShared = 0;  // `scanned` before the stretches are shared again
 };
+
+// Bytes of a list read on one thread before its buffered stretches are
+// shared among threads.
+constexpr std::size_t kYoungListBytes = 64 * 1024;
 
 // Stores (or counts) one number at entry `count`, the count growing by one.
 // Values beyond the largest count are dropped rather than wrapping it.
@@ -43,6 +54,26 @@ inline void Put(ListState& s, float value) {
 inline void PutNumber(ListState& s, float value) {
     Put(s, value);
     if (s.scan.color && s.count % 4 == 3) Put(s, 1.0f);
+}
+
+// PutNumber for each of `values`, copied at once where no alpha is added.
+void PutNumbers(ListState& s, const std::vector<float>& values) {
+    const std::int64_t count = s.count;
+    const std::int64_t after = count + static_cast<std::int64_t>(values.size());
+    if (s.scan.color || !s.scan.store || after > kCountLimit) {
+        for (float value : values) PutNumber(s, value);
+        return;
+    }
+    if (values.empty()) return;
+    // The storage grows as StoreScratch grows it, one doubling at a time.
+    std::size_t size = conv.numberScratch.size();
+    if (size < static_cast<std::size_t>(after)) {
+        while (size < static_cast<std::size_t>(after)) size = std::max(size + 1, size * 2);
+        conv.numberScratch.resize(size);
+        conv.numberScratchSize = static_cast<std::int32_t>(conv.numberScratch.size());
+    }
+    std::copy(values.begin(), values.end(), conv.numberScratch.begin() + count);
+    s.count = static_cast<std::int32_t>(after);
 }
 
 // Stores (or counts) the value of `text`.
@@ -84,30 +115,6 @@ int Brace(ListState& s, int c) {
     return -1;
 }
 
-// Characters that continue a value without any other effect: the token
-// class but for the brackets.
-constexpr std::array<bool, 256> BuildValueTable() {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c) {
-        const CharClass k = kCharClass[static_cast<std::size_t>(c)];
-        table[static_cast<std::size_t>(c)] = (k == CHAR_TOKEN || k == CHAR_QUOTE) && c != '[' && c != ']';
-    }
-    return table;
-}
-constexpr std::array<bool, 256> kValueCharacter = BuildValueTable();
-
-// Characters between values with no effect but the line count: the
-// separators and line feeds, but never byte 26, which ends the input.
-constexpr std::array<bool, 256> BuildGapTable() {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c) {
-        const CharClass k = kCharClass[static_cast<std::size_t>(c)];
-        table[static_cast<std::size_t>(c)] = (k == CHAR_SEPARATOR || k == CHAR_LINE_FEED) && c != 26;
-    }
-    return table;
-}
-constexpr std::array<bool, 256> kGapCharacter = BuildGapTable();
-
 // Skips the blanks before the next value straight in the input buffer.
 void SkipGap() { conv.lineNumber += conv.inputStream->skipRun(kGapCharacter); }
 
@@ -117,38 +124,13 @@ void TakeValueRun(ListState& s) {
     s.length += static_cast<int>(conv.inputStream->takeRun(kValueCharacter, s.text + s.length, room));
 }
 
-constexpr double kExactPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// The usual value, read as it is scanned: [sign] digits [. digits] with at
-// most 15 digits, followed by a blank. Then the digits and the power of ten
-// are exact doubles and one division rounds as ParseFloatText does. Returns
-// the byte after the value, or null (nothing consumed) for any other text.
+// The usual value, read as it is scanned (ReadShortDecimal). Returns the
+// byte after the value, or null (nothing consumed) for any other text.
 inline const unsigned char* TakeShortDecimal(ListState& s, const unsigned char* p, const unsigned char* end) {
-    const unsigned char* q = p;
-    const bool negative = *q == '-';
-    if (*q == '-' || *q == '+') ++q;
-    std::uint64_t digits = 0;
-    int count = 0;
-    int fraction = -1;  // digits after the point, -1 before a point
-    for (; q < end; ++q) {
-        const unsigned digit = static_cast<unsigned>(*q) - '0';
-        if (digit < 10) {
-            digits = digits * 10 + digit;
-            ++count;
-            if (fraction >= 0) ++fraction;
-        } else if (*q == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            break;
-        }
-    }
-    if (count == 0 || count > 15 || q == end || !kGapCharacter[*q] || *q == '\r') return nullptr;
-    double value = static_cast<double>(digits);
-    if (fraction > 0) value /= kExactPowersOfTen[fraction];
-    // Below 10^15, far inside the float range: a plain rounding.
-    PutNumber(s, static_cast<float>(negative ? -value : value));
-    return q;
+    float value;
+    const unsigned char* after = ReadShortDecimal(p, end, value);
+    if (after) PutNumber(s, value);
+    return after;
 }
 
 // The hot loop of a bracketed list, straight over the input buffer: blanks
@@ -161,8 +143,28 @@ void ScanBuffered(ListState& s) {
     std::size_t available;
     if (!conv.inputStream->window(begin, available)) return;
     const unsigned char* p = begin;
-    const unsigned char* const end = begin + available;
+    const unsigned char* const whole = begin + available;
     int lineFeeds = 0;
+    const unsigned char* end = whole;
+    if (s.scanned < kYoungListBytes) {
+        // Most lists are short: threads only for one that goes on.
+        end = p + std::min(available, kYoungListBytes - s.scanned);
+    } else if (s.scan.store && available >= kParallelListBytes && s.scanned >= s.nextShared && WorkThreads() > 1) {
+        for (const ListPiece& piece : ParseListPieces(p, end, 4 * WorkThreads())) {
+            PutNumbers(s, piece.values);
+            lineFeeds += piece.lineFeeds;
+            p = piece.stopped;
+            if (piece.stopped != piece.end) {
+                // What the pieces read after a stop is read again later:
+                // where that is much (not merely a value at the buffer's
+                // end), share no stretch before another has been read, so
+                // that a list full of comments is not parsed over and over.
+                if (static_cast<std::size_t>(end - p) > kYoungListBytes)
+                    s.nextShared = s.scanned + static_cast<std::size_t>(p - begin) + kParallelListBytes;
+                break;
+            }
+        }
+    }
     while (p < end) {
         const unsigned char c = *p;
         if (kGapCharacter[c]) {
@@ -181,7 +183,7 @@ void ScanBuffered(ListState& s) {
         while (q < end && kValueCharacter[*q]) ++q;
         const std::size_t length = static_cast<std::size_t>(q - p);
         const std::size_t kept = std::min(length, static_cast<std::size_t>(kTokenSize - 1));
-        if (q == end || !kGapCharacter[*q] || *q == '\r') {
+        if (!EndsValue(q, end)) {
             // A carriage return is dropped, not a blank: the value may go on.
             std::memcpy(s.text, p, kept);
             s.length = static_cast<int>(kept);
@@ -192,14 +194,15 @@ void ScanBuffered(ListState& s) {
         PutValue(s, std::string_view(reinterpret_cast<const char*>(p), kept));
         p = q;
     }
+    s.scanned += static_cast<std::size_t>(p - begin);
     conv.lineNumber += lineFeeds;
     conv.inputStream->advance(static_cast<std::size_t>(p - begin));
 }
 
 // The counting pass over a bracketed list: what ScanBuffered does when the
 // values are only counted, without a branch per value. Classes: blanks,
-// value characters, a carriage return (a blank between values, inside one
-// it needs the character loop) and the bytes that always need it.
+// value characters, a carriage return (dropped, so neither) and the bytes
+// that need the character loop.
 enum CountClass : unsigned char { COUNT_GAP = 0, COUNT_VALUE = 1, COUNT_RETURN = 2, COUNT_STOP = 3 };
 
 constexpr std::array<CountClass, 256> BuildCountTable() {
@@ -211,6 +214,15 @@ constexpr std::array<CountClass, 256> BuildCountTable() {
     return table;
 }
 constexpr std::array<CountClass, 256> kCountClass = BuildCountTable();
+
+// The set bits of a 16-bit mask, without the library call that a processor
+// lacking a bit-count instruction would get.
+inline int BitCount16(unsigned x) {
+    x = x - ((x >> 1) & 0x5555u);
+    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+    x = (x + (x >> 4)) & 0x0f0fu;
+    return static_cast<int>((x + (x >> 8)) & 0x1fu);
+}
 
 // Counts whole 16-byte blocks that hold only blanks and value characters
 // (no byte for the character loop) sixteen bytes at a time, advancing `p`
@@ -235,9 +247,9 @@ inline void CountBlocks(const unsigned char*& p, const unsigned char* end, const
         const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, del));
         const unsigned value = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(blank, above)));
         const unsigned starts = value & ~((value << 1) | previous);
-        values += std::popcount(starts);
+        values += BitCount16(starts);
         if (starts != 0) runStart = p + (31 - std::countl_zero(starts));
-        lineFeeds += std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed))));
+        lineFeeds += BitCount16(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed))));
         previous = (value >> 15) & 1u;
         p += 16;
     }
@@ -264,10 +276,8 @@ void CountBuffered(ListState& s) {
     CountBlocks(p, end, runStart, previous, values, lineFeeds);
     for (; p < end; ++p) {
         const unsigned k = kCountClass[*p];
-        if (k >= COUNT_RETURN) {
-            if (k == COUNT_RETURN && previous == COUNT_GAP) continue;
-            break;
-        }
+        if (k == COUNT_RETURN) continue;  // dropped: "1\r2" is one value
+        if (k == COUNT_STOP) break;
         const unsigned starts = k & ~previous & 1u;
         values += starts;
         runStart = starts ? p : runStart;

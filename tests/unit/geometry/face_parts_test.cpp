@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "emit/parallel_parts.h"
+#include "driver/work_threads.h"
 #include "unit/geometry/geometry_fixture.h"
 
 namespace {
@@ -35,9 +35,9 @@ std::string Mesh(int faces, int points, const std::string& extra, const std::str
 }
 
 ConversionRun RunWithThreads(unsigned threads, const std::string& source, const char* config) {
-    SetWriterThreads(threads);
+    SetWorkThreads(threads);
     ConversionRun run = RunConversion(source, config);
-    SetWriterThreads(0);
+    SetWorkThreads(0);
     return run;
 }
 }  // namespace

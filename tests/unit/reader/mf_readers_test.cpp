@@ -192,24 +192,32 @@ TEST_F(ListReaders, CutAValueLongerThanAToken) {
     EXPECT_EQ(conv.numberScratch[1], 2.0f);
 }
 
-// Values of every form, read from a file so that the 64 KB refills cut them
-// at every place: the buffer's fast scan must read what the character loop
-// reads, carriage returns inside a value dropped and lines counted.
+// Values of every form, read from a file so that the refills cut them at
+// every place and the long stretches are parsed in pieces on several
+// threads: what is read must be what the character loop reads, carriage
+// returns inside a value dropped and lines counted. Comments and values
+// broken by a carriage return are everywhere at the ends and rare in the
+// middle, so that pieces both run whole and stop early.
 TEST_F(ListReaders, AFileListReadsTheSameAcrossEveryBufferEdge) {
     const char* forms[] = {"12", "-3.25", "+7", "1e3", "0.000001", "-0", "12345678901234567", "1\r2", "5\r",
                            "0.5000", "999999999999999", "1.2.3", "\"4\"", "7x", ".5", "-.25", "2E-2"};
+    const char* gaps[] = {" ", ", ", "\n", ",\r\n", "  \t", " # note\n"};
+    const std::size_t kMiddle[2] = {150000, 2600000};
     std::string list = "[";
     Floats expected;
     int lines = 0;
-    for (int i = 0; list.size() < 300000; ++i) {
+    for (int i = 0; list.size() < 2800000; ++i) {
+        const bool middle = list.size() > kMiddle[0] && list.size() < kMiddle[1];
         std::string value = forms[i % (sizeof forms / sizeof *forms)];
+        if (middle && value.find('\r') != std::string::npos && i % 5001 != 0) value = "-17.5";
         if (i % 7 == 0) value += std::string(static_cast<std::size_t>(i % 13), '0');
+        if (i % 20011 == 0) value = std::string(300, '3');
         list += value;
         std::string plain;
         for (char c : value) if (c != '\r') plain += c;
-        expected.push_back(ParseFloatText(plain));
-        const char* gaps[] = {" ", ", ", "\n", ",\r\n", "  \t", " # note\n"};
-        const std::string gap = gaps[i % 6];
+        expected.push_back(ParseFloatText(plain.substr(0, 255)));
+        std::string gap = gaps[i % 6];
+        if (middle && i % 9973 != 0 && gap.find('#') != std::string::npos) gap = ", ";
         lines += gap.back() == '\n';
         list += gap;
     }
@@ -220,27 +228,30 @@ TEST_F(ListReaders, AFileListReadsTheSameAcrossEveryBufferEdge) {
     std::fwrite(list.data(), 1, list.size(), file);
     std::fclose(file);
 
-    std::unique_ptr<InputSource> source = InputSource::OpenFile(path);
-    ASSERT_NE(source, nullptr);
-    conv.inputStream = source.get();
-    conv.lineNumber = 1;
-    EXPECT_EQ(CountMFValues(), static_cast<int>(expected.size()));
-    EXPECT_EQ(conv.lineNumber, 1 + lines);
+    // Chunks that cut the list into many stretches, and one that holds it.
+    for (std::size_t chunk : {std::size_t{65536}, std::size_t{700000}, InputSource::kChunk}) {
+        std::unique_ptr<InputSource> source = InputSource::OpenFile(path, chunk);
+        ASSERT_NE(source, nullptr);
+        conv.inputStream = source.get();
+        conv.lineNumber = 1;
+        EXPECT_EQ(CountMFValues(), static_cast<int>(expected.size())) << chunk;
+        EXPECT_EQ(conv.lineNumber, 1 + lines) << chunk;
 
-    ASSERT_TRUE(source->rewind());
-    conv.lineNumber = 1;
-    std::int32_t count = 0;
-    ASSERT_EQ(GetMFLong(count), 0);
-    EXPECT_EQ(conv.lineNumber, 1 + lines);
-    const Floats stored = Stored(count);
-    ASSERT_EQ(stored.size(), expected.size());
-    int wrong = 0;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        // Bitwise, so that -0 and 0 differ.
-        if (std::memcmp(&stored[i], &expected[i], sizeof(float)) != 0 && ++wrong < 5)
-            ADD_FAILURE() << "value " << i << ": " << stored[i] << " != " << expected[i];
+        ASSERT_TRUE(source->rewind());
+        conv.lineNumber = 1;
+        std::int32_t count = 0;
+        ASSERT_EQ(GetMFLong(count), 0) << chunk;
+        EXPECT_EQ(conv.lineNumber, 1 + lines) << chunk;
+        const Floats stored = Stored(count);
+        ASSERT_EQ(stored.size(), expected.size()) << chunk;
+        int wrong = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            // Bitwise, so that -0 and 0 differ.
+            if (std::memcmp(&stored[i], &expected[i], sizeof(float)) != 0 && ++wrong < 5)
+                ADD_FAILURE() << "chunk " << chunk << ", value " << i << ": " << stored[i] << " != " << expected[i];
+        }
+        EXPECT_EQ(wrong, 0) << chunk;
+        conv.inputStream = nullptr;
     }
-    EXPECT_EQ(wrong, 0);
-    conv.inputStream = nullptr;
     std::remove(path.c_str());
 }

@@ -1,0 +1,155 @@
+#include "driver/work_threads.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+constexpr unsigned kMostThreads = 8;
+
+unsigned MachineThreads() {
+    const unsigned processors = std::thread::hardware_concurrency();
+    return std::clamp(processors, 1u, kMostThreads);
+}
+
+std::atomic<unsigned>& Threads() {
+    static std::atomic<unsigned> threads{MachineThreads()};
+    return threads;
+}
+
+// Threads started on first use that wait for jobs: one job at a time, taken
+// by up to the number of helpers it asks for.
+class HelperPool {
+public:
+    ~HelperPool() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+    // Runs `helper` on up to `helpers` threads while the caller runs `own`.
+    unsigned run(unsigned helpers, const std::function<void()>& helper, const std::function<void()>& own) {
+        std::unique_lock lock(mutex_);
+        if (busy_) {
+            // A job inside a job: the caller does it alone.
+            lock.unlock();
+            own();
+            return 0;
+        }
+        grow(helpers);
+        helpers = std::min<unsigned>(helpers, static_cast<unsigned>(threads_.size()));
+        busy_ = true;
+        job_ = &helper;
+        wanted_ = helpers;
+        taken_ = 0;
+        ++generation_;
+        lock.unlock();
+        wake_.notify_all();
+        std::exception_ptr failure;
+        try {
+            own();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        // Helpers that have not started by now are not needed any more.
+        wanted_ = taken_;
+        finished_.wait(lock, [&] { return running_ == 0; });
+        job_ = nullptr;
+        busy_ = false;
+        const unsigned ran = taken_;
+        lock.unlock();
+        if (failure) std::rethrow_exception(failure);
+        return ran;
+    }
+
+private:
+    // Starts threads up to `count` (fewer when the system gives no more).
+    void grow(unsigned count) {
+        while (threads_.size() < count) {
+            try {
+                threads_.emplace_back([this] { serve(); });
+            } catch (const std::system_error&) {
+                return;
+            }
+        }
+    }
+
+    void serve() {
+        std::uint64_t seen = 0;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || (generation_ != seen && taken_ < wanted_); });
+            if (stopping_) return;
+            seen = generation_;
+            ++taken_;
+            ++running_;
+            const std::function<void()>* job = job_;
+            lock.unlock();
+            (*job)();
+            lock.lock();
+            if (--running_ == 0) finished_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    std::vector<std::thread> threads_;
+    const std::function<void()>* job_ = nullptr;
+    std::uint64_t generation_ = 0;
+    unsigned wanted_ = 0;
+    unsigned taken_ = 0;
+    unsigned running_ = 0;
+    bool busy_ = false;
+    bool stopping_ = false;
+};
+
+HelperPool& Pool() {
+    static HelperPool pool;
+    return pool;
+}
+}  // namespace
+
+unsigned WorkThreads() { return Threads(); }
+
+void SetWorkThreads(unsigned threads) { Threads() = threads == 0 ? MachineThreads() : threads; }
+
+unsigned RunWithHelpers(unsigned helpers, const std::function<void()>& helper, const std::function<void()>& own) {
+    if (helpers == 0) {
+        own();
+        return 0;
+    }
+    return Pool().run(helpers, helper, own);
+}
+
+void RunInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    const std::function<void()> worker = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            try {
+                work(i);
+            } catch (...) {
+                std::lock_guard lock(failureMutex);
+                if (!failure) failure = std::current_exception();
+                next = count;
+            }
+        }
+    };
+    const unsigned threads = WorkThreads();
+    const unsigned helpers =
+        threads > 1 && count > 1 ? static_cast<unsigned>(std::min<std::size_t>(threads, count) - 1) : 0;
+    // The calling thread takes its share (all when no helper came).
+    RunWithHelpers(helpers, worker, worker);
+    if (failure) std::rethrow_exception(failure);
+}

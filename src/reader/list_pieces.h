@@ -1,0 +1,28 @@
+// A large stretch of a bracketed list parsed on several threads: the stretch
+// is cut into pieces at value starts, each piece is parsed on its own, and
+// the pieces are used in order up to the first one that stopped early (at a
+// byte for the character loop), so that what is read equals what the
+// single-threaded loop reads.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+struct ListPiece {
+    const unsigned char* begin = nullptr;
+    const unsigned char* end = nullptr;
+    const unsigned char* stopped = nullptr;  // where the parse stopped; `end` when whole
+    std::vector<float> values;
+    int lineFeeds = 0;
+};
+
+// Stretches shorter than this are not worth the threads.
+constexpr std::size_t kParallelListBytes = 256 * 1024;
+
+// Cuts [begin, end) into about `count` pieces at value starts (a value
+// character or any byte but a blank, right after a blank that is not a
+// carriage return) and parses them on the work threads. Each piece holds
+// the values of its whole blanks and values, up to the first byte the
+// character loop must see (a value that reaches one, or the piece's end
+// when that is the stretch's end, is left unread).
+std::vector<ListPiece> ParseListPieces(const unsigned char* begin, const unsigned char* end, unsigned count);
