@@ -83,6 +83,12 @@ void WriteIndented(std::string_view format, std::initializer_list<FormatArg> arg
 namespace {
 // The indentation of generated lines: never negative.
 long CurrentDepth() { return conv.object.depth > 0 ? conv.object.depth : 0; }
+
+// Puts `depth` tabs and `head` at `p` (reserved room); returns their end.
+char* StartLine(char* p, long depth, std::string_view head) {
+    for (long t = 0; t < depth; ++t) *p++ = '\t';
+    return std::copy(head.begin(), head.end(), p);
+}
 }  // namespace
 
 void WriteIndentedFloats(std::string_view head, const float* values, int count, std::string_view tail) {
@@ -108,9 +114,7 @@ void WriteIndentedFloats(OutputFile& out, long depth, std::string_view head, con
         return;
     }
     char* start = out.reserve(most);
-    char* p = start;
-    for (long t = 0; t < depth; ++t) *p++ = '\t';
-    p = std::copy(head.begin(), head.end(), p);
+    char* p = StartLine(start, depth, head);
     for (int i = 0; i < count; ++i) {
         if (i != 0) {
             *p++ = ',';
@@ -139,9 +143,7 @@ void WriteIndentedText(OutputFile& out, long depth, std::string_view head, std::
         return;
     }
     char* start = out.reserve(most);
-    char* p = start;
-    for (long t = 0; t < depth; ++t) *p++ = '\t';
-    p = std::copy(head.begin(), head.end(), p);
+    char* p = StartLine(start, depth, head);
     p = std::copy(text.begin(), text.end(), p);
     p = std::copy(tail.begin(), tail.end(), p);
     out.commit(static_cast<std::size_t>(p - start));

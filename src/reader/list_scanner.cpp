@@ -1,19 +1,18 @@
 #include "reader/list_scanner.h"
 
-#include "driver/work_threads.h"
-#include "reader/list_bytes.h"
-#include "reader/list_pieces.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
-#include <vector>
 #include <limits>
+#include <vector>
 
 #include "driver/conversion_state.h"
+#include "driver/work_threads.h"
 #include "reader/char_class.h"
 #include "reader/input_source.h"
+#include "reader/list_bytes.h"
+#include "reader/list_pieces.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
 #include "reader/token_reader.h"
@@ -135,9 +134,10 @@ inline const unsigned char* TakeShortDecimal(ListState& s, const unsigned char* 
 
 // The hot loop of a bracketed list, straight over the input buffer: blanks
 // and whole values up to the first byte that needs the character loop (a
-// bracket, brace, comment, carriage return, byte 26) or the buffer's end. A
-// value that reaches such a byte (or the end) is left in progress, as the
-// character loop would have it.
+// bracket, brace, comment, byte 26, a carriage return inside a value) or the
+// buffer's end. A value that reaches such a byte (or the end) is left in
+// progress, as the character loop would have it. Past its first stretch a
+// long list's buffered stretches are parsed in pieces on several threads.
 void ScanBuffered(ListState& s) {
     const unsigned char* begin;
     std::size_t available;
