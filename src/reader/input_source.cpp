@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
+
 std::unique_ptr<InputSource> InputSource::OpenFile(const std::string& path, std::size_t chunk) {
     struct stat info {};
     // A directory opens on some platforms and then fails on the first read;
@@ -11,7 +14,12 @@ std::unique_ptr<InputSource> InputSource::OpenFile(const std::string& path, std:
     if (!file) return nullptr;
     std::unique_ptr<InputSource> source(new InputSource());
     source->file_ = file;
-    source->chunkSize_ = chunk > 0 ? chunk : kChunk;
+    std::size_t size = chunk > 0 ? chunk : kChunk;
+    // A small file gets a buffer of its own size (at least 64 KB).
+    constexpr std::size_t kSmallest = 1 << 16;
+    if ((info.st_mode & S_IFMT) == S_IFREG && info.st_size >= 0 && static_cast<std::uint64_t>(info.st_size) < size)
+        size = std::max(static_cast<std::size_t>(info.st_size), std::min(kSmallest, size));
+    source->chunkSize_ = size;
     source->chunk_.reset(new unsigned char[source->chunkSize_]);
     source->buffer_ = source->chunk_.get();
     return source;

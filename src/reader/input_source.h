@@ -21,8 +21,8 @@ public:
     // share one chunk among threads.
     static constexpr std::size_t kChunk = 1 << 22;
 
-    // Opens `path` for reading in chunks of `chunk` bytes; nullptr when it
-    // cannot be opened as a file.
+    // Opens `path` for reading in chunks of `chunk` bytes (no more than a
+    // smaller file needs); nullptr when it cannot be opened as a file.
     static std::unique_ptr<InputSource> OpenFile(const std::string& path, std::size_t chunk = kChunk);
     // A source reading the bytes of `text`.
     static std::unique_ptr<InputSource> FromString(std::string text);
