@@ -18,8 +18,16 @@ void WriteCode(std::string_view text) {
 namespace {
 struct FileSink {
     OutputFile& out;
+    // The precision's own formatter, chosen once per template.
+    FixedFormatter fast = FixedFormatterFor(Precision());
     void text(std::string_view s) { out.write(s); }
-    void number(float v) { WriteFixed(out, v, Precision()); }
+    void number(float v) {
+        if (fast && out.isOpen()) {
+            out.commit(fast(out.reserve(64), v));
+        } else {
+            WriteFixed(out, v, Precision());
+        }
+    }
 };
 struct StringSink {
     std::string& out;

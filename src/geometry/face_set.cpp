@@ -199,12 +199,13 @@ void WriteCorner(FaceWriter& w, std::int32_t position, std::int32_t v, std::int3
 }
 
 // Real meshes (and scanner exports) name their points in no useful order, so
-// the points of a face are usually cache misses: ask for the ones a few faces
-// ahead while this face is written.
+// the points (and indexed normals) of a face are usually cache misses: ask
+// for the ones a few faces ahead while this face is written.
 constexpr std::int32_t kPrefetchDistance = 24;
 
 inline void PrefetchCorner(const FaceWriter& w, std::int32_t position) {
     if (w.lists.coordIndex.has(position)) w.texts.points.prefetch(w.lists.coordIndex[position]);
+    if (w.lists.normalIndex.has(position)) w.texts.normals.prefetch(w.lists.normalIndex[position]);
 }
 
 // Writes the faces from `c` up to index position `end` (a face start or the
