@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds Kestrel and runs every test twice: a Debug build in build/, then a
-# build under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
+# build under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/;
+# the tests of the threaded loops also under ThreadSanitizer in build-tsan/.
 # Exits nonzero on the first failure. KESTREL_BUILD_DIR and
 # KESTREL_ASAN_BUILD_DIR choose other build directories.
 set -eu
@@ -31,6 +32,17 @@ UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp}
 export ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 run_suite "$asan_build" -DKESTREL_SANITIZE=ON
+
+# The threaded loops once more under ThreadSanitizer: the unit tests that
+# run them on several threads.
+tsan_build=${KESTREL_TSAN_BUILD_DIR:-$root/build-tsan}
+echo "== configure $tsan_build"
+cmake -S "$root" -B "$tsan_build" -DCMAKE_BUILD_TYPE=Debug -DKESTREL_TSAN=ON
+echo "== build $tsan_build"
+cmake --build "$tsan_build" -j "$jobs" --target kestrel_unit_tests
+echo "== test $tsan_build"
+TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1} "$tsan_build/tests/kestrel_unit_tests" \
+    --gtest_filter='FaceParts.*:ParallelParts.*:ListReaders.*:VectorTextCache.*'
 
 # Output invariants over every source we have: the golden cases, the
 # examples, the kept fuzz corpus and regressions, and the shared corpus of
