@@ -60,4 +60,4 @@ if [ "${FUZZ_SECONDS:-60}" -gt 0 ]; then
     FUZZ_SECONDS=${FUZZ_SECONDS:-60} "$root/scripts/fuzz.sh"
 fi
 
-echo "== all tests passed in $build and $asan_build"
+echo "== all tests passed in $build, $asan_build and $tsan_build"
