@@ -248,7 +248,7 @@ void FillTexts(VectorTextCache& cache) {
     });
 }
 
-// Writes the walked faces in parts on the writer threads.
+// Writes the walked faces in parts on the work threads.
 void WriteFacesInParts(const SetLists& lists, SetTexts& texts, const FaceWalk& walk, OutputFile& out) {
     FillTexts(texts.points);
     FillTexts(texts.normals);
