@@ -31,7 +31,7 @@ public:
             Slot& slot = slots_[i % window_];
             {
                 std::unique_lock lock(slot.mutex);
-                slot.changed.wait(lock, [&] { return slot.stopped || slot.freeFor == i; });
+                slot.changed.wait(lock, [&] { return slot.stopped || (slot.freeFor == i && slot.preparedPart == i); });
                 if (slot.stopped) return;
             }
             bool failed = false;
@@ -59,8 +59,19 @@ public:
     // part no worker has taken yet itself (so that the parts get written
     // however many workers came). False when a part failed (its failure is
     // in failure()).
-    bool writeAll(OutputFile& out, const std::function<void(std::size_t, OutputFile&)>& render) {
+    bool writeAll(OutputFile& out, const std::function<void(std::size_t, OutputFile&)>& render,
+                  const std::function<void(std::size_t)>& prepare) {
+        std::size_t prepared = 0;
         for (std::size_t i = 0; i < count_; ++i) {
+            // Every part up to a window ahead is prepared: part j uses the
+            // entry of part j - window, which is written by now.
+            for (; prepared < count_ && prepared < i + window_; ++prepared) {
+                if (prepare) prepare(prepared);
+                Slot& next = slots_[prepared % window_];
+                std::lock_guard lock(next.mutex);
+                next.preparedPart = prepared;
+                next.changed.notify_all();
+            }
             Slot& slot = slots_[i % window_];
             std::size_t unclaimed = i;
             if (next_.compare_exchange_strong(unclaimed, i + 1)) {
@@ -103,6 +114,7 @@ private:
         std::mutex mutex;
         std::condition_variable changed;
         std::size_t freeFor = 0;      // the part that may be rendered here next
+        std::size_t preparedPart = kNone;  // the part prepared last for this slot
         std::size_t readyPart = kNone;  // the part rendered here, waiting to be written
         bool stopped = false;
         OutputFile part;
@@ -117,18 +129,21 @@ private:
 };
 }  // namespace
 
+std::size_t PartsInFlight() { return 2u * WorkThreads(); }
+
 void WritePartsInOrder(OutputFile& out, std::size_t count,
-                       const std::function<void(std::size_t, OutputFile&)>& render) {
+                       const std::function<void(std::size_t, OutputFile&)>& render,
+                       const std::function<void(std::size_t)>& prepare) {
     const unsigned threads = WorkThreads();
     if (threads > 1 && count > 1) {
-        PartRing ring(count, 2u * threads);
+        PartRing ring(count, PartsInFlight());
         bool written = false;
         std::exception_ptr writeFailure;
         RunWithHelpers(
             threads, [&] { ring.work(render); },
             [&] {
                 try {
-                    written = ring.writeAll(out, render);
+                    written = ring.writeAll(out, render, prepare);
                 } catch (...) {
                     writeFailure = std::current_exception();
                 }
@@ -139,5 +154,8 @@ void WritePartsInOrder(OutputFile& out, std::size_t count,
         if (!written) std::rethrow_exception(ring.failure());
         return;
     }
-    for (std::size_t i = 0; i < count; ++i) render(i, out);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (prepare) prepare(i);
+        render(i, out);
+    }
 }

@@ -1,9 +1,12 @@
 // The face set writer: explicit immediate-mode faces, one pass over each
 // face's indices. A walk over the index list first finds where the faces
-// start; the faces are then written in parts, on several threads when no
-// material steps between them (the stepping is one sequence through the
-// whole set).
+// start; a big set is then written in parts on several threads. Material
+// steps are one sequence through the whole set: they run in order on the
+// calling thread, and the parts write the text each step wrote.
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "appearance/material_step.h"
@@ -82,6 +85,13 @@ FaceWalk WalkFaces(const IndexView& coordIndex, std::int32_t partFaces) {
     return walk;
 }
 
+// The text each material step of one part wrote: step k's text ends at
+// ends[k].
+struct StepTexts {
+    std::string text;
+    std::vector<std::size_t> ends;
+};
+
 // What writes faces: the set's lists and texts, the output and the
 // indentation. With `steps` the faces may step materials, which write to the
 // code stream at conv.object.depth: then `out` is the code stream and the
@@ -92,7 +102,21 @@ struct FaceWriter {
     OutputFile& out;
     long depth;
     bool steps;
+    // Written in parts: what the material steps of the part wrote, taken in
+    // order instead of stepping.
+    const StepTexts* stepTexts = nullptr;
+    std::size_t nextStep = 0;
 };
+
+
+// Writes the text of the next captured step.
+void WriteStepText(FaceWriter& w) {
+    const StepTexts& t = *w.stepTexts;
+    if (w.nextStep >= t.ends.size()) return;
+    const std::size_t from = w.nextStep == 0 ? 0 : t.ends[w.nextStep - 1];
+    w.out.writeRaw(std::string_view(t.text).substr(from, t.ends[w.nextStep] - from));
+    ++w.nextStep;
+}
 
 void OpenBracket(FaceWriter& w, Primitive kind) {
     if (w.out.isOpen()) {
@@ -153,11 +177,15 @@ void WriteFaceNormal(FaceWriter& w, std::int32_t f, std::int32_t facePosition, F
     w.texts.normals.writeLine(w.out, w.depth, chosen ? chosen : ComputedNormal(w.lists, facePosition, computed));
 }
 
-// True when the material binding steps materials between faces or corners.
-bool StepsMaterials(std::int16_t binding) {
+// True when the material binding steps the material once per face.
+bool StepsPerFace(std::int16_t binding) {
     return binding == BINDING_PER_PART || binding == BINDING_PER_FACE || binding == BINDING_PER_PART_INDEXED ||
-           binding == BINDING_PER_FACE_INDEXED || binding == BINDING_PER_VERTEX ||
-           binding == BINDING_PER_VERTEX_INDEXED;
+           binding == BINDING_PER_FACE_INDEXED;
+}
+
+// True when it steps the material once per corner.
+bool StepsPerCorner(std::int16_t binding) {
+    return binding == BINDING_PER_VERTEX || binding == BINDING_PER_VERTEX_INDEXED;
 }
 
 // Steps the material where the binding asks for one per face.
@@ -167,6 +195,17 @@ void StepFaceMaterial(const SetLists& lists, std::int32_t f) {
         MaterialStep();
     } else if (binding == BINDING_PER_PART_INDEXED || binding == BINDING_PER_FACE_INDEXED) {
         if (lists.materialIndex.has(f)) SetMaterialCursors(lists.materialIndex[f]);
+        MaterialStep();
+    }
+}
+
+// Steps the material where the binding asks for one per corner.
+void StepCornerMaterial(const SetLists& lists, std::int32_t position) {
+    const std::int16_t binding = conv.object.materialBinding;
+    if (binding == BINDING_PER_VERTEX) {
+        MaterialStep();
+    } else if (binding == BINDING_PER_VERTEX_INDEXED) {
+        if (lists.materialIndex.has(position)) SetMaterialCursors(lists.materialIndex[position]);
         MaterialStep();
     }
 }
@@ -181,12 +220,12 @@ void WriteCorner(FaceWriter& w, std::int32_t position, std::int32_t v, std::int3
                                                                   : IndexedNormal(lists, lists.normalIndex, position, v);
         w.texts.normals.writeLine(w.out, w.depth, chosen ? chosen : ComputedNormal(lists, facePosition, computed));
     }
-    const std::int16_t materialBinding = conv.object.materialBinding;
-    if (materialBinding == BINDING_PER_VERTEX) {
-        MaterialStep();
-    } else if (materialBinding == BINDING_PER_VERTEX_INDEXED) {
-        if (lists.materialIndex.has(position)) SetMaterialCursors(lists.materialIndex[position]);
-        MaterialStep();
+    if (StepsPerCorner(conv.object.materialBinding)) {
+        if (w.stepTexts) {
+            WriteStepText(w);
+        } else {
+            StepCornerMaterial(lists, position);
+        }
     }
     const std::int32_t point = lists.coordIndex[position];
     if (lists.textured) {
@@ -224,7 +263,13 @@ FaceCursor WriteFaces(FaceWriter& w, FaceCursor c, std::int32_t end) {
         for (std::int32_t ahead = 0; ahead < 4; ++ahead) PrefetchCorner(w, c.position + kPrefetchDistance + ahead);
         FaceNormal computed;
         WriteFaceNormal(w, c.face, facePosition, computed);
-        StepFaceMaterial(w.lists, c.face);
+        if (StepsPerFace(conv.object.materialBinding)) {
+            if (w.stepTexts) {
+                WriteStepText(w);
+            } else {
+                StepFaceMaterial(w.lists, c.face);
+            }
+        }
         for (; IsCorner(coordIndex, c.position); ++c.position, ++c.vertex)
             WriteCorner(w, c.position, c.vertex, facePosition, computed);
         ++c.face;
@@ -248,18 +293,68 @@ void FillTexts(VectorTextCache& cache) {
     });
 }
 
-// Writes the walked faces in parts on the work threads.
+// Runs the material steps of the faces from `start` up to index position
+// `end` in order, as the faces would (inside their bracket), with the code
+// stream caught in `texts`: the stepping is one sequence through the set.
+void CaptureSteps(const SetLists& lists, const FaceCursor& start, std::int32_t end, long depth, StepTexts& texts) {
+    OutputFile caught;
+    caught.createInMemory();
+    struct Restore {
+        OutputFile* code = conv.object.codeOut;
+        std::int16_t depth = conv.object.depth;
+        ~Restore() {
+            conv.object.codeOut = code;
+            conv.object.depth = depth;
+        }
+    } restore;
+    conv.object.codeOut = &caught;
+    conv.object.depth = static_cast<std::int16_t>(depth + 1);
+    texts.ends.clear();
+    const std::int16_t binding = conv.object.materialBinding;
+    const IndexView& coordIndex = lists.coordIndex;
+    FaceCursor c = start;
+    while (c.position < end) {
+        if (StepsPerFace(binding)) {
+            StepFaceMaterial(lists, c.face);
+            texts.ends.push_back(static_cast<std::size_t>(caught.position()));
+        }
+        for (; IsCorner(coordIndex, c.position); ++c.position) {
+            if (!StepsPerCorner(binding)) continue;
+            StepCornerMaterial(lists, c.position);
+            texts.ends.push_back(static_cast<std::size_t>(caught.position()));
+        }
+        ++c.face;
+        if (coordIndex.has(c.position)) ++c.position;
+    }
+    texts.text.assign(caught.text());
+}
+
+// Writes the walked faces in parts on the work threads; material steps run
+// in order on this thread, ahead of the parts that write their text.
 void WriteFacesInParts(const SetLists& lists, SetTexts& texts, const FaceWalk& walk, OutputFile& out) {
     FillTexts(texts.points);
     FillTexts(texts.normals);
     const long depth = conv.object.depth;
-    WritePartsInOrder(out, walk.partStarts.size(), [&](std::size_t i, OutputFile& part) {
-        const FaceCursor& start = walk.partStarts[i];
-        const std::int32_t end =
-            i + 1 < walk.partStarts.size() ? walk.partStarts[i + 1].position : walk.end.position;
-        FaceWriter w{lists, texts, part, start.open == Primitive::NONE ? depth : depth + 1, false};
-        WriteFaces(w, start, end);
-    });
+    const bool steps = StepsPerFace(conv.object.materialBinding) || StepsPerCorner(conv.object.materialBinding);
+    std::vector<StepTexts> stepTexts(steps ? PartsInFlight() : 0);
+    auto partEnd = [&walk](std::size_t i) {
+        return i + 1 < walk.partStarts.size() ? walk.partStarts[i + 1].position : walk.end.position;
+    };
+    std::function<void(std::size_t)> prepare;
+    if (steps) {
+        prepare = [&](std::size_t i) {
+            CaptureSteps(lists, walk.partStarts[i], partEnd(i), depth, stepTexts[i % stepTexts.size()]);
+        };
+    }
+    WritePartsInOrder(
+        out, walk.partStarts.size(),
+        [&](std::size_t i, OutputFile& part) {
+            const FaceCursor& start = walk.partStarts[i];
+            FaceWriter w{lists, texts, part, start.open == Primitive::NONE ? depth : depth + 1, false};
+            if (steps) w.stepTexts = &stepTexts[i % stepTexts.size()];
+            WriteFaces(w, start, partEnd(i));
+        },
+        prepare);
 }
 }  // namespace
 
@@ -279,8 +374,7 @@ int WriteFaceSet() {
         MaterialStep();
 
     OutputFile* code = conv.object.codeOut;
-    const bool parallel = code && code->isOpen() && WorkThreads() > 1 &&
-                          !StepsMaterials(conv.object.materialBinding) && FixedFormatterFor(Precision()) &&
+    const bool parallel = code && code->isOpen() && WorkThreads() > 1 && FixedFormatterFor(Precision()) &&
                           lists.coordIndex.size > 2 * kPartFaces;
     const FaceWalk walk = WalkFaces(lists.coordIndex, parallel ? kPartFaces : INT32_MAX);
     if (parallel && walk.partStarts.size() > 1) {

@@ -34,6 +34,14 @@ std::string Mesh(int faces, int points, const std::string& extra, const std::str
     return GeometryScene(text);
 }
 
+// The end of a coordIndex list followed by a materialIndex list of `count`
+// entries (some beyond the materials).
+std::string MaterialIndex(int count) {
+    std::string text = " ] materialIndex [ ";
+    for (int k = 0; k < count; ++k) text += std::to_string(k * 7 % 4) + " ";
+    return text;
+}
+
 ConversionRun RunWithThreads(unsigned threads, const std::string& source, const char* config) {
     SetWorkThreads(threads);
     ConversionRun run = RunConversion(source, config);
@@ -62,6 +70,28 @@ TEST(FaceParts, SeveralThreadsWriteWhatOneThreadWrites) {
          "PRECISION 0\n"},
         {"ends on a broken face", Mesh(15000, 5000, "", " -1 -1 4 5 6"), ""},
         {"long texts", Mesh(10000, 3000, "Scale { scaleFactor 1 1 1 }\n", ""), "PRECISION 12\n"},
+        // The material steps run in order on one thread; the parts write
+        // what each step wrote (only what changed, blending on and off).
+        {"material per face",
+         Mesh(12000, 4000,
+              "Material { diffuseColor [ 1 0 0, 0 1 0, 0 0 1 ] transparency [ 0, 0.5 ] shininess [ 0.1 0.2 0.3 0.4 ] }\n"
+              "MaterialBinding { value PER_FACE }\n",
+              ""),
+         ""},
+        {"material per vertex, indexed",
+         Mesh(9000, 3000,
+              "Material { ambientColor [ 0.1 0.1 0.1, 0.2 0.2 0.2 ] diffuseColor [ 1 0 0, 1 0 0, 0 1 0 ] "
+              "specularColor [ 1 1 1 ] emissiveColor [ 0 0 0, 0.5 0 0 ] }\n"
+              "MaterialBinding { value PER_VERTEX_INDEXED }\n",
+              MaterialIndex(20000)),
+         ""},
+        {"material per vertex, colours", Mesh(9000, 3000,
+              "Material { diffuseColor [ 1 0 0, 0 1 0 ] transparency [ 0.25 ] }\nMaterialBinding { value PER_VERTEX }\n", ""),
+         "GL_COLOR 1\n"},
+        {"material per part, indexed",
+         Mesh(12000, 4000, "Material { diffuseColor [ 1 0 0, 0 1 0, 0 0 1 ] }\nMaterialBinding { value PER_FACE_INDEXED }\n",
+              MaterialIndex(9000)),
+         ""},
     };
     for (const Case& c : cases) {
         const ConversionRun one = RunWithThreads(1, c.source, c.config);
