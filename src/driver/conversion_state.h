@@ -183,6 +183,20 @@ inline void StoreScratch(std::int32_t index, float value) {
     conv.numberScratch[i] = value;
 }
 
+// Stores the `n` values from entry `index` on, the storage growing as the
+// single stores would grow it.
+inline void StoreScratchRange(std::int32_t index, const float* values, std::size_t n) {
+    if (n == 0) return;
+    const std::size_t first = static_cast<std::size_t>(index);
+    std::size_t size = conv.numberScratch.size();
+    if (first + n > size) {
+        while (size < first + n) size = std::max(size + 1, size * 2);
+        conv.numberScratch.resize(size);
+        conv.numberScratchSize = static_cast<std::int32_t>(conv.numberScratch.size());
+    }
+    std::copy(values, values + n, conv.numberScratch.begin() + static_cast<std::ptrdiff_t>(first));
+}
+
 // Gives `conv` its program-start values (all empty), closing what is open.
 void ClearConversionState();
 

@@ -28,9 +28,12 @@ bool OutputFile::createExclusive(const std::string& path) {
 }
 
 void OutputFile::createInMemory() {
-    close();
-    memory_ = true;
-    buffer_ = new char[kBufferSize];
+    // An in-memory output used again keeps its buffer and text storage.
+    if (!memory_) {
+        close();
+        memory_ = true;
+        buffer_ = new char[kBufferSize];
+    }
     flushed_ = 0;
     length_ = 0;
     text_.clear();

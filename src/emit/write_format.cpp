@@ -134,10 +134,6 @@ void WriteIndentedFloats(OutputFile& out, long depth, std::string_view head, con
     out.commit(static_cast<std::size_t>(p - start));
 }
 
-void WriteIndentedText(std::string_view head, std::string_view text, std::string_view tail) {
-    if (conv.object.codeOut) WriteIndentedText(*conv.object.codeOut, CurrentDepth(), head, text, tail);
-}
-
 void WriteIndentedText(OutputFile& out, long depth, std::string_view head, std::string_view text,
                        std::string_view tail) {
     if (!out.isOpen()) return;

@@ -47,10 +47,8 @@ void WriteIndentedFloats(std::string_view head, const float* values, int count, 
 void WriteIndentedFloats(OutputFile& out, long depth, std::string_view head, const float* values, int count,
                          std::string_view tail);
 
-// A line of ready text in one pass: depth tabs, `head`, `text`, `tail`.
-void WriteIndentedText(std::string_view head, std::string_view text, std::string_view tail);
-
-// The same line into `out` at `depth` tabs.
+// A line of ready text into `out` in one pass: `depth` tabs, `head`,
+// `text`, `tail`.
 void WriteIndentedText(OutputFile& out, long depth, std::string_view head, std::string_view text,
                        std::string_view tail);
 

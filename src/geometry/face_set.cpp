@@ -57,12 +57,11 @@ struct FaceCursor {
 };
 
 // The faces of the set as the writer meets them: where every `partFaces`-th
-// face starts, where the faces end, and whether a face of fewer than three
-// corners ended them.
+// face starts, and where the faces end (before the list's end only at a face
+// of fewer than three corners).
 struct FaceWalk {
     std::vector<FaceCursor> partStarts;
     FaceCursor end;
-    bool broken = false;
 };
 
 FaceWalk WalkFaces(const IndexView& coordIndex, std::int32_t partFaces) {
@@ -70,10 +69,7 @@ FaceWalk WalkFaces(const IndexView& coordIndex, std::int32_t partFaces) {
     FaceCursor& c = walk.end;
     while (c.position < coordIndex.size) {
         const Primitive kind = ClassifyFace(coordIndex, c.position);
-        if (kind == Primitive::NONE) {
-            walk.broken = true;
-            break;
-        }
+        if (kind == Primitive::NONE) break;
         if (c.face % partFaces == 0) walk.partStarts.push_back(c);
         std::int32_t q = c.position + 3;
         while (IsCorner(coordIndex, q)) ++q;
@@ -248,12 +244,13 @@ inline void PrefetchCorner(const FaceWriter& w, std::int32_t position) {
 }
 
 // Writes the faces from `c` up to index position `end` (a face start or the
-// walk's end), every one of at least three corners. Returns the cursor after
-// them.
+// list's end), stopping at a face of fewer than three corners. Returns the
+// cursor after them (at that face when one stopped them).
 FaceCursor WriteFaces(FaceWriter& w, FaceCursor c, std::int32_t end) {
     const IndexView& coordIndex = w.lists.coordIndex;
     while (c.position < end) {
         const Primitive kind = ClassifyFace(coordIndex, c.position);
+        if (kind == Primitive::NONE) break;
         if (kind != c.open || kind == Primitive::POLYGON) {
             if (c.open != Primitive::NONE) CloseBracket(w);
             OpenBracket(w, kind);
@@ -376,21 +373,25 @@ int WriteFaceSet() {
     OutputFile* code = conv.object.codeOut;
     const bool parallel = code && code->isOpen() && WorkThreads() > 1 && FixedFormatterFor(Precision()) &&
                           lists.coordIndex.size > 2 * kPartFaces;
-    const FaceWalk walk = WalkFaces(lists.coordIndex, parallel ? kPartFaces : INT32_MAX);
+    FaceCursor end;
+    FaceWalk walk;
+    if (parallel) walk = WalkFaces(lists.coordIndex, kPartFaces);
     if (parallel && walk.partStarts.size() > 1) {
         WriteFacesInParts(lists, texts, walk, *code);
+        end = walk.end;
         // The parts leave the last bracket open, one level in.
-        if (walk.end.open != Primitive::NONE) {
+        if (end.open != Primitive::NONE) {
             ++conv.object.depth;
             WriteEndLine();
         }
     } else {
         OutputFile unopened;
         FaceWriter w{lists, texts, code ? *code : unopened, conv.object.depth, true};
-        const FaceCursor end = WriteFaces(w, FaceCursor{}, walk.end.position);
+        end = WriteFaces(w, FaceCursor{}, lists.coordIndex.size);
         if (end.open != Primitive::NONE) CloseBracket(w);
     }
-    if (walk.broken)
-        RecordMessage("Not enough points for a face (Line:%d, coordIndex:%d).", conv.lineNumber, walk.end.position);
+    // The faces stop before the list's end only at one of fewer than three corners.
+    if (end.position < lists.coordIndex.size)
+        RecordMessage("Not enough points for a face (Line:%d, coordIndex:%d).", conv.lineNumber, end.position);
     return 0;
 }

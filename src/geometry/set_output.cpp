@@ -18,10 +18,6 @@ void PrepareSetTexts(SetTexts& texts, const SetLists& lists, std::int64_t uses) 
     texts.normals.prepare(lists.normals, uses, "glNormal3f( ", " );\n");
 }
 
-void WriteNormalLine(SetTexts& texts, const float* normal) {
-    if (conv.object.codeOut) texts.normals.writeLine(*conv.object.codeOut, conv.object.depth, normal);
-}
-
 void WriteVertexLine(SetTexts& texts, const float* point) {
     if (conv.object.codeOut) texts.points.writeLine(*conv.object.codeOut, conv.object.depth, point);
 }

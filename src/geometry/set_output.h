@@ -16,8 +16,7 @@ struct SetTexts {
 // of each.
 void PrepareSetTexts(SetTexts& texts, const SetLists& lists, std::int64_t uses);
 
-// WriteNormalLine and WriteVertexLine through the texts of the set.
-void WriteNormalLine(SetTexts& texts, const float* normal);
+// WriteVertexLine through the texts of the set.
 void WriteVertexLine(SetTexts& texts, const float* point);
 
 // "glNormal3f( x, y, z );" at the current indentation.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "reader/char_class.h"
+#include "reader/number_text.h"
 
 // Characters that continue a value without any other effect: the token
 // class but for the brackets.
@@ -31,11 +32,6 @@ constexpr std::array<bool, 256> BuildGapTable() {
 }
 inline constexpr std::array<bool, 256> kGapCharacter = BuildGapTable();
 
-namespace detail {
-inline constexpr double kExactPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-}  // namespace detail
-
 // True when a value whose characters end at `q` ends there: carriage
 // returns are dropped from the input, so the first other byte must be a
 // blank (false when the bytes end before one is seen).
@@ -44,34 +40,15 @@ inline bool EndsValue(const unsigned char* q, const unsigned char* end) {
     return q < end && kGapCharacter[*q];
 }
 
-// The usual value: [sign] digits [. digits] with at most 15 digits, followed
-// by a blank (EndsValue). Then the
-// digits and the power of ten are exact doubles and one division rounds as
-// ParseFloatText does. Returns the byte after the value with `value` set, or
-// null for any other text.
+// The usual value: the short decimal form (ReadShortDecimalPrefix) followed
+// by a blank (EndsValue), rounded to float as ParseFloatText rounds it.
+// Returns the byte after the value with `value` set, or null for any other
+// text.
 inline const unsigned char* ReadShortDecimal(const unsigned char* p, const unsigned char* end, float& value) {
-    const unsigned char* q = p;
-    const bool negative = *q == '-';
-    if (*q == '-' || *q == '+') ++q;
-    std::uint64_t digits = 0;
-    int count = 0;
-    int fraction = -1;  // digits after the point, -1 before a point
-    for (; q < end; ++q) {
-        const unsigned digit = static_cast<unsigned>(*q) - '0';
-        if (digit < 10) {
-            digits = digits * 10 + digit;
-            ++count;
-            if (fraction >= 0) ++fraction;
-        } else if (*q == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            break;
-        }
-    }
-    if (count == 0 || count > 15 || !EndsValue(q, end)) return nullptr;
-    double wide = static_cast<double>(digits);
-    if (fraction > 0) wide /= detail::kExactPowersOfTen[fraction];
+    double wide;
+    const unsigned char* q = ReadShortDecimalPrefix(p, end, wide);
+    if (!q || !EndsValue(q, end)) return nullptr;
     // Below 10^15, far inside the float range: a plain rounding.
-    value = static_cast<float>(negative ? -wide : wide);
+    value = static_cast<float>(wide);
     return q;
 }

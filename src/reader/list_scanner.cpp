@@ -63,15 +63,7 @@ void PutNumbers(ListState& s, const std::vector<float>& values) {
         for (float value : values) PutNumber(s, value);
         return;
     }
-    if (values.empty()) return;
-    // The storage grows as StoreScratch grows it, one doubling at a time.
-    std::size_t size = conv.numberScratch.size();
-    if (size < static_cast<std::size_t>(after)) {
-        while (size < static_cast<std::size_t>(after)) size = std::max(size + 1, size * 2);
-        conv.numberScratch.resize(size);
-        conv.numberScratchSize = static_cast<std::int32_t>(conv.numberScratch.size());
-    }
-    std::copy(values.begin(), values.end(), conv.numberScratch.begin() + count);
+    StoreScratchRange(s.count, values.data(), values.size());
     s.count = static_cast<std::int32_t>(after);
 }
 

@@ -21,42 +21,11 @@ float RoundToFloat(double value) {
 }
 
 namespace {
-constexpr double kExactPowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The common short form: [sign] digits [. digits] with at most 15 digits in
-// all and no exponent. Then the digits and the power of ten are exact doubles
-// and one division gives the correctly rounded result, as from_chars would.
-// False when the text is not of that form.
+// The short form without an exponent: false when the text is not of it.
 bool ParseShortDecimal(std::string_view text, double& value) {
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::uint64_t digits = 0;
-    int count = 0;
-    int fraction = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (IsDigit(c)) {
-            if (++count > 15) return false;
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            if (point) ++fraction;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (count == 0) return false;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return false;
-    value = static_cast<double>(digits);
-    if (fraction != 0) value /= kExactPowersOfTen[fraction];
-    if (negative) value = -value;
-    return true;
+    const char* end = text.data() + text.size();
+    const char* after = ReadShortDecimalPrefix(text.data(), end, value);
+    return after && !(after < end && (*after == 'e' || *after == 'E'));
 }
 }  // namespace
 

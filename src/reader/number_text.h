@@ -18,3 +18,40 @@ std::int32_t ParseIntText(std::string_view text);
 
 // Rounds a double to the nearest float, overflow giving infinity (no UB).
 float RoundToFloat(double value);
+
+namespace detail {
+inline constexpr double kExactPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+}  // namespace detail
+
+// The common short form at the start of [p, end): [sign] digits [. digits]
+// with at most 15 digits in all. Then the digits and the power of ten are
+// exact doubles and one division gives the correctly rounded result, as
+// from_chars would. Returns the end of that form with `value` set, or null
+// when the text does not start so (or holds more digits).
+template <typename Char>
+inline const Char* ReadShortDecimalPrefix(const Char* p, const Char* end, double& value) {
+    const Char* q = p;
+    const bool negative = q < end && *q == '-';
+    if (q < end && (*q == '-' || *q == '+')) ++q;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;  // digits after the point, -1 before a point
+    for (; q < end; ++q) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*q)) - '0';
+        if (digit < 10) {
+            if (++count > 15) return nullptr;
+            digits = digits * 10 + digit;
+            if (fraction >= 0) ++fraction;
+        } else if (*q == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            break;
+        }
+    }
+    if (count == 0) return nullptr;
+    value = static_cast<double>(digits);
+    if (fraction > 0) value /= detail::kExactPowersOfTen[fraction];
+    if (negative) value = -value;
+    return q;
+}
