@@ -323,7 +323,7 @@ void	glDrawEvery	( void )
 		glMatrixMode( GL_TEXTURE );
 		glTranslatef( 0.5000, 0.0000, 0.0 );
 		glTranslatef( 0.5000, 0.5000, 0.0 );
-		glRotatef( 45.0001, 0.0, 1.0, 0.0 );
+		glRotatef( 45.0001, 0.0, 0.0, 1.0 );
 		glScalef( 2.0000, 2.0000, 1.0 );
 		glTranslatef( -0.5000, -0.5000, 0.0 );
 		glMatrixMode( GL_MODELVIEW );
