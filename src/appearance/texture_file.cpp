@@ -105,7 +105,8 @@ void WriteImageDefinition(OutputFile& out, const TextureSource& source) {
     out.write("\t/* Make sure texture mapping is enabled.  */\n");
     out.write("\tglEnable( GL_TEXTURE_2D );\n\n");
     out.write("\t/* Setup texture mapped conditions. */\n");
-    // Rows of 1 or 3 bytes a pixel are not padded to 4 bytes.
+    // The table's rows are not padded: GL would otherwise take each row to
+    // start on a 4-byte boundary.
     out.write("\tglPixelStorei( GL_UNPACK_ALIGNMENT, 1 );\n");
     const char* line = nullptr;
     switch (ComponentClass(source.components)) {
