@@ -123,13 +123,13 @@ TEST(MaterialStep, CursorsOutOfRangeUseFirstEntry) {
     conv.object.codeOut = out;
 
     SetMaterialCursors(7);
-    MaterialStep();  // red: 7 names no entry
+    MaterialStep(StepBlending::FOLLOW_ENTRY);  // red: 7 names no entry
     EXPECT_EQ(conv.diffuseCursor, 1);
     EXPECT_EQ(conv.shininessCursor, 0);
     SetMaterialCursors(-1);
-    MaterialStep();  // red again: nothing
+    MaterialStep(StepBlending::FOLLOW_ENTRY);  // red again: nothing
     SetMaterialCursors(1);
-    MaterialStep();  // blue, and the cursor wraps
+    MaterialStep(StepBlending::FOLLOW_ENTRY);  // blue, and the cursor wraps
     EXPECT_EQ(conv.diffuseCursor, 0);
     out->close();
     ClearConversionState();
