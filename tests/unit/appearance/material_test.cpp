@@ -85,7 +85,7 @@ TEST(Material, WritesFirstEntriesOfEveryListInScope) {
 
 // GL takes alpha from the diffuse colour: a transparency with no diffuse list
 // in scope writes the current diffuse colour with its alpha, where the
-// diffuse entry would stand, and that colour keeps the alpha.
+// diffuse entry would stand.
 TEST(Material, TransparencyWithoutDiffuseListWritesTheCurrentDiffuseWithItsAlpha) {
     struct Case {
         const char* nodes;
