@@ -22,7 +22,7 @@ void	glDrawScene	( void )
 		glMaterialfv( GL_FRONT_AND_BACK, GL_EMISSION, __m );
 		__m[0] = 1.0000;	__m[1] = 1.0000;	__m[2] = 1.0000;	__m[3] = 0.5000;
 		glMaterialfv( GL_FRONT_AND_BACK, GL_SPECULAR, __m );
-		glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.5000 );
+		glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 64.0000 );
 		glObjCube( 2.0000, 2.0000, 2.0000, 0 );
 		glDisable( GL_BLEND );
 	glPopMatrix();
