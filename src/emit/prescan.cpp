@@ -12,6 +12,8 @@
 #include "reader/mf_readers.h"
 #include "reader/number_text.h"
 #include "reader/token_reader.h"
+#include "scene/keyword_table.h"
+#include "scene/skip_node.h"
 
 namespace {
 // A list node whose opening the pass checks.
@@ -28,8 +30,9 @@ constexpr std::array<ListNode, 3> kListNodes = {{
     {"TextureCoordinate2", "point", false, false},
 }};
 
-constexpr std::array<std::string_view, 6> kValueFields = {
-    "coordIndex", "materialIndex", "normalIndex", "textureCoordIndex", "transparency", "shininess"};
+// "range" is the LOD's list of distances, read and dropped by the converting pass.
+constexpr std::array<std::string_view, 7> kValueFields = {
+    "coordIndex", "materialIndex", "normalIndex", "textureCoordIndex", "transparency", "shininess", "range"};
 constexpr std::array<std::string_view, 4> kColorFields = {
     "diffuseColor", "emissiveColor", "ambientColor", "specularColor"};
 
@@ -82,19 +85,47 @@ int ScanImage() {
     return 0;
 }
 
-// Handles one token of the pass. 0 to go on, -1 on a fault.
-int ScanToken(std::string_view token) {
+// Where the tokens the pass passed over stand in the opening of an extension
+// node: a keyword in no row of the table, "{", then "fields". The converting
+// pass skips such a node whole, so nothing in it is counted here.
+class ExtensionNodeWatch {
+public:
+    // Takes the next token passed over; true when it completes the opening.
+    bool opens(std::string_view token) {
+        const bool opened = state_ == State::UNKNOWN_KEYWORD_BRACE && OpensExtensionNode("{", token);
+        if (opened || IsNodeKeyword(token)) {
+            state_ = State::NONE;
+        } else {
+            state_ = state_ == State::UNKNOWN_KEYWORD && token == "{" ? State::UNKNOWN_KEYWORD_BRACE
+                                                                     : State::UNKNOWN_KEYWORD;
+        }
+        return opened;
+    }
+    // A token was read as a counted name: the opening is broken.
+    void reset() { state_ = State::NONE; }
+
+private:
+    enum class State { NONE, UNKNOWN_KEYWORD, UNKNOWN_KEYWORD_BRACE };
+    State state_ = State::NONE;
+};
+
+enum class Scan { PASSED_OVER, READ, FAULT };
+
+Scan ScanResult(int status) { return status == 0 ? Scan::READ : Scan::FAULT; }
+
+// Handles one token of the pass: a counted name is read with its value.
+Scan ScanToken(std::string_view token) {
     for (const ListNode& node : kListNodes) {
-        if (token == node.name) return ScanListNode(node);
+        if (token == node.name) return ScanResult(ScanListNode(node));
     }
     for (std::string_view field : kValueFields) {
-        if (token == field) return CountList(false);
+        if (token == field) return ScanResult(CountList(false));
     }
     for (std::string_view field : kColorFields) {
-        if (token == field) return CountList(true);
+        if (token == field) return ScanResult(CountList(true));
     }
-    if (token == "image") return ScanImage();
-    return 0;
+    if (token == "image") return ScanResult(ScanImage());
+    return Scan::PASSED_OVER;
 }
 }  // namespace
 
@@ -105,8 +136,18 @@ int PreScan() {
     // second line, and its messages give the source's own line numbers.
     conv.lineNumber = 2;
     char token[kTokenSize];
+    ExtensionNodeWatch extension;
     while (GetSFToken(token) == 0) {
-        if (ScanToken(token) != 0) return -1;
+        switch (ScanToken(token)) {
+        case Scan::FAULT:
+            return -1;
+        case Scan::READ:
+            extension.reset();
+            break;
+        case Scan::PASSED_OVER:
+            if (extension.opens(token)) SkipNodeBody(1);
+            break;
+        }
     }
     // Sized for the largest list; an image's pixels grow the storage only as
     // its words are really read.
