@@ -5,7 +5,7 @@
 void	glDrawLod	( void )
 {
 	/* Setup some required defaults for rendering. */
-	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2 );
+	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 25.6 );
 	/* Setup some required defaults for rendering. */
 
 	switch( 0 )
@@ -36,16 +36,16 @@ void	glDrawLod	( void )
 			break;
 
 		case 2:
+			glDisable( GL_LIGHTING );
 			glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );
+			glColor4f( 0.8000, 0.8000, 0.8000, 1.0000 );
 			glBegin( GL_LINE_STRIP );
-				glNormal3f( 0.0, 0.0, 1.0 );
 				glVertex3f( 0.0000, 0.0000, 0.0000 );
-				glNormal3f( 0.0, 0.0, 1.0 );
 				glVertex3f( 1.0000, 0.0000, 0.0000 );
-				glNormal3f( 0.0, 0.0, 1.0 );
 				glVertex3f( 1.0000, 1.0000, 0.0000 );
 			glEnd();
 			glPolygonMode( GL_FRONT_AND_BACK, GL_FILL );
+			glEnable( GL_LIGHTING );
 			break;
 
 		case 3:
