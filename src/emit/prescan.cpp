@@ -85,28 +85,33 @@ int ScanImage() {
     return 0;
 }
 
-// Where the tokens the pass passed over stand in the opening of an extension
-// node: a keyword in no row of the table, "{", then "fields". The converting
-// pass skips such a node whole, so nothing in it is counted here.
-class ExtensionNodeWatch {
+// The last tokens the pass passed over, kept readable in buffers of their
+// own, to see the opening of an extension node: a keyword in no row of the
+// table, "{", then "fields". The converting pass skips such a node whole, so
+// nothing in it is counted here.
+class RecentTokens {
 public:
-    // Takes the next token passed over; true when it completes the opening.
-    bool opens(std::string_view token) {
-        const bool opened = state_ == State::UNKNOWN_KEYWORD_BRACE && OpensExtensionNode("{", token);
-        if (opened || IsNodeKeyword(token)) {
-            state_ = State::NONE;
-        } else {
-            state_ = state_ == State::UNKNOWN_KEYWORD && token == "{" ? State::UNKNOWN_KEYWORD_BRACE
-                                                                     : State::UNKNOWN_KEYWORD;
-        }
-        return opened;
+    // The buffer the next token is read into.
+    char* next() { return buffers_[current_]; }
+    // `token`, just read into next(), was passed over: it becomes the latest.
+    void passOver(std::string_view token) {
+        older_ = latest_;
+        latest_ = token;
+        current_ = current_ == 2 ? 0 : current_ + 1;
     }
-    // A token was read as a counted name: the opening is broken.
-    void reset() { state_ = State::NONE; }
+    // A counted name was read with its value: nothing recent is passed over.
+    void clear() { older_ = latest_ = {}; }
+    // True when `token`, passed over, completes an extension node's opening.
+    // The table is looked up only then, so the pass stays cheap.
+    bool opensExtensionNode(std::string_view token) const {
+        return OpensExtensionNode(latest_, token) && !older_.empty() && !IsNodeKeyword(older_);
+    }
 
 private:
-    enum class State { NONE, UNKNOWN_KEYWORD, UNKNOWN_KEYWORD_BRACE };
-    State state_ = State::NONE;
+    char buffers_[3][kTokenSize] = {};
+    int current_ = 0;
+    std::string_view older_;   // the token before latest_
+    std::string_view latest_;  // the last token passed over
 };
 
 enum class Scan { PASSED_OVER, READ, FAULT };
@@ -127,6 +132,30 @@ Scan ScanToken(std::string_view token) {
     if (token == "image") return ScanResult(ScanImage());
     return Scan::PASSED_OVER;
 }
+
+// Reads the source to its end. 0, or -1 on the first fault.
+int ScanSource() {
+    RecentTokens recent;
+    while (GetSFToken(recent.next()) == 0) {
+        const std::string_view token(recent.next());
+        switch (ScanToken(token)) {
+        case Scan::FAULT:
+            return -1;
+        case Scan::READ:
+            recent.clear();
+            break;
+        case Scan::PASSED_OVER:
+            if (recent.opensExtensionNode(token)) {
+                SkipNodeBody(1);
+                recent.clear();
+            } else {
+                recent.passOver(token);
+            }
+            break;
+        }
+    }
+    return 0;
+}
 }  // namespace
 
 int PreScan() {
@@ -135,20 +164,7 @@ int PreScan() {
     // The source check has read the header line; the pass reads on from the
     // second line, and its messages give the source's own line numbers.
     conv.lineNumber = 2;
-    char token[kTokenSize];
-    ExtensionNodeWatch extension;
-    while (GetSFToken(token) == 0) {
-        switch (ScanToken(token)) {
-        case Scan::FAULT:
-            return -1;
-        case Scan::READ:
-            extension.reset();
-            break;
-        case Scan::PASSED_OVER:
-            if (extension.opens(token)) SkipNodeBody(1);
-            break;
-        }
-    }
+    if (ScanSource() != 0) return -1;
     // Sized for the largest list; an image's pixels grow the storage only as
     // its words are really read.
     const std::int64_t size = std::max(largest, std::min<std::int64_t>(largestClaim, kInitialScratchLimit));

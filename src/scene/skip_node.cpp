@@ -26,10 +26,6 @@ void SkipNodeBody(int openBraces) {
     }
 }
 
-bool OpensExtensionNode(std::string_view afterKeyword, std::string_view secondAfter) {
-    return afterKeyword == "{" && secondAfter == "fields";
-}
-
 int SkipNode() {
     SkipNodeBody(0);
     return 0;

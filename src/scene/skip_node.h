@@ -12,4 +12,6 @@ void SkipNodeBody(int openBraces);
 
 // True when the two tokens after a keyword in no row of the table open a
 // self-describing node: "{" then "fields".
-bool OpensExtensionNode(std::string_view afterKeyword, std::string_view secondAfter);
+inline bool OpensExtensionNode(std::string_view afterKeyword, std::string_view secondAfter) {
+    return secondAfter == "fields" && afterKeyword == "{";
+}
