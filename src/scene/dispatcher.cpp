@@ -9,8 +9,8 @@
 #include "emit/write_format.h"
 #include "reader/token_reader.h"
 #include "scene/body_fields.h"
-#include "scene/keyword_table.h"
 #include "scene/group_common.h"
+#include "scene/keyword_table.h"
 #include "scene/node_handlers.h"
 
 void RunSwitchStep(const char* keyword) {
