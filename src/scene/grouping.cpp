@@ -26,6 +26,7 @@ int ConvertGroup() {
 int ConvertTransformSeparator() {
     if (!ReadOpeningBrace("Found 'TransformSeparator %s' instead of 'TransformSeparator {' (Line:%d).")) return 0;
     WriteIndented("glPushMatrix();\n");
+    conv.trackedMatrix.push();
     if (!PushGroupState()) return 0;
     conv.object.objectType = OBJECT_TRANSFORM_SEPARATOR;
     DeepenBy(1);
@@ -59,6 +60,7 @@ int CloseGroup() {
     case OBJECT_TRANSFORM_SEPARATOR:
         PopGroupState();
         WriteIndented("glPopMatrix();\n");
+        conv.trackedMatrix.pop();
         break;
     default:
         // No group open, or a DEF still waiting for its node.

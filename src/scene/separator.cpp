@@ -66,6 +66,7 @@ int ConvertSeparator() {
     WriteIndented(conv.object.vertexOrdering == 0 ? "glFrontFace( GL_CW );\n" : "glFrontFace( GL_CCW );\n");
     WriteIndented("glPushAttrib( GL_ALL_ATTRIB_BITS );\n");
     WriteIndented("glPushMatrix();\n");
+    conv.trackedMatrix.push();
     if (!PushGroupState()) return 0;
     ObjectState& o = conv.object;
     o.objectType = OBJECT_SEPARATOR;
@@ -86,6 +87,7 @@ void CloseSeparator() {
     // The body's lists go with the pop: the saved ones replace them.
     PopGroupState();
     WriteIndented("glPopMatrix();\n");
+    conv.trackedMatrix.pop();
     WriteIndented("glPopAttrib();\n");
     if (conv.object.textureEnabled == 1) WriteIndented("%s\n", {conv.object.textureCall});
 }
