@@ -1,36 +1,45 @@
 #include "scene/tracked_matrix.h"
 
-void TrackedMatrix::compose(const Matrix4& step) {
-    world_.current = MultiplyMatrices(world_.current, step);
-    for (Stack& body : openDefs_) body.current = MultiplyMatrices(body.current, step);
+#include <algorithm>
+
+namespace {
+bool SameMatrix(const Matrix4& a, const Matrix4& b) { return std::equal(a.m, a.m + 16, b.m); }
+}  // namespace
+
+void TrackedMatrix::addToInnermostDef(std::size_t depth, const Matrix4& step) {
+    // Only the innermost DEF takes steps: an enclosing one at the same depth
+    // takes the inner body's net effect when that body ends.
+    if (openDefs_.empty() || openDefs_.back().depth != depth) return;
+    openDefs_.back().effect = MultiplyMatrices(openDefs_.back().effect, step);
 }
 
-void TrackedMatrix::Push(Stack& stack) { stack.saved.push_back(stack.current); }
-
-void TrackedMatrix::Pop(Stack& stack) {
-    if (stack.saved.empty()) return;
-    stack.current = stack.saved.back();
-    stack.saved.pop_back();
+void TrackedMatrix::compose(const Matrix4& step) {
+    current_ = MultiplyMatrices(current_, step);
+    addToInnermostDef(depth_, step);
 }
 
 void TrackedMatrix::push() {
-    Push(world_);
-    for (Stack& body : openDefs_) Push(body);
+    ++depth_;
+    if (!saved_.empty() && SameMatrix(saved_.back().matrix, current_)) ++saved_.back().repeats;
+    else saved_.push_back(Saved{current_});
 }
 
 void TrackedMatrix::pop() {
-    Pop(world_);
-    for (Stack& body : openDefs_) Pop(body);
+    if (depth_ == 0) return;
+    --depth_;
+    current_ = saved_.back().matrix;
+    if (--saved_.back().repeats == 0) saved_.pop_back();
 }
 
-void TrackedMatrix::openDef() { openDefs_.emplace_back(); }
+void TrackedMatrix::openDef() { openDefs_.push_back(OpenDef{depth_, Matrix4()}); }
 
 void TrackedMatrix::closeDef(const std::string& functionName) {
     if (openDefs_.empty()) return;
-    const Matrix4 effect = openDefs_.back().current;
+    const OpenDef body = openDefs_.back();
     openDefs_.pop_back();
-    if (IsIdentityMatrix(effect)) defEffects_.erase(functionName);
-    else defEffects_[functionName] = effect;
+    addToInnermostDef(body.depth, body.effect);
+    if (IsIdentityMatrix(body.effect)) defEffects_.erase(functionName);
+    else defEffects_[functionName] = body.effect;
 }
 
 void TrackedMatrix::composeUse(const std::string& functionName) {

@@ -2,6 +2,7 @@
 // conversion so that a camera can be placed where the drawn scene puts it.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,10 +12,11 @@
 class TrackedMatrix {
 public:
     // The matrix the generated code holds at this point of the source.
-    const Matrix4& current() const { return world_.current; }
+    const Matrix4& current() const { return current_; }
 
-    // Multiplies the matrix by `step`, as a transform's call does; a DEF
-    // whose body is being read records the step too.
+    // Multiplies the matrix by `step`, as a transform's call does; the DEF
+    // whose body is being read records the step when it stays in force
+    // after the body.
     void compose(const Matrix4& step);
 
     // glPushMatrix: saves the matrix.
@@ -37,14 +39,23 @@ public:
     void composeUse(const std::string& functionName);
 
 private:
-    struct Stack {
-        Matrix4 current;
-        std::vector<Matrix4> saved;
+    // Equal matrices saved one on another are kept once, counted, so that
+    // deeply nested groups without transforms cost no memory per level.
+    struct Saved {
+        Matrix4 matrix;
+        std::size_t repeats = 1;
     };
-    static void Push(Stack& stack);
-    static void Pop(Stack& stack);
+    // A DEF's body nets only the steps taken at the save depth it began at:
+    // deeper ones are popped before it ends.
+    struct OpenDef {
+        std::size_t depth = 0;
+        Matrix4 effect;
+    };
+    void addToInnermostDef(std::size_t depth, const Matrix4& step);
 
-    Stack world_;
-    std::vector<Stack> openDefs_;               // innermost last, each from the identity
+    Matrix4 current_;
+    std::vector<Saved> saved_;
+    std::size_t depth_ = 0;                     // pushes not yet popped
+    std::vector<OpenDef> openDefs_;              // innermost last
     std::map<std::string, Matrix4> defEffects_;  // only the effects that are not the identity
 };

@@ -88,6 +88,13 @@ const ChainCase kChains[] = {
      {{0, 0, 0}, {0, 1, 0, 1}}},
     {"a DEF's body composes at its call and at each USE",
      "DEF Up Translation { translation 0 1 0 } USE Up PerspectiveCamera { }", {{0, 2, 1}, {0, 0, 1, 0}}},
+    {"an inner DEF's step belongs to the enclosing body too",
+     "DEF Outer Group { Translation { translation 1 0 0 } DEF Inner Translation { translation 0 1 0 } "
+     "Translation { translation 0 0 1 } } USE Outer PerspectiveCamera { }",
+     {{2, 2, 3}, {0, 0, 1, 0}}},
+    {"a DEF inside a separator keeps its own step for its USE",
+     "DEF Part Separator { DEF Move Translation { translation 0 5 0 } } USE Move PerspectiveCamera { }",
+     {{0, 5, 1}, {0, 0, 1, 0}}},
     {"a DEF's separator body composes nothing after it",
      "DEF Part Separator { Translation { translation 9 9 9 } } USE Part PerspectiveCamera { }",
      {{0, 0, 1}, {0, 0, 1, 0}}},
