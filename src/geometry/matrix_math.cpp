@@ -46,6 +46,11 @@ double LargestElement(const Matrix3& m) {
 // iteration Q <- (Q + Q^-T) / 2, which takes the scale and shear out of a
 // non-singular m and leaves a rotation as it is.
 Matrix3 NearestOrthogonal(Matrix3 q) {
+    // Starting at determinant 1 spares the steps a far-off overall scale
+    // (1e-30, 1e30) would take to halve its way there.
+    const double scale = std::cbrt(std::fabs(Determinant(q)));
+    for (auto& row : q.a)
+        for (double& v : row) v /= scale;
     for (int step = 0; step < 100; ++step) {
         const double det = Determinant(q);
         Matrix3 next;
@@ -85,12 +90,13 @@ Quaternion FromRotation(const Matrix3& m) {
     return q;
 }
 
-// The rotation part of `matrix`; none when its upper 3x3 is singular.
+// The rotation part of `matrix`; none when its upper 3x3 is singular or
+// not finite.
 Quaternion MatrixRotation(const Matrix4& matrix) {
     Matrix3 upper = UpperLeft(matrix);
     const double size = LargestElement(upper);
     const double det = Determinant(upper);
-    if (size == 0.0 || std::fabs(det) <= 1e-12 * size * size * size) return {};
+    if (!std::isfinite(det) || size == 0.0 || std::fabs(det) <= 1e-12 * size * size * size) return {};
     if (det < 0.0) {
         // A mirror: the x axis is turned back, so that the directions a
         // camera is defined by, its view (-z) and its up (+y), stay.

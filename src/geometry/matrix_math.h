@@ -35,5 +35,5 @@ void TransformPoint(const Matrix4& matrix, const float (&point)[3], double (&out
 // its upper 3x3; of a mirroring one, with its x column negated, which keeps
 // the images of -z and +y). `out` gets a unit axis and an angle in [0, pi];
 // no turn at all gives axis 0 0 1, angle 0. A zero axis in `rotation` counts
-// as no turn; a singular matrix adds none.
+// as no turn; a singular or non-finite matrix adds none.
 void ComposeOrientation(const Matrix4& matrix, const float (&rotation)[4], double (&out)[4]);

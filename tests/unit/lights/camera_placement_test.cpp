@@ -83,6 +83,9 @@ const ChainCase kChains[] = {
      {{2, 2, 0}, {0, 0, 1, kPi / 2}}},
     {"a mirror keeps view and up", "Scale { scaleFactor 1 1 -1 } PerspectiveCamera { position 0 0 5 }",
      {{0, 0, -5}, {0, 1, 0, kPi}}},
+    {"a vanishing but regular scale still gives the turn",
+     "Scale { scaleFactor 1e-35 1e-35 1e-35 } Rotation { rotation 0 1 0 1 } PerspectiveCamera { }",
+     {{0, 0, 0}, {0, 1, 0, 1}}},
     {"a flattening scale adds no turn",
      "Scale { scaleFactor 0 0 0 } PerspectiveCamera { position 1 2 3 orientation 0 1 0 1 }",
      {{0, 0, 0}, {0, 1, 0, 1}}},
@@ -166,6 +169,17 @@ TEST(CameraPlacement, NoTransformLeavesTheValuesAsRead) {
         << text;
     EXPECT_NE(text.find("glRotatef( 229.183121, 0.000000, 2.000000, 0.000000 );\n"
                         "glTranslatef( -1.000000, 0.000000, -3.000000 );\n"),
+              std::string::npos)
+        << text;
+}
+
+// A matrix beyond float range turns nothing, and the position it gives is
+// written as the C expression of a non-number.
+TEST(CameraPlacement, MatrixBeyondRangeGivesDefinedValues) {
+    const std::string text =
+        CameraText("MatrixTransform { matrix 1e39 0 0 0  0 1 0 0  0 0 1 0  0 0 0 1 } PerspectiveCamera { }");
+    EXPECT_NE(text.find("// Position       = (0.0f/0.0f), (0.0f/0.0f), (0.0f/0.0f)\n"
+                        "// Orientation    = (0.000000, 0.000000, 1.000000) 0.000000 RAD\n"),
               std::string::npos)
         << text;
 }
