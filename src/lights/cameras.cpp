@@ -2,6 +2,7 @@
 // file each (Camera.oth, Camera.per) for the program that shows the scene,
 // with the camera placed in the scene's world coordinates.
 #include <cstring>
+#include <initializer_list>
 
 #include "driver/conversion_state.h"
 #include "emit/output_file.h"
@@ -82,7 +83,7 @@ void WriteViewAfter(OutputFile& out, const Camera& c, const char* projectionForm
     WriteFormat(out, projectionFormat, projection);
     out.write("glMatrixMode( GL_MODELVIEW );\n");
     out.write("glLoadIdentity();\n");
-    // 0 - v, not -v: a zero is written 0.0000, never -0.0000.
+    // Each value as 0 - v, the float subtraction, so that a zero stays +0.
     WriteFormat(out, "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", {0.0f - ToDegrees(r[3]), r[0], r[1], r[2]});
     WriteFormat(out, "glTranslatef( %.*f, %.*f, %.*f );\n", {0.0f - p[0], 0.0f - p[1], 0.0f - p[2]});
 }
@@ -149,8 +150,9 @@ int ConvertCamera(bool perspective, const char* foundFormat) {
             if (opened) {
                 PlaceInWorld(camera, conv.trackedMatrix.current());
                 WriteCameraFile(camera);
+            } else {
+                RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
             }
-            else RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
             return 0;
         } else {
             RecordMessage(foundFormat, token, conv.lineNumber);
