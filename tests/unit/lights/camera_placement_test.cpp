@@ -29,16 +29,17 @@ bool ReadPlacement(const std::string& text, Placement& p) {
                        &p.orientation[1], &p.orientation[2], &p.orientation[3]) == 4;
 }
 
-// A half turn about an axis is the same as one about the opposite axis.
+// A unit axis, an angle in [0, pi], and the turn `want` (no turn at all
+// written about 0 0 1).
 void ExpectSameOrientation(const double (&got)[4], const double (&want)[4]) {
     EXPECT_GE(got[3], 0.0);
     EXPECT_LE(got[3], kPi + kTolerance);
     EXPECT_NEAR(std::hypot(got[0], got[1], got[2]), 1.0, kTolerance);
     EXPECT_NEAR(got[3], want[3], kTolerance);
-    const double sign = std::fabs(want[3] - kPi) < kTolerance && got[0] * want[0] + got[1] * want[1] +
-                                                                          got[2] * want[2] < 0.0
-                            ? -1.0
-                            : 1.0;
+    // A half turn about an axis is the same as one about the opposite axis.
+    const bool halfTurn = std::fabs(want[3] - kPi) < kTolerance;
+    const double dot = got[0] * want[0] + got[1] * want[1] + got[2] * want[2];
+    const double sign = halfTurn && dot < 0.0 ? -1.0 : 1.0;
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], sign * want[i], kTolerance) << "axis " << i;
 }
 
