@@ -102,6 +102,13 @@ const ChainCase kChains[] = {
     {"a DEF's separator body composes nothing after it",
      "DEF Part Separator { Translation { translation 9 9 9 } } USE Part PerspectiveCamera { }",
      {{0, 0, 1}, {0, 0, 1, 0}}},
+    {"a WWWAnchor gives its matrix back as a separator does",
+     "WWWAnchor { name \"a.wrl\" Rotation { rotation 0 1 0 1 } } Translation { translation 0 0 2 } "
+     "PerspectiveCamera { }",
+     {{0, 0, 3}, {0, 0, 1, 0}}},
+    {"a LOD's bare transforms compose as written",
+     "LOD { range [ 10 ] Translation { translation 0 0 3 } } PerspectiveCamera { }",
+     {{0, 0, 4}, {0, 0, 1, 0}}},
     {"bare transforms in a Switch's children compose as written",
      "Switch { whichChild 0 Translation { translation 1 0 0 } Translation { translation 0 1 0 } } "
      "PerspectiveCamera { }",
