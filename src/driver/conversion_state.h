@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "driver/cow_list.h"
+#include "scene/tracked_matrix.h"
 
 class OutputFile;
 class InputSource;
@@ -165,6 +166,9 @@ struct ConversionState {
     ObjectStackEntry* objectStackTop = nullptr;
     ConverterSettings settings;
     ObjectState object;
+    // Saved and restored where the generated code pushes and pops its
+    // matrix, which is not where every group saves ObjectState.
+    TrackedMatrix trackedMatrix;
 
     // Owned resources of this run. Streams in ObjectState point into these.
     std::unique_ptr<InputSource> inputOwner;
