@@ -16,7 +16,7 @@ constexpr const char* kHelpText =
     "                  instead of the working directory\n"
     "  --config FILE   read the configuration from FILE instead of\n"
     "                  ./KESTREL.Cfg\n"
-    "  -h, --help      print this help and exit\n"
+    "  -h, --help      print the help text and exit\n"
     "  --version       print the version and exit\n"
     "\n"
     "Files written, each created or overwritten (<base> is the scene file's\n"
