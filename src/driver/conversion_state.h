@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,7 @@ struct ConversionState {
     std::unique_ptr<InputSource> inputOwner;
     std::vector<std::unique_ptr<OutputFile>> outputFiles;
     std::vector<DefRecord> defsMet;
+    std::set<std::string> defNamesTaken;  // DEF function names chosen, letter case folded
     std::vector<std::string> undeclaredUses;  // USE names no DEF defined, declared once
     std::vector<TextureRecord> texturesWritten;
 };
