@@ -6,14 +6,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <string_view>
 
 #include "emit/output_file.h"
 
 #if defined(__GNUC__) || defined(__clang__)
 #define KESTREL_ALWAYS_INLINE [[gnu::always_inline]] inline
+#define KESTREL_NOINLINE [[gnu::noinline]]
 #else
 #define KESTREL_ALWAYS_INLINE inline
+#define KESTREL_NOINLINE
 #endif
 
 namespace {
@@ -70,35 +71,70 @@ KESTREL_ALWAYS_INLINE bool ScaledMagnitude(float value, std::uint16_t precision,
     return true;
 }
 
+// Copies the two digits of `pair` (below 100) to `p`.
+KESTREL_ALWAYS_INLINE void PutPair(char* p, std::uint32_t pair) { std::memcpy(p, kDigitPairs + 2 * pair, 2); }
+
+// Writes the N digits of `digits` (below 10^N, N <= 9) at `p`, leading
+// zeros included, two at a time from the last; 32-bit arithmetic so that
+// each constant division is one short multiplication.
+template <int N>
+KESTREL_ALWAYS_INLINE void PutDigits(char* p, std::uint32_t digits) {
+    if constexpr (N >= 2) {
+        PutPair(p + N - 2, digits % 100);
+        PutDigits<N - 2>(p, digits / 100);
+    } else if constexpr (N == 1) {
+        p[0] = static_cast<char>('0' + digits);
+    }
+}
+
+// Writes the P decimals of `fraction` (below 10^P) at `p`.
+template <int P>
+KESTREL_ALWAYS_INLINE void PutFraction(char* p, std::uint64_t fraction) {
+    if constexpr (P <= 9) {
+        PutDigits<P>(p, static_cast<std::uint32_t>(fraction));
+    } else {
+        PutDigits<P - 8>(p, static_cast<std::uint32_t>(fraction / 100000000u));
+        PutDigits<8>(p + P - 8, static_cast<std::uint32_t>(fraction % 100000000u));
+    }
+}
+
+// Writes the P decimals of scaled / 10^P after its whole part and the point.
+template <int P>
+KESTREL_ALWAYS_INLINE char* PutPointAndFraction(char* p, std::uint64_t scaled, std::uint64_t whole) {
+    if constexpr (P != 0) {
+        *p++ = '.';
+        PutFraction<P>(p, scaled - whole * kPowersOfTen[P]);
+        p += P;
+    }
+    return p;
+}
+
+// WriteScaledFixed from a whole part of 100 up, at `p` (after any sign),
+// kept out of line so that the common short numbers need no saved registers.
+template <int P>
+KESTREL_NOINLINE std::size_t WriteLongScaled(char* out, char* p, std::uint64_t scaled) {
+    const std::uint64_t whole = scaled / kPowersOfTen[P];
+    p = PutPointAndFraction<P>(std::to_chars(p, p + 24, whole).ptr, scaled, whole);
+    return static_cast<std::size_t>(p - out);
+}
+
 // Writes scaled / 10^P with P decimals; P is a constant so that every
 // division below becomes a multiplication.
 template <int P>
 KESTREL_ALWAYS_INLINE std::size_t WriteScaledFixed(char* out, bool negative, std::uint64_t scaled) {
     char* p = out;
-    if (negative) *p++ = '-';
-    constexpr std::uint64_t unit = kPowersOfTen[P];
-    const std::uint64_t whole = scaled / unit;
+    *p = '-';
+    p += negative;
+    const std::uint64_t whole = scaled / kPowersOfTen[P];
     if (whole < 10) {
         *p++ = static_cast<char>('0' + whole);
     } else if (whole < 100) {
-        *p++ = kDigitPairs[whole * 2];
-        *p++ = kDigitPairs[whole * 2 + 1];
+        PutPair(p, static_cast<std::uint32_t>(whole));
+        p += 2;
     } else {
-        p = std::to_chars(p, p + 24, whole).ptr;
+        return WriteLongScaled<P>(out, p, scaled);
     }
-    if constexpr (P != 0) {
-        *p++ = '.';
-        std::uint64_t fraction = scaled % unit;
-        int i = P;
-        while (i >= 2) {
-            const std::size_t pair = static_cast<std::size_t>(fraction % 100) * 2;
-            fraction /= 100;
-            p[--i] = kDigitPairs[pair + 1];
-            p[--i] = kDigitPairs[pair];
-        }
-        if (i == 1) p[0] = static_cast<char>('0' + fraction % 10);
-        p += P;
-    }
+    p = PutPointAndFraction<P>(p, scaled, whole);
     return static_cast<std::size_t>(p - out);
 }
 
@@ -137,12 +173,28 @@ std::size_t WriteNonFinite(char* out, float value) {
 namespace {
 // FormatFixed for one precision P, whole: the hot lines select it once and
 // call it per number.
+// FormatFixed, never inlined into the fast formatters (which then keep no
+// saved registers).
+KESTREL_NOINLINE std::size_t FormatFixedOutOfLine(char* out, float value, std::uint16_t precision) {
+    return FormatFixed(out, value, precision);
+}
+
+// The common case whole: a normal value whose scaled magnitude
+// m x 5^P x 2^(e+P) is a right shift of 1 to 62 bits (magnitudes from
+// 2^(-39-P) to below 2^(23-P)), rounded half to even by one addition.
+// Anything else (zeros, subnormals, huge values, infinities, NaN) takes
+// FormatFixed.
 template <int P>
 std::size_t FormatFixedAt(char* out, float value) {
-    std::uint64_t scaled;
-    if (value != 0.0f && std::isfinite(value) && ScaledMagnitude(value, P, scaled))
-        return WriteScaledFixed<P>(out, std::signbit(value), scaled);
-    return FormatFixed(out, value, P);
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 23) & 0xffu);
+    const int right = 150 - biased - P;
+    if (biased == 0 || static_cast<unsigned>(right - 1) >= 62u) return FormatFixedOutOfLine(out, value, P);
+    const std::uint64_t x = (std::uint64_t{(bits & 0x7fffffu) | 0x800000u}) * kPowersOfFive[P];
+    const std::uint64_t half = std::uint64_t{1} << (right - 1);
+    const std::uint64_t scaled = (x + (half - 1) + ((x >> right) & 1u)) >> right;
+    return WriteScaledFixed<P>(out, (bits >> 31) != 0, scaled);
 }
 
 template <std::size_t... P>
@@ -178,15 +230,14 @@ std::size_t FormatFixed(char* out, float value, std::uint16_t precision) {
 }
 
 namespace {
-char* FixedScratch() {
-    static char scratch[kMaxFixedText];
-    return scratch;
-}
+// Room FormatFixed needs for `precision` decimals.
+std::size_t FixedTextBound(std::uint16_t precision) { return kMaxFixedText - 65535u + precision; }
 }  // namespace
 
 void AppendFixed(std::string& text, float value, std::uint16_t precision) {
-    char* scratch = FixedScratch();
-    text.append(scratch, FormatFixed(scratch, value, precision));
+    const std::size_t start = text.size();
+    text.resize(start + FixedTextBound(precision));
+    text.resize(start + FormatFixed(text.data() + start, value, precision));
 }
 
 void WriteFixed(OutputFile& out, float value, std::uint16_t precision) {
@@ -197,6 +248,7 @@ void WriteFixed(OutputFile& out, float value, std::uint16_t precision) {
         out.commit(FormatFixed(place, value, precision));
         return;
     }
-    char* scratch = FixedScratch();
-    out.write(std::string_view(scratch, FormatFixed(scratch, value, precision)));
+    std::string text;
+    AppendFixed(text, value, precision);
+    out.write(text);
 }

@@ -63,6 +63,41 @@ TEST(NumberFormat, MatchesPrintfOverRandomFloats) {
     }
 }
 
+// The per-precision formatters of the hot lines write what FormatFixed
+// writes, at the edges of their fast range (shift limits, subnormals, zeros,
+// non-finite values) and over random floats of every magnitude; above the
+// fast precisions there is none.
+TEST(NumberFormat, PerPrecisionFormattersMatchFormatFixed) {
+    std::vector<float> values = {0.0f, -0.0f, INFINITY, -INFINITY, NAN, 1e-45f, -1e-40f, 1.1754944e-38f,
+                                 0.5f, 0.05f, 0.00005f, 9.99995f, -99.99995f, 99.5f, 100.0f, 1048575.9f,
+                                 8388607.5f, 16777215.0f, 3.4028235e38f, -2.5e-13f, 5e-13f};
+    for (int e = -60; e <= 40; ++e) {
+        values.push_back(std::ldexp(1.0f, e));
+        values.push_back(std::nextafter(std::ldexp(1.0f, e), 0.0f));
+        values.push_back(-std::ldexp(1.5f, e));
+    }
+    std::mt19937 random(99);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    for (int i = 0; i < 5000; ++i) {
+        const std::uint32_t word = bits(random);
+        float value;
+        std::memcpy(&value, &word, sizeof value);
+        values.push_back(value);
+    }
+    std::vector<char> expected(kMaxFixedText), actual(kMaxFixedText);
+    for (std::uint16_t precision = 0; precision <= 12; ++precision) {
+        const FixedFormatter formatter = FixedFormatterFor(precision);
+        ASSERT_NE(formatter, nullptr) << precision;
+        for (float value : values) {
+            const std::size_t a = formatter(actual.data(), value);
+            const std::size_t b = FormatFixed(expected.data(), value, precision);
+            ASSERT_EQ(std::string(actual.data(), a), std::string(expected.data(), b))
+                << "value " << value << " precision " << precision;
+        }
+    }
+    EXPECT_EQ(FixedFormatterFor(13), nullptr);
+}
+
 // Opt-in proof that the integer fast path equals the library rendering for
 // every float it can serve (magnitudes below 2^64 / 10^precision):
 // KESTREL_EXHAUSTIVE_PRECISIONS="0 1 2 3 4" (minutes per precision in a
@@ -77,6 +112,7 @@ TEST(NumberFormat, ExhaustiveOverEveryFloat) {
         if (end == p) break;
         p = end;
         const auto digits = static_cast<std::uint16_t>(precision);
+        const FixedFormatter formatter = FixedFormatterFor(digits);
         // Beyond 2^64 / 10^precision both routes are the library's own.
         const double served = 18446744073709551616.0 / std::pow(10.0, static_cast<double>(precision));
         std::uint64_t checked = 0;
@@ -91,6 +127,13 @@ TEST(NumberFormat, ExhaustiveOverEveryFloat) {
             std::size_t b = FormatFixedWithLibrary(slow.data(), value, digits);
             ASSERT_TRUE(a == b && std::memcmp(fast.data(), slow.data(), a) == 0)
                 << "bits " << word << " precision " << precision;
+            if (formatter) {
+                // The per-precision formatter of the hot lines writes the same bytes.
+                std::size_t c = formatter(fast.data(), value);
+                if (digits == 0 && fast[c - 1] == '.') --c;
+                ASSERT_TRUE(c == b && std::memcmp(fast.data(), slow.data(), c) == 0)
+                    << "formatter, bits " << word << " precision " << precision;
+            }
             ++checked;
         }
         std::printf("precision %ld: %llu floats equal\n", precision, static_cast<unsigned long long>(checked));
