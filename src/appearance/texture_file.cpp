@@ -2,7 +2,7 @@
 #include "appearance/texture_file.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstring>
 
 #include "appearance/texture_name.h"
 #include "driver/conversion_state.h"
@@ -59,23 +59,58 @@ void WriteBitmapLoad(OutputFile& out, const TextureSource& source) {
     out.write("\tglTexImage2D(  GL_TEXTURE_2D, 0, 3, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, pImage_Bits );\n");
 }
 
-// One pixel as its `bytes` low bytes, most significant first, each in
-// lower-case hexadecimal, joined by ",": the order GL reads a pixel's
-// components in.
-void WritePixel(OutputFile& out, std::uint32_t word, int bytes, bool last) {
-    char* place = out.reserve(32);
-    char* p = place;
-    for (int b = bytes - 1; b >= 0; --b) {
-        *p++ = '0';
-        *p++ = 'x';
-        p = std::to_chars(p, p + 2, (word >> (8 * b)) & 0xffu, 16).ptr;
-        if (b > 0) *p++ = ',';
+// The "0x%x" text of every byte value, four bytes each (padded), and its length.
+struct HexByteTable {
+    char text[256][4];
+    unsigned char length[256];
+};
+
+constexpr HexByteTable MakeHexByteTable() {
+    constexpr char kHexDigits[] = "0123456789abcdef";
+    HexByteTable table{};
+    for (int value = 0; value < 256; ++value) {
+        char* text = table.text[value];
+        text[0] = '0';
+        text[1] = 'x';
+        if (value < 16) {
+            text[2] = kHexDigits[value];
+            text[3] = ' ';
+            table.length[value] = 3;
+        } else {
+            text[2] = kHexDigits[value >> 4];
+            text[3] = kHexDigits[value & 15];
+            table.length[value] = 4;
+        }
     }
-    if (!last) {
-        *p++ = ',';
+    return table;
+}
+
+constexpr HexByteTable kHexBytes = MakeHexByteTable();
+
+// Longest text of one pixel: four bytes of "0xff," and a tab.
+constexpr std::size_t kMaxPixelText = 4 * 5 + 1;
+// Pixels written per reserved stretch of the output buffer.
+constexpr std::int64_t kPixelsPerStretch = 128;
+
+// Writes pixels [first, end) at `p`: each as its `bytes` low bytes, most
+// significant first, each in lower-case hexadecimal, joined by "," (the order
+// GL reads a pixel's components in), pixels joined by ",\t", and ",\t" after
+// the last one too unless it is the table's last. Returns the end.
+char* PutPixels(char* p, const std::uint32_t* pixels, std::int64_t first, std::int64_t end, int bytes,
+                std::int64_t held) {
+    for (std::int64_t i = first; i < end; ++i) {
+        const std::uint32_t word = pixels[i];
+        for (int b = bytes - 1; b >= 0; --b) {
+            const unsigned value = (word >> (8 * b)) & 0xffu;
+            std::memcpy(p, kHexBytes.text[value], 4);
+            p += kHexBytes.length[value];
+            *p++ = ',';
+        }
         *p++ = '\t';
     }
-    out.commit(static_cast<std::size_t>(p - place));
+    // The table's last pixel ends without its ",\t".
+    if (end == held) p -= 2;
+    return p;
 }
 
 // The pixel table, a line per image row, as bytes: GL reads one byte per
@@ -93,9 +128,15 @@ void WritePixelTable(OutputFile& out, const TextureSource& source) {
     } else {
         out.write("\tstatic const GLubyte\timage[] = {\n\t\t\t\t\t\t");
     }
-    for (std::int64_t i = 0; i < held; ++i) {
-        WritePixel(out, source.pixels[static_cast<std::size_t>(i)], bytes, i + 1 == held);
-        if ((i + 1) % source.width == 0) out.write("\n\t\t\t\t\t\t");
+    const std::uint32_t* pixels = source.pixels.data();
+    for (std::int64_t row = 0; row < held; row += source.width) {
+        const std::int64_t rowEnd = std::min<std::int64_t>(row + source.width, held);
+        for (std::int64_t first = row; first < rowEnd; first += kPixelsPerStretch) {
+            const std::int64_t end = std::min(first + kPixelsPerStretch, rowEnd);
+            char* place = out.reserve(static_cast<std::size_t>(kPixelsPerStretch) * kMaxPixelText);
+            out.commit(static_cast<std::size_t>(PutPixels(place, pixels, first, end, bytes, held) - place));
+        }
+        if (rowEnd == row + source.width) out.write("\n\t\t\t\t\t\t");
     }
     out.write("};\n");
 }
