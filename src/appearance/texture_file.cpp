@@ -26,8 +26,15 @@ std::uint32_t KeptBits(std::uint32_t word, int bytes) {
     return bytes >= 4 ? word : word & ((1u << (8 * bytes)) - 1u);
 }
 
+// Puts the four bytes of `word` at `p`, least significant first.
+char* PutWord(char* p, std::uint32_t word) {
+    for (int shift = 0; shift < 32; shift += 8) *p++ = static_cast<char>((word >> shift) & 0xffu);
+    return p;
+}
+
 void AppendWord(std::string& key, std::uint32_t word) {
-    for (int shift = 0; shift < 32; shift += 8) key.push_back(static_cast<char>((word >> shift) & 0xffu));
+    char bytes[4];
+    key.append(bytes, PutWord(bytes, word));
 }
 
 void WriteOpening(OutputFile& out, const std::string& name) {
@@ -92,15 +99,15 @@ constexpr std::size_t kMaxPixelText = 4 * 5 + 1;
 // Pixels written per reserved stretch of the output buffer.
 constexpr std::int64_t kPixelsPerStretch = 128;
 
-// Writes pixels [first, end) at `p`: each as its `bytes` low bytes, most
+// Writes pixels [first, end) at `p`: each as its Bytes low bytes, most
 // significant first, each in lower-case hexadecimal, joined by "," (the order
 // GL reads a pixel's components in), pixels joined by ",\t", and ",\t" after
 // the last one too unless it is the table's last. Returns the end.
-char* PutPixels(char* p, const std::uint32_t* pixels, std::int64_t first, std::int64_t end, int bytes,
-                std::int64_t held) {
+template <int Bytes>
+char* PutPixels(char* p, const std::uint32_t* pixels, std::int64_t first, std::int64_t end, std::int64_t held) {
     for (std::int64_t i = first; i < end; ++i) {
         const std::uint32_t word = pixels[i];
-        for (int b = bytes - 1; b >= 0; --b) {
+        for (int b = Bytes - 1; b >= 0; --b) {
             const unsigned value = (word >> (8 * b)) & 0xffu;
             std::memcpy(p, kHexBytes.text[value], 4);
             p += kHexBytes.length[value];
@@ -111,6 +118,16 @@ char* PutPixels(char* p, const std::uint32_t* pixels, std::int64_t first, std::i
     // The table's last pixel ends without its ",\t".
     if (end == held) p -= 2;
     return p;
+}
+
+char* PutPixels(char* p, const std::uint32_t* pixels, std::int64_t first, std::int64_t end, int bytes,
+                std::int64_t held) {
+    switch (bytes) {
+    case 2: return PutPixels<2>(p, pixels, first, end, held);
+    case 3: return PutPixels<3>(p, pixels, first, end, held);
+    case 4: return PutPixels<4>(p, pixels, first, end, held);
+    default: return PutPixels<1>(p, pixels, first, end, held);
+    }
 }
 
 // The pixel table, a line per image row, as bytes: GL reads one byte per
@@ -196,7 +213,11 @@ std::string TextureKey(const TextureSource& source) {
     const std::int64_t held = std::min<std::int64_t>(static_cast<std::int64_t>(source.pixels.size()), PixelCount(source));
     key.push_back(held < PixelCount(source) ? 'P' : 'C');
     const int bytes = ComponentClass(source.components);
-    for (std::int64_t i = 0; i < held; ++i) AppendWord(key, KeptBits(source.pixels[static_cast<std::size_t>(i)], bytes));
+    // Sized once: a large image's key is millions of bytes.
+    const std::size_t start = key.size();
+    key.resize(start + 4 * static_cast<std::size_t>(held));
+    char* p = key.data() + start;
+    for (std::int64_t i = 0; i < held; ++i) p = PutWord(p, KeptBits(source.pixels[static_cast<std::size_t>(i)], bytes));
     return key;
 }
 
