@@ -2,6 +2,7 @@
 // for inline images, with the prototype, the call and the texture's scope.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "scene_text.h"
@@ -131,6 +132,32 @@ TEST(TextureFile, ImageTablesByComponents) {
         EXPECT_EQ(FileOf(run, "tmapImage.c"),
                   FileOpening("Image") + kTableOpening + c.table + (c.table[0] ? "\t\t\t\t\t\t" : "") + "};\n" +
                       kImageEnable + c.line + FileClosing("GL_REPEAT", "GL_REPEAT"));
+    }
+}
+
+// Rows wider than the writer's stretch of pixels, whole and cut short, give
+// each byte's "0x%x" text in order: a table built here byte by byte.
+TEST(TextureFile, WideRowsMatchTheirByteTexts) {
+    for (int words : {600, 450}) {
+        SCOPED_TRACE(words);
+        std::string field = "image 300 2 3";
+        std::string table;
+        for (int i = 0; i < words; ++i) {
+            const unsigned word = (static_cast<unsigned>(i) * 2654435761u) & 0xffffffu;
+            char text[16];
+            std::snprintf(text, sizeof text, " 0x%x", word);
+            field += text;
+            for (int shift = 16; shift >= 0; shift -= 8) {
+                std::snprintf(text, sizeof text, "0x%x,", (word >> shift) & 0xffu);
+                table += text;
+            }
+            table += (i + 1) % 300 == 0 ? "\t\n\t\t\t\t\t\t" : "\t";
+        }
+        table.erase(table.size() - (words % 300 == 0 ? 9 : 2), 2);
+        const ConversionRun run = RunConversion(Scene("Texture2 { " + field + " }"));
+        ASSERT_EQ(run.exitCode, 0);
+        const std::string opening = words == 600 ? kTableOpening : "\tstatic const GLubyte\timage[1800] = {\n\t\t\t\t\t\t";
+        EXPECT_NE(FileOf(run, "tmapImage.c").find(opening + table + "};\n"), std::string::npos);
     }
 }
 
