@@ -81,8 +81,8 @@ void ReadKeyValue(const ConfigKey& key, ConverterSettings& s) {
         break;
     case KeyKind::BUILD:
         if (GetSFToken(value) == 0) {
-            if (std::strcmp(value, "STATIC") == 0) s.build = 0;
-            else if (std::strcmp(value, "LOOP") == 0) s.build = 1;
+            if (std::strcmp(value, "STATIC") == 0) s.build = kBuildStatic;
+            else if (std::strcmp(value, "LOOP") == 0) s.build = kBuildLoop;
         }
         break;
     case KeyKind::BOOLEAN:
@@ -108,6 +108,5 @@ int ReadConfiguration() {
         }
     }
     conv.inputStream = nullptr;
-    s.build = 0;
     return 0;
 }

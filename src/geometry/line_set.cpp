@@ -6,6 +6,7 @@
 #include "driver/conversion_state.h"
 #include "emit/write_format.h"
 #include "geometry/indexed_set.h"
+#include "geometry/loop_context.h"
 #include "geometry/set_output.h"
 #include "geometry/set_views.h"
 
@@ -67,6 +68,17 @@ int WriteLineSet() {
     if (conv.object.materialBinding == BINDING_OVERALL || conv.object.materialBinding == BINDING_DEFAULT)
         MaterialStep();
 
+    if (LoopFormWanted()) {
+        const LoopContext loop = CurrentLoopContext([&lists](StepAt at, std::int32_t i) {
+            if (at == StepAt::POLYLINE) StepMaterial(BINDING_PER_FACE, BINDING_PER_FACE_INDEXED, lists.materialIndex, i);
+            if (at == StepAt::PART) StepMaterial(BINDING_PER_PART, BINDING_PER_PART_INDEXED, lists.materialIndex, i);
+            if (at == StepAt::VERTEX) StepMaterial(BINDING_PER_VERTEX, BINDING_PER_VERTEX_INDEXED, lists.materialIndex, i);
+        });
+        if (WriteLineSetLoop(lists, loop, *conv.object.codeOut)) {
+            WriteIndented("glPolygonMode( GL_FRONT_AND_BACK, GL_FILL );\n");
+            return 0;
+        }
+    }
     bool open = false;
     bool partStart = true;  // the next vertex is the first of a part
     std::int32_t s = 0;
