@@ -1,7 +1,10 @@
 #include "geometry/loop_data.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+
+#include "driver/work_threads.h"
 
 #include "emit/number_format.h"
 #include "emit/output_file.h"
@@ -13,65 +16,78 @@ namespace {
 // the compiler makes of the literal. 15 digits stay below 2^53.
 constexpr int kMaxDigits = 15;
 
-bool ReadableExactly(std::string_view text) {
-    std::size_t i = text.starts_with('-') ? 1 : 0;
-    int digits = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            ++digits;
-        } else if (c == '.' && !point) {
-            point = true;
+// Values formatted by one task of the work threads.
+constexpr std::int64_t kPieceValues = 1 << 16;
+
+// Longest number text that can be carried: sign, 15 digits, point.
+constexpr std::size_t kMaxCarried = kMaxDigits + 2;
+
+// The texts of [first, last) into `text`; false when one cannot be carried:
+// an infinity or NaN expression, or more than kMaxDigits digits.
+bool FormatPiece(const float* first, const float* last, std::uint16_t precision, NumberText& text) {
+    const FixedFormatter fast = FixedFormatterFor(precision);
+    std::unique_ptr<char[]> scratch(fast ? nullptr : new char[kMaxFixedText]);
+    // Room for every carried text and its blank, and for one rendering
+    // beyond that (which then fails).
+    text.bytes.reset(new char[static_cast<std::size_t>(last - first) * (kMaxCarried + 1) + 64]);
+    char* p = text.bytes.get();
+    const std::size_t point = precision > 0 ? 1 : 0;
+    for (const float* v = first; v != last; ++v) {
+        std::size_t n = 0;
+        if (fast) {
+            n = fast(p, *v);
         } else {
-            return false;  // an infinity or NaN expression
+            n = FormatFixed(scratch.get(), *v, precision);
+            if (n > kMaxCarried) return false;
+            std::memcpy(p, scratch.get(), n);
         }
+        const std::size_t sign = *p == '-' ? 1 : 0;
+        if (*p == '(' || n - sign - point > kMaxDigits) return false;
+        p += n;
+        *p++ = ' ';
     }
-    return digits > 0 && digits <= kMaxDigits;
+    text.size = static_cast<std::size_t>(p - text.bytes.get());
+    return true;
 }
 
-std::uint64_t TextHash(std::string_view text) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-    return h;
+// The integers as texts, in pieces rendered on the work threads.
+std::vector<NumberText> IntegerTexts(const std::vector<std::int32_t>& ints) {
+    const std::size_t pieces = (ints.size() + kPieceValues - 1) / kPieceValues;
+    std::vector<NumberText> texts(pieces);
+    RunInParallel(pieces, [&](std::size_t i) {
+        const std::size_t first = i * static_cast<std::size_t>(kPieceValues);
+        const std::size_t last = std::min(ints.size(), first + static_cast<std::size_t>(kPieceValues));
+        NumberText& text = texts[i];
+        text.bytes.reset(new char[(last - first) * 12]);
+        char* p = text.bytes.get();
+        for (std::size_t k = first; k < last; ++k) {
+            p = std::to_chars(p, p + 11, ints[k]).ptr;
+            *p++ = ' ';
+        }
+        text.size = static_cast<std::size_t>(p - text.bytes.get());
+    });
+    return texts;
 }
 
 // A C string literal holds at most 4095 characters everywhere.
 constexpr std::size_t kChunkLength = 4000;
 
-// The texts in string literals of at most kChunkLength characters, split at
-// the blanks between numbers.
-class ChunkWriter {
-public:
-    ChunkWriter(OutputFile& out, long depth) : out_(out), depth_(depth) {}
-    void number(std::string_view text) {
-        if (!chunk_.empty() && chunk_.size() + 1 + text.size() > kChunkLength) flushChunk();
-        if (!chunk_.empty()) chunk_ += ' ';
-        chunk_.append(text);
-    }
-    void finish() {
-        if (!chunk_.empty()) flushChunk();
-    }
-
-private:
-    void flushChunk() {
-        out_.writeTabs(depth_);
-        out_.put('"');
-        out_.write(chunk_);
-        out_.write("\",\n");
-        chunk_.clear();
-    }
-    OutputFile& out_;
-    long depth_;
-    std::string chunk_;
-};
-
-void WriteNumberTexts(ChunkWriter& chunks, std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t blank = text.find(' ');
-        chunks.number(text.substr(0, blank));
-        if (blank == std::string_view::npos) break;
-        text.remove_prefix(blank + 1);
+// Writes the texts as string literals of at most kChunkLength characters,
+// split at the blanks between numbers, one literal a line.
+void WriteChunks(OutputFile& out, long depth, const std::vector<NumberText>& texts) {
+    for (const NumberText& piece : texts) {
+        std::string_view rest = piece.view();
+        while (!rest.empty()) {
+            std::size_t length = rest.size();
+            if (length > kChunkLength) length = rest.rfind(' ', kChunkLength) + 1;
+            std::string_view chunk = rest.substr(0, length);
+            rest.remove_prefix(length);
+            if (chunk.ends_with(' ')) chunk.remove_suffix(1);
+            out.writeTabs(depth);
+            out.put('"');
+            out.write(chunk);
+            out.write("\",\n");
+        }
     }
 }
 
@@ -99,69 +115,23 @@ constexpr const char* kReader[] = {
 };
 }  // namespace
 
-LoopFloats::LoopFloats(std::uint16_t precision) : precision_(precision), number_(kMaxFixedText, '\0') {}
-
-std::int64_t LoopFloats::addText(std::string& to, const float* values, int count) {
-    const std::size_t start = to.size();
-    if (precision_ > kMaxDigits) return -1;
-    for (int i = 0; i < count; ++i) {
-        const std::size_t n = FormatFixed(number_.data(), values[i], precision_);
-        const std::string_view text(number_.data(), n);
-        if (!ReadableExactly(text)) {
-            to.resize(start);
-            return -1;
-        }
-        to.append(text);
-        to += ' ';
-    }
-    return static_cast<std::int64_t>(start);
-}
-
-bool LoopFloats::add(const float* values, int count) {
-    if (addText(text_, values, count) < 0) return false;
+bool LoopFloats::add(const float* values, std::int64_t count) {
+    if (count <= 0) return true;
+    if (precision_ > kMaxDigits) return false;
+    const std::size_t pieces = static_cast<std::size_t>((count + kPieceValues - 1) / kPieceValues);
+    std::vector<NumberText> texts(pieces);
+    std::vector<char> carried(pieces, 0);
+    const std::uint16_t precision = precision_;
+    RunInParallel(pieces, [&](std::size_t i) {
+        const std::int64_t first = static_cast<std::int64_t>(i) * kPieceValues;
+        const std::int64_t last = std::min(count, first + kPieceValues);
+        carried[i] = FormatPiece(values + first, values + last, precision, texts[i]) ? 1 : 0;
+    });
+    for (char ok : carried)
+        if (!ok) return false;
+    for (NumberText& text : texts) texts_.push_back(std::move(text));
     count_ += count;
     return true;
-}
-
-void LoopFloats::growTable() {
-    std::vector<std::uint32_t> grown(slots_.empty() ? 1024 : slots_.size() * 2, 0);
-    const std::size_t mask = grown.size() - 1;
-    for (std::size_t i = 0; i < tableStarts_.size(); ++i) {
-        const std::size_t from = tableStarts_[i];
-        const std::size_t to = i + 1 < tableStarts_.size() ? tableStarts_[i + 1] : tableText_.size();
-        std::size_t slot = TextHash(std::string_view(tableText_).substr(from, to - from)) & mask;
-        while (grown[slot] != 0) slot = (slot + 1) & mask;
-        grown[slot] = static_cast<std::uint32_t>(i + 1);
-    }
-    slots_.swap(grown);
-}
-
-std::int32_t LoopFloats::tableIndex(const float* values) {
-    if (2 * (tableStarts_.size() + 1) > slots_.size()) growTable();
-    const std::int64_t start = addText(tableText_, values, 3);
-    if (start < 0) return -1;
-    const std::string_view text = std::string_view(tableText_).substr(static_cast<std::size_t>(start));
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = TextHash(text) & mask;
-    for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
-        const std::size_t i = slots_[slot] - 1;
-        const std::size_t from = tableStarts_[i];
-        const std::size_t to = i + 1 < tableStarts_.size() ? tableStarts_[i + 1] : static_cast<std::size_t>(start);
-        if (std::string_view(tableText_).substr(from, to - from) == text) {
-            tableText_.resize(static_cast<std::size_t>(start));  // met before: drop the new copy
-            return static_cast<std::int32_t>(i);
-        }
-    }
-    tableStarts_.push_back(static_cast<std::uint32_t>(start));
-    slots_[slot] = static_cast<std::uint32_t>(tableStarts_.size());
-    return static_cast<std::int32_t>(tableStarts_.size() - 1);
-}
-
-std::int64_t LoopFloats::takeTable() {
-    const std::int64_t offset = count_;
-    text_.append(tableText_);
-    count_ += 3 * static_cast<std::int64_t>(tableStarts_.size());
-    return offset;
 }
 
 void LoopSteps::add(std::string_view text) {
@@ -205,30 +175,31 @@ void WriteLoopLine(OutputFile& out, long depth, std::string_view line) {
     out.put('\n');
 }
 
-void WriteLoopData(OutputFile& out, long depth, const LoopFloats& floats, const std::vector<std::int32_t>& ints,
+std::size_t LoopInts::add(const std::vector<std::int32_t>& list) {
+    const std::size_t at = count_;
+    lists_.push_back(&list);
+    count_ += list.size();
+    return at;
+}
+
+void WriteLoopData(OutputFile& out, long depth, const LoopFloats& floats, const LoopInts& ints,
                    const std::vector<std::string>& locals) {
     WriteLoopLine(out, depth, "{");
     const long in = depth + 1;
     WriteLoopLine(out, in, "static const char *const loopText[] = {");
-    ChunkWriter chunks(out, in + 1);
-    WriteNumberTexts(chunks, floats.text());
-    char digits[16];
-    for (std::int32_t value : ints) {
-        const auto r = std::to_chars(digits, digits + sizeof digits, value);
-        chunks.number(std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)));
-    }
-    chunks.finish();
+    WriteChunks(out, in + 1, floats.texts());
+    for (const std::vector<std::int32_t>* list : ints.lists()) WriteChunks(out, in + 1, IntegerTexts(*list));
     WriteLoopLine(out, in, "};");
     const std::string floatCount = std::to_string(floats.count());
     if (floats.count() > 0) WriteLoopLine(out, in, "static GLfloat loopFloats[" + floatCount + "];");
-    if (!ints.empty()) WriteLoopLine(out, in, "static int loopInts[" + std::to_string(ints.size()) + "];");
+    if (ints.count() > 0) WriteLoopLine(out, in, "static int loopInts[" + std::to_string(ints.count()) + "];");
     WriteLoopLine(out, in, "static int loopReady = 0;");
     for (const std::string& line : locals) WriteLoopLine(out, in, line);
     for (const char* line : kReader) WriteLoopLine(out, in, line);
     const long store = in + 3;
     if (floats.count() == 0) {
         WriteLoopLine(out, store, "loopInts[loopNumber] = (int)loopValue;");
-    } else if (ints.empty()) {
+    } else if (ints.count() == 0) {
         WriteLoopLine(out, store, "loopFloats[loopNumber] = (GLfloat)loopValue;");
     } else {
         WriteLoopLine(out, store, "if ( loopNumber < " + floatCount + " ) loopFloats[loopNumber] = (GLfloat)loopValue;");

@@ -5,45 +5,52 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class OutputFile;
 
-// Floats of the set, each the decimal text the immediate form would write.
+// A piece of number texts, each number followed by one blank.
+struct NumberText {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::string_view view() const { return {bytes.get(), size}; }
+};
+
+// Floats of the set, each the decimal text the immediate form would write,
+// formatted in pieces on the work threads.
 class LoopFloats {
 public:
-    explicit LoopFloats(std::uint16_t precision);
+    explicit LoopFloats(std::uint16_t precision) : precision_(precision) {}
 
-    // Appends `count` values; false when one of them has a text the
-    // generated reader cannot turn back into the same float (more than 15
-    // digits, or not finite).
-    bool add(const float* values, int count);
-    // Index of the vector of three `values` in a table of distinct vector
-    // texts (its own store, added to the floats by `takeTable`); -1 when a
-    // text cannot be carried.
-    std::int32_t tableIndex(const float* values);
-    // Appends the distinct vectors met by tableIndex; returns the float
-    // offset where they start.
-    std::int64_t takeTable();
+    // Appends the texts of `count` values; false when one of them has a text
+    // the generated reader cannot turn back into the same float (more than
+    // 15 digits, or not finite).
+    bool add(const float* values, std::int64_t count);
 
     std::int64_t count() const { return count_; }
-    const std::string& text() const { return text_; }
+    const std::vector<NumberText>& texts() const { return texts_; }
 
 private:
-    std::int64_t addText(std::string& to, const float* values, int count);
-    void growTable();
-
     std::uint16_t precision_;
-    std::string number_;  // scratch for one rendering
-    std::string text_;    // texts separated by one space
+    std::vector<NumberText> texts_;
     std::int64_t count_ = 0;
-    // The distinct vectors: their texts, where each starts, and an open
-    // addressed table of (index + 1) by the hash of the text.
-    std::string tableText_;
-    std::vector<std::uint32_t> tableStarts_;
-    std::vector<std::uint32_t> slots_;
+};
+
+// Integers of the set: lists held by the caller, one after another.
+class LoopInts {
+public:
+    // Appends `list` (kept by reference: it must outlive the writing) and
+    // returns where it starts.
+    std::size_t add(const std::vector<std::int32_t>& list);
+    std::size_t count() const { return count_; }
+    const std::vector<const std::vector<std::int32_t>*>& lists() const { return lists_; }
+
+private:
+    std::vector<const std::vector<std::int32_t>*> lists_;
+    std::size_t count_ = 0;
 };
 
 // The distinct texts of a set's material steps; step k of the set is case
@@ -64,10 +71,10 @@ private:
 
 // Writes the opening of the set's block at `depth` tabs: the texts of
 // `floats` then of `ints` in chunks, the static arrays loopFloats (when any
-// floats) and loopInts (when any integers), and the reading of the texts on
-// the first run, with the declarations `locals` of the caller's loop before
-// it. The caller writes its loop and then the closing brace.
-void WriteLoopData(OutputFile& out, long depth, const LoopFloats& floats, const std::vector<std::int32_t>& ints,
+// floats) and loopInts (when any integers), the declarations `locals` of
+// the caller's loop, and the reading of the texts on the first run. The
+// caller writes its loop and then the closing brace.
+void WriteLoopData(OutputFile& out, long depth, const LoopFloats& floats, const LoopInts& ints,
                    const std::vector<std::string>& locals);
 
 // The closing brace of the block at `depth` tabs.

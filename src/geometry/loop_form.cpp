@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/conversion_state.h"
+#include "driver/work_threads.h"
 #include "emit/output_file.h"
 #include "geometry/loop_data.h"
 #include "geometry/vector_math.h"
@@ -53,13 +54,6 @@ void WriteTableCall(OutputFile& out, long depth, const std::string& table, int w
     WriteLoopLine(out, depth, line + " );");
 }
 
-// Appends `part` to `ints` and returns where it starts.
-std::size_t Append(std::vector<std::int32_t>& ints, const std::vector<std::int32_t>& part) {
-    const std::size_t at = ints.size();
-    ints.insert(ints.end(), part.begin(), part.end());
-    return at;
-}
-
 // Runs the steps that `take` lists, in order, and keeps their texts.
 template <typename Walk>
 LoopSteps CatchSteps(const LoopContext& context, Walk walk) {
@@ -84,46 +78,97 @@ bool PerFaceStep(std::int16_t binding) {
            binding == BINDING_PER_FACE_INDEXED;
 }
 
-// The computed normal of a face, from its first three points.
-struct FaceNormal {
-    float value[3] = {0.0f, 0.0f, 0.0f};
-    bool computed = false;
+// The normal table of a set: the list's normals when a call takes one, then
+// the set's own normals (computed ones, the default). `of` holds, per normal
+// call, a list index or -1 - k for own normal k until `finish`.
+struct NormalTable {
+    std::vector<std::int32_t> of;
+    bool usesList = false;
+    bool usesOwn = false;
+    std::vector<float> own;  // three per own normal
+
+    void takeList(std::int32_t n) {
+        of.push_back(n);
+        usesList = true;
+    }
+    void takeOwn(std::int32_t k) {
+        of.push_back(-1 - k);
+        usesOwn = true;
+    }
+    // Adds the table to `floats` and turns `of` into table indices; returns
+    // where the table starts, or -1 when a text cannot be carried.
+    std::int64_t finish(const VectorView<3>& list, LoopFloats& floats) {
+        const std::int64_t start = floats.count();
+        if (usesList && !floats.add(list.values, 3 * static_cast<std::int64_t>(list.size))) return -1;
+        if (usesOwn && !floats.add(own.data(), static_cast<std::int64_t>(own.size()))) return -1;
+        const std::int32_t base = usesList ? list.size : 0;
+        for (std::int32_t& n : of)
+            if (n < 0) n = base - 1 - n;
+        return start;
+    }
 };
 
-const float* ComputedNormal(const SetLists& lists, bool counterClockwise, std::int32_t facePosition,
-                            FaceNormal& normal) {
-    if (!normal.computed) {
-        const float* p0 = PointOrOrigin(lists.points, lists.coordIndex[facePosition]);
-        const float* p1 = PointOrOrigin(lists.points, lists.coordIndex[facePosition + 1]);
-        const float* p2 = PointOrOrigin(lists.points, lists.coordIndex[facePosition + 2]);
-        const float a[3] = {p0[0], p0[1], p0[2]};
-        const float b[3] = {p1[0], p1[1], p1[2]};
-        const float c[3] = {p2[0], p2[1], p2[2]};
-        if (counterClockwise) {
-            GetTriangleNormal(a, b, c, normal.value);
-        } else {
-            GetTriangleNormal(c, b, a, normal.value);
-        }
-        normal.computed = true;
+// The computed normal of the face at `facePosition`, from its first three
+// points, into `normal`.
+void ComputeNormal(const SetLists& lists, bool counterClockwise, std::int32_t facePosition, float* normal) {
+    const float* p0 = PointOrOrigin(lists.points, lists.coordIndex[facePosition]);
+    const float* p1 = PointOrOrigin(lists.points, lists.coordIndex[facePosition + 1]);
+    const float* p2 = PointOrOrigin(lists.points, lists.coordIndex[facePosition + 2]);
+    const float a[3] = {p0[0], p0[1], p0[2]};
+    const float b[3] = {p1[0], p1[1], p1[2]};
+    const float c[3] = {p2[0], p2[1], p2[2]};
+    float n[3];
+    if (counterClockwise) {
+        GetTriangleNormal(a, b, c, n);
+    } else {
+        GetTriangleNormal(c, b, a, n);
     }
-    return normal.value;
+    std::copy(n, n + 3, normal);
 }
 
 // What the loop of a face set replays.
 struct FaceData {
     std::vector<std::int32_t> runs;  // pairs: corners of each face, faces
-    std::vector<std::int32_t> pointOf, faceNormalOf, cornerNormalOf, textureOf;
+    std::vector<std::int32_t> pointOf, textureOf;
+    NormalTable normals;  // one per face or one per corner, as the binding writes them
+    std::vector<std::int32_t> computedAt;  // face positions of the computed normals
     std::int32_t faces = 0;
     std::int32_t end = 0;  // index position where the faces end
     bool usesOrigin = false;
     bool usesZeroTexture = false;
 };
 
-// Walks the faces as the immediate writer does; false when a normal's text
-// cannot be carried.
-bool GatherFaces(const SetLists& lists, const LoopContext& context, LoopFloats& floats, FaceData& data) {
+// The normal a face or corner call takes: `chosen` from the list (its
+// index `listIndex`), else the face's computed one, numbered on first use.
+void TakeNormal(NormalTable& table, const float* chosen, std::int32_t listIndex, std::int32_t facePosition,
+                std::int32_t& computed, std::vector<std::int32_t>& computedAt) {
+    if (chosen) {
+        table.takeList(listIndex);
+        return;
+    }
+    if (computed < 0) {
+        computed = static_cast<std::int32_t>(computedAt.size());
+        computedAt.push_back(facePosition);
+    }
+    table.takeOwn(computed);
+}
+
+// The list index of the normal IndexedNormal(lists, index, i, fallback) gives.
+std::int32_t IndexedNormalNumber(const SetLists& lists, const IndexView& index, std::int32_t i, std::int32_t fallback) {
+    if (index.has(i) && lists.normals.find(index[i])) return index[i];
+    return fallback;
+}
+
+// Walks the faces as the immediate writer does.
+void GatherFaces(const SetLists& lists, const LoopContext& context, FaceData& data) {
     const IndexView& coordIndex = lists.coordIndex;
     const std::int16_t normals = context.normalBinding;
+    const std::size_t entries = static_cast<std::size_t>(coordIndex.size);
+    data.pointOf.reserve(entries);
+    if (lists.textured) data.textureOf.reserve(entries);
+    if (PerVertex(normals)) data.normals.of.reserve(entries);
+    if (NormalPerFace(normals)) data.normals.of.reserve(entries / 3);
+    if (normals == BINDING_DEFAULT) data.computedAt.reserve(entries / 3);
     std::int32_t position = 0;
     std::int32_t vertex = 0;
     while (position < coordIndex.size) {
@@ -137,26 +182,20 @@ bool GatherFaces(const SetLists& lists, const LoopContext& context, LoopFloats& 
         }
         const std::int32_t f = data.faces;
         const std::int32_t facePosition = position;
-        FaceNormal computed;
+        std::int32_t computed = -1;
         if (NormalPerFace(normals)) {
-            const float* chosen = nullptr;
-            if (normals == BINDING_PER_PART || normals == BINDING_PER_FACE) chosen = lists.normals.find(f);
+            std::int32_t n = f;
             if (normals == BINDING_PER_PART_INDEXED || normals == BINDING_PER_FACE_INDEXED)
-                chosen = IndexedNormal(lists, lists.normalIndex, f, f);
-            const std::int32_t n = floats.tableIndex(
-                chosen ? chosen : ComputedNormal(lists, context.counterClockwise, facePosition, computed));
-            if (n < 0) return false;
-            data.faceNormalOf.push_back(n);
+                n = IndexedNormalNumber(lists, lists.normalIndex, f, f);
+            const float* chosen = normals == BINDING_DEFAULT ? nullptr : lists.normals.find(n);
+            TakeNormal(data.normals, chosen, n, facePosition, computed, data.computedAt);
         }
         for (; IsCorner(coordIndex, position); ++position, ++vertex) {
             if (PerVertex(normals)) {
-                const float* chosen = normals == BINDING_PER_VERTEX
-                                          ? lists.normals.find(vertex)
-                                          : IndexedNormal(lists, lists.normalIndex, position, vertex);
-                const std::int32_t n = floats.tableIndex(
-                    chosen ? chosen : ComputedNormal(lists, context.counterClockwise, facePosition, computed));
-                if (n < 0) return false;
-                data.cornerNormalOf.push_back(n);
+                const std::int32_t n = normals == BINDING_PER_VERTEX
+                                           ? vertex
+                                           : IndexedNormalNumber(lists, lists.normalIndex, position, vertex);
+                TakeNormal(data.normals, lists.normals.find(n), n, facePosition, computed, data.computedAt);
             }
             const std::int32_t point = coordIndex[position];
             if (lists.textured) {
@@ -174,35 +213,46 @@ bool GatherFaces(const SetLists& lists, const LoopContext& context, LoopFloats& 
         if (coordIndex.has(position)) ++position;  // the one -1 that ends the face
     }
     data.end = position;
-    return true;
+}
+
+// The computed normals of the faces at `positions`, on the work threads.
+std::vector<float> ComputeNormals(const SetLists& lists, bool counterClockwise, const std::vector<std::int32_t>& positions) {
+    std::vector<float> normals(3 * positions.size());
+    constexpr std::size_t kFaces = 1 << 14;
+    RunInParallel((positions.size() + kFaces - 1) / kFaces, [&](std::size_t i) {
+        const std::size_t last = std::min(positions.size(), (i + 1) * kFaces);
+        for (std::size_t k = i * kFaces; k < last; ++k)
+            ComputeNormal(lists, counterClockwise, positions[k], normals.data() + 3 * k);
+    });
+    return normals;
 }
 
 // The points (with the origin after them when used) and texture coordinates
 // (with 0, 0 after them when used) as floats; false when one cannot be carried.
 bool AddPointsAndTextures(const SetLists& lists, bool usesOrigin, bool textured, bool usesZeroTexture,
                           LoopFloats& floats, std::int64_t& textures) {
-    if (!floats.add(lists.points.values, 3 * lists.points.size)) return false;
+    if (!floats.add(lists.points.values, 3 * static_cast<std::int64_t>(lists.points.size))) return false;
     if (usesOrigin && !floats.add(kOrigin, 3)) return false;
     textures = floats.count();
     if (!textured) return true;
-    if (!floats.add(lists.textureCoordinates.values, 2 * lists.textureCoordinates.size)) return false;
+    if (!floats.add(lists.textureCoordinates.values, 2 * static_cast<std::int64_t>(lists.textureCoordinates.size)))
+        return false;
     return !usesZeroTexture || floats.add(kOrigin, 2);
 }
 
-void WriteFaceLoop(OutputFile& out, long depth, const FaceData& data, const LoopSteps& steps, bool cornerSteps,
-                   bool textured) {
+void WriteFaceLoop(OutputFile& out, long depth, const FaceData& data, const LoopSteps& steps, bool cornerNormals,
+                   bool cornerSteps, bool textured) {
+    const bool normals = !data.normals.of.empty();
     const long d = depth + 1;
     WriteLoopLine(out, d, "for ( loopRun = 0; loopRun < " + Text(static_cast<std::int64_t>(data.runs.size() / 2)) +
                               "; ++loopRun ) {");
     WriteLoopLine(out, d + 1, "loopCorners = loopRuns[2 * loopRun];");
     WriteLoopLine(out, d + 1, "glBegin( loopCorners == 3 ? GL_TRIANGLES : loopCorners == 4 ? GL_QUADS : GL_POLYGON );");
     WriteLoopLine(out, d + 1, "for ( loopFace = loopRuns[2 * loopRun + 1]; loopFace > 0; --loopFace, ++loopF ) {");
-    if (!data.faceNormalOf.empty())
-        WriteTableCall(out, d + 2, "loopNormals", 3, "loopFaceNormalOf[loopF]", "glNormal3f");
+    if (normals && !cornerNormals) WriteTableCall(out, d + 2, "loopNormals", 3, "loopNormalOf[loopF]", "glNormal3f");
     if (steps.any() && !cornerSteps) steps.writeSwitch(out, d + 2, "loopStepOf[loopF]");
     WriteLoopLine(out, d + 2, "for ( loopCorner = 0; loopCorner < loopCorners; ++loopCorner, ++loopC ) {");
-    if (!data.cornerNormalOf.empty())
-        WriteTableCall(out, d + 3, "loopNormals", 3, "loopCornerNormalOf[loopC]", "glNormal3f");
+    if (normals && cornerNormals) WriteTableCall(out, d + 3, "loopNormals", 3, "loopNormalOf[loopC]", "glNormal3f");
     if (steps.any() && cornerSteps) steps.writeSwitch(out, d + 3, "loopStepOf[loopC]");
     if (textured) WriteTableCall(out, d + 3, "loopTextures", 2, "loopTextureOf[loopC]", "glTexCoord2f");
     WriteTableCall(out, d + 3, "loopPoints", 3, "loopPointOf[loopC]", "glVertex3f");
@@ -215,7 +265,7 @@ void WriteFaceLoop(OutputFile& out, long depth, const FaceData& data, const Loop
 // What the loop of a line set replays.
 struct LineData {
     std::vector<std::int32_t> pointOf;  // per index position; -1 ends a polyline
-    std::vector<std::int32_t> normalOf;
+    NormalTable normals;                // own normal 0 is the default one
     std::int32_t polylines = 0;
     bool usesOrigin = false;
 };
@@ -253,30 +303,25 @@ void WalkLines(const IndexView& coordIndex, Event event) {
     }
 }
 
-bool GatherLines(const SetLists& lists, const LoopContext& context, LoopFloats& floats, LineData& data) {
+void GatherLines(const SetLists& lists, const LoopContext& context, LineData& data) {
     const StepAt normalAt = LineEventOf(context.normalBinding, true);
     const std::int16_t binding = context.normalBinding;
-    bool ok = true;
     WalkLines(lists.coordIndex, [&](StepAt at, std::int32_t index, std::int32_t position) {
         if (at == StepAt::POLYLINE) ++data.polylines;
-        if (at == normalAt && ok) {
-            const float* chosen = nullptr;
-            if (binding == BINDING_PER_FACE || binding == BINDING_PER_PART || binding == BINDING_PER_VERTEX) {
-                chosen = lists.normals.find(index);
-            } else {
-                chosen = IndexedNormal(lists, lists.normalIndex, at == StepAt::VERTEX ? position : index, index);
-            }
-            static constexpr float kDefaultNormal[3] = {0.0f, 0.0f, 1.0f};
-            const std::int32_t n = floats.tableIndex(chosen ? chosen : kDefaultNormal);
-            ok = n >= 0;
-            data.normalOf.push_back(n);
+        if (at != normalAt) return;
+        std::int32_t n = index;
+        if (binding != BINDING_PER_FACE && binding != BINDING_PER_PART && binding != BINDING_PER_VERTEX)
+            n = IndexedNormalNumber(lists, lists.normalIndex, at == StepAt::VERTEX ? position : index, index);
+        if (lists.normals.find(n)) {
+            data.normals.takeList(n);
+        } else {
+            data.normals.takeOwn(0);
         }
     });
     for (std::int32_t position = 0; position < lists.coordIndex.size; ++position) {
         const std::int32_t point = lists.coordIndex[position];
         data.pointOf.push_back(point == -1 ? -1 : PointEntry(lists.points, point, data.usesOrigin));
     }
-    return ok;
 }
 
 // The normal and step lines of one line-set event, as the bindings place them.
@@ -287,7 +332,7 @@ void WriteLineEvent(OutputFile& out, long depth, StepAt at, StepAt normalAt, Ste
 
 void WriteLineLoop(OutputFile& out, long depth, const LineData& data, const LoopContext& context,
                    const LoopSteps& steps) {
-    const StepAt normalAt = data.normalOf.empty() ? StepAt::FACE : LineEventOf(context.normalBinding, true);
+    const StepAt normalAt = data.normals.of.empty() ? StepAt::FACE : LineEventOf(context.normalBinding, true);
     const StepAt stepAt = LineEventOf(context.materialBinding, false);
     const long d = depth + 1;
     WriteLoopLine(out, d, "for ( loopAt = 0; loopAt < " + Text(static_cast<std::int64_t>(data.pointOf.size())) +
@@ -316,14 +361,16 @@ void WriteLineLoop(OutputFile& out, long depth, const LineData& data, const Loop
 }  // namespace
 
 std::optional<std::int32_t> WriteFaceSetLoop(const SetLists& lists, const LoopContext& context, OutputFile& out) {
-    LoopFloats floats(context.precision);
     FaceData data;
-    if (!GatherFaces(lists, context, floats, data)) return std::nullopt;
+    GatherFaces(lists, context, data);
     if (data.faces < std::max<std::int32_t>(context.minimum, 1)) return std::nullopt;
+    LoopFloats floats(context.precision);
     std::int64_t textures = 0;
     if (!AddPointsAndTextures(lists, data.usesOrigin, lists.textured, data.usesZeroTexture, floats, textures))
         return std::nullopt;
-    const std::int64_t normals = floats.takeTable();
+    data.normals.own = ComputeNormals(lists, context.counterClockwise, data.computedAt);
+    const std::int64_t normals = data.normals.finish(lists.normals, floats);
+    if (normals < 0) return std::nullopt;
 
     const bool cornerSteps = PerVertex(context.materialBinding);
     const long stepDepth = context.depth + (cornerSteps ? 5 : 4);
@@ -338,36 +385,38 @@ std::optional<std::int32_t> WriteFaceSetLoop(const SetLists& lists, const LoopCo
         }
     });
 
-    std::vector<std::int32_t> ints;
+    LoopInts ints;
     std::vector<std::string> locals = {FloatsAt("loopPoints", 0)};
-    locals.push_back(IntsAt("loopRuns", Append(ints, data.runs)));
-    locals.push_back(IntsAt("loopPointOf", Append(ints, data.pointOf)));
-    if (!data.faceNormalOf.empty() || !data.cornerNormalOf.empty()) locals.push_back(FloatsAt("loopNormals", normals));
-    if (!data.faceNormalOf.empty()) locals.push_back(IntsAt("loopFaceNormalOf", Append(ints, data.faceNormalOf)));
-    if (!data.cornerNormalOf.empty())
-        locals.push_back(IntsAt("loopCornerNormalOf", Append(ints, data.cornerNormalOf)));
+    locals.push_back(IntsAt("loopRuns", ints.add(data.runs)));
+    locals.push_back(IntsAt("loopPointOf", ints.add(data.pointOf)));
+    if (!data.normals.of.empty()) {
+        locals.push_back(FloatsAt("loopNormals", normals));
+        locals.push_back(IntsAt("loopNormalOf", ints.add(data.normals.of)));
+    }
     if (lists.textured) {
         locals.push_back(FloatsAt("loopTextures", textures));
-        locals.push_back(IntsAt("loopTextureOf", Append(ints, data.textureOf)));
+        locals.push_back(IntsAt("loopTextureOf", ints.add(data.textureOf)));
     }
-    if (steps.any()) locals.push_back(IntsAt("loopStepOf", Append(ints, steps.cases())));
+    if (steps.any()) locals.push_back(IntsAt("loopStepOf", ints.add(steps.cases())));
     locals.push_back("const GLfloat *loopVector;");
     locals.push_back("int loopRun, loopCorners, loopFace, loopCorner;");
     locals.push_back("long loopF = 0, loopC = 0;");
     WriteLoopData(out, context.depth, floats, ints, locals);
-    WriteFaceLoop(out, context.depth, data, steps, cornerSteps, lists.textured);
+    WriteFaceLoop(out, context.depth, data, steps, PerVertex(context.normalBinding), cornerSteps, lists.textured);
     WriteLoopEnd(out, context.depth);
     return data.end;
 }
 
 bool WriteLineSetLoop(const SetLists& lists, const LoopContext& context, OutputFile& out) {
-    LoopFloats floats(context.precision);
     LineData data;
-    if (!GatherLines(lists, context, floats, data)) return false;
+    GatherLines(lists, context, data);
     if (data.polylines < std::max<std::int32_t>(context.minimum, 1)) return false;
+    LoopFloats floats(context.precision);
     std::int64_t textures = 0;
     if (!AddPointsAndTextures(lists, data.usesOrigin, false, false, floats, textures)) return false;
-    const std::int64_t normals = floats.takeTable();
+    data.normals.own = {0.0f, 0.0f, 1.0f};  // the default normal
+    const std::int64_t normals = data.normals.finish(lists.normals, floats);
+    if (normals < 0) return false;
 
     const StepAt stepAt = LineEventOf(context.materialBinding, false);
     const long stepDepth = context.depth + (stepAt == StepAt::VERTEX ? 3 : 4);
@@ -378,16 +427,16 @@ bool WriteLineSetLoop(const SetLists& lists, const LoopContext& context, OutputF
         });
     });
 
-    std::vector<std::int32_t> ints;
+    LoopInts ints;
     std::vector<std::string> locals = {FloatsAt("loopPoints", 0)};
-    locals.push_back(IntsAt("loopPointOf", Append(ints, data.pointOf)));
-    if (!data.normalOf.empty()) {
+    locals.push_back(IntsAt("loopPointOf", ints.add(data.pointOf)));
+    if (!data.normals.of.empty()) {
         locals.push_back(FloatsAt("loopNormals", normals));
-        locals.push_back(IntsAt("loopNormalOf", Append(ints, data.normalOf)));
+        locals.push_back(IntsAt("loopNormalOf", ints.add(data.normals.of)));
         locals.push_back("long loopNormal = 0;");
     }
     if (steps.any()) {
-        locals.push_back(IntsAt("loopStepOf", Append(ints, steps.cases())));
+        locals.push_back(IntsAt("loopStepOf", ints.add(steps.cases())));
         locals.push_back("long loopStep = 0;");
     }
     locals.push_back("const GLfloat *loopVector;");
@@ -414,7 +463,7 @@ bool WritePointSetLoop(const PointRun& run, const LoopContext& context, OutputFi
     }
     locals.push_back("const GLfloat *loopVector;");
     locals.push_back("int loopPoint;");
-    WriteLoopData(out, context.depth, floats, {}, locals);
+    WriteLoopData(out, context.depth, floats, LoopInts{}, locals);
     const long d = context.depth + 1;
     WriteLoopLine(out, d, "for ( loopPoint = 0; loopPoint < " + Text(count) + "; ++loopPoint ) {");
     WriteTableCall(out, d + 1, "loopPoints", 3, "loopPoint", "glVertex3f");
