@@ -306,9 +306,11 @@ void WalkLines(const IndexView& coordIndex, Event event) {
 void GatherLines(const SetLists& lists, const LoopContext& context, LineData& data) {
     const StepAt normalAt = LineEventOf(context.normalBinding, true);
     const std::int16_t binding = context.normalBinding;
+    // A set without normals is drawn unlit: no normal calls.
+    const bool unlit = lists.normals.size == 0;
     WalkLines(lists.coordIndex, [&](StepAt at, std::int32_t index, std::int32_t position) {
         if (at == StepAt::POLYLINE) ++data.polylines;
-        if (at != normalAt) return;
+        if (at != normalAt || unlit) return;
         std::int32_t n = index;
         if (binding != BINDING_PER_FACE && binding != BINDING_PER_PART && binding != BINDING_PER_VERTEX)
             n = IndexedNormalNumber(lists, lists.normalIndex, at == StepAt::VERTEX ? position : index, index);
