@@ -91,6 +91,13 @@ struct NormalTable {
         of.push_back(n);
         usesList = true;
     }
+    // True when call i takes entry i (each face its own computed normal):
+    // then no index list is written.
+    bool inOrder() const {
+        for (std::size_t i = 0; i < of.size(); ++i)
+            if (of[i] != static_cast<std::int32_t>(i)) return false;
+        return true;
+    }
     void takeOwn(std::int32_t k) {
         of.push_back(-1 - k);
         usesOwn = true;
@@ -241,18 +248,20 @@ bool AddPointsAndTextures(const SetLists& lists, bool usesOrigin, bool textured,
 }
 
 void WriteFaceLoop(OutputFile& out, long depth, const FaceData& data, const LoopSteps& steps, bool cornerNormals,
-                   bool cornerSteps, bool textured) {
+                   bool cornerSteps, bool textured, bool normalsInOrder) {
     const bool normals = !data.normals.of.empty();
+    const std::string faceNormal = normalsInOrder ? "loopF" : "loopNormalOf[loopF]";
+    const std::string cornerNormal = normalsInOrder ? "loopC" : "loopNormalOf[loopC]";
     const long d = depth + 1;
     WriteLoopLine(out, d, "for ( loopRun = 0; loopRun < " + Text(static_cast<std::int64_t>(data.runs.size() / 2)) +
                               "; ++loopRun ) {");
     WriteLoopLine(out, d + 1, "loopCorners = loopRuns[2 * loopRun];");
     WriteLoopLine(out, d + 1, "glBegin( loopCorners == 3 ? GL_TRIANGLES : loopCorners == 4 ? GL_QUADS : GL_POLYGON );");
     WriteLoopLine(out, d + 1, "for ( loopFace = loopRuns[2 * loopRun + 1]; loopFace > 0; --loopFace, ++loopF ) {");
-    if (normals && !cornerNormals) WriteTableCall(out, d + 2, "loopNormals", 3, "loopNormalOf[loopF]", "glNormal3f");
+    if (normals && !cornerNormals) WriteTableCall(out, d + 2, "loopNormals", 3, faceNormal, "glNormal3f");
     if (steps.any() && !cornerSteps) steps.writeSwitch(out, d + 2, "loopStepOf[loopF]");
     WriteLoopLine(out, d + 2, "for ( loopCorner = 0; loopCorner < loopCorners; ++loopCorner, ++loopC ) {");
-    if (normals && cornerNormals) WriteTableCall(out, d + 3, "loopNormals", 3, "loopNormalOf[loopC]", "glNormal3f");
+    if (normals && cornerNormals) WriteTableCall(out, d + 3, "loopNormals", 3, cornerNormal, "glNormal3f");
     if (steps.any() && cornerSteps) steps.writeSwitch(out, d + 3, "loopStepOf[loopC]");
     if (textured) WriteTableCall(out, d + 3, "loopTextures", 2, "loopTextureOf[loopC]", "glTexCoord2f");
     WriteTableCall(out, d + 3, "loopPoints", 3, "loopPointOf[loopC]", "glVertex3f");
@@ -391,9 +400,10 @@ std::optional<std::int32_t> WriteFaceSetLoop(const SetLists& lists, const LoopCo
     std::vector<std::string> locals = {FloatsAt("loopPoints", 0)};
     locals.push_back(IntsAt("loopRuns", ints.add(data.runs)));
     locals.push_back(IntsAt("loopPointOf", ints.add(data.pointOf)));
+    const bool normalsInOrder = data.normals.inOrder();
     if (!data.normals.of.empty()) {
         locals.push_back(FloatsAt("loopNormals", normals));
-        locals.push_back(IntsAt("loopNormalOf", ints.add(data.normals.of)));
+        if (!normalsInOrder) locals.push_back(IntsAt("loopNormalOf", ints.add(data.normals.of)));
     }
     if (lists.textured) {
         locals.push_back(FloatsAt("loopTextures", textures));
@@ -404,7 +414,8 @@ std::optional<std::int32_t> WriteFaceSetLoop(const SetLists& lists, const LoopCo
     locals.push_back("int loopRun, loopCorners, loopFace, loopCorner;");
     locals.push_back("long loopF = 0, loopC = 0;");
     WriteLoopData(out, context.depth, floats, ints, locals);
-    WriteFaceLoop(out, context.depth, data, steps, PerVertex(context.normalBinding), cornerSteps, lists.textured);
+    WriteFaceLoop(out, context.depth, data, steps, PerVertex(context.normalBinding), cornerSteps, lists.textured,
+                  normalsInOrder);
     WriteLoopEnd(out, context.depth);
     return data.end;
 }

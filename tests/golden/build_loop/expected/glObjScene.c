@@ -5,7 +5,7 @@
 void	glDrawScene	( void )
 {
 	/* Setup some required defaults for rendering. */
-	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2 );
+	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 25.6 );
 	/* Setup some required defaults for rendering. */
 
 	glFrontFace( GL_CCW );
@@ -22,21 +22,19 @@ void	glDrawScene	( void )
 				"0.000 0.000 1.000 0.000 0.000 1.000 0.000 0.000 1.000 0.000 -1.000 0.000 0.000 -0.707 0.707 1.000 0.000 0.000 0.000 0.832 -0.555",
 				"3 2 4 2 5 1 3 2",
 				"0 1 2 0 2 3 4 5 6 7 0 1 5 4 3 2 8 6 7 1 2 6 0 1 9",
-				"0 1 2 3 4 5 6",
 				"0 1 2 0 2 3 0 1 2 3 0 1 2 3 0 1 2 2 3 0 1 2 0 1 4",
 				"0 1 2 3 1 2 3",
 			};
 			static GLfloat loopFloats[61];
-			static int loopInts[72];
+			static int loopInts[65];
 			static int loopReady = 0;
 			const GLfloat *const loopPoints = loopFloats + 0;
 			const int *const loopRuns = loopInts + 0;
 			const int *const loopPointOf = loopInts + 8;
 			const GLfloat *const loopNormals = loopFloats + 40;
-			const int *const loopNormalOf = loopInts + 33;
 			const GLfloat *const loopTextures = loopFloats + 30;
-			const int *const loopTextureOf = loopInts + 40;
-			const int *const loopStepOf = loopInts + 65;
+			const int *const loopTextureOf = loopInts + 33;
+			const int *const loopStepOf = loopInts + 58;
 			const GLfloat *loopVector;
 			int loopRun, loopCorners, loopFace, loopCorner;
 			long loopF = 0, loopC = 0;
@@ -70,7 +68,7 @@ void	glDrawScene	( void )
 				loopCorners = loopRuns[2 * loopRun];
 				glBegin( loopCorners == 3 ? GL_TRIANGLES : loopCorners == 4 ? GL_QUADS : GL_POLYGON );
 				for ( loopFace = loopRuns[2 * loopRun + 1]; loopFace > 0; --loopFace, ++loopF ) {
-					loopVector = loopNormals + 3 * loopNormalOf[loopF];
+					loopVector = loopNormals + 3 * loopF;
 					glNormal3f( loopVector[0], loopVector[1], loopVector[2] );
 					switch ( loopStepOf[loopF] ) {
 					case 1:
