@@ -47,6 +47,7 @@ void WritePoints(std::int32_t startIndex, std::int32_t numPoints) {
     if (c >= colours.size) c = 0;
     const PointRun run{points, first, static_cast<std::int32_t>(std::max<std::int64_t>(end, first)), colours, perPoint,
                        static_cast<std::int32_t>(c)};
+    // Written as data and a loop: no point lines.
     if (LoopFormWanted() && WritePointSetLoop(run, CurrentLoopContext(nullptr), *conv.object.codeOut)) end = first;
     for (std::int64_t i = first; i < end; ++i) {
         const float* point = points.find(static_cast<std::int32_t>(i));
