@@ -8,6 +8,7 @@
 #include "driver/conversion_state.h"
 #include "driver/work_threads.h"
 #include "geometry/loop_writing.h"
+#include "geometry/vector_text_cache.h"
 #include "geometry/vector_math.h"
 
 namespace {
@@ -57,85 +58,150 @@ struct FaceData {
     bool usesZeroTexture = false;
 };
 
-// The normal a face or corner call takes: `chosen` from the list (its
-// index `listIndex`), else the face's computed one, numbered on first use.
-void TakeNormal(NormalTable& table, const float* chosen, std::int32_t listIndex, std::int32_t facePosition,
-                std::int32_t& computed, std::vector<std::int32_t>& computedAt) {
-    if (chosen) {
-        table.takeList(listIndex);
-        return;
-    }
-    if (computed < 0) {
-        computed = static_cast<std::int32_t>(computedAt.size());
-        computedAt.push_back(facePosition);
-    }
-    table.takeOwn(computed);
-}
+// The faces a work thread gathers at once.
+constexpr std::int32_t kChunkFaces = 1 << 12;
 
-// Walks the faces as the immediate writer does.
-void GatherFaces(const SetLists& lists, const LoopContext& context, FaceData& data) {
+// What gathering one chunk of faces found: its computed normals (face
+// positions, numbered from 0 within the chunk) and which extra entries it
+// uses.
+struct ChunkFound {
+    std::vector<std::int32_t> computedAt;
+    bool usesOrigin = false;
+    bool usesZeroTexture = false;
+    bool usesList = false;
+};
+
+// Gathers faces [first, last) of `data` (their start positions in
+// `starts`) into the entries of data's lists that belong to them. A
+// computed normal is written as -1 - its number within the chunk.
+void GatherChunk(const SetLists& lists, std::int16_t normals, const std::vector<std::int32_t>& starts,
+                 std::int32_t first, std::int32_t last, FaceData& data, ChunkFound& found) {
     const IndexView& coordIndex = lists.coordIndex;
-    const std::int16_t normals = context.normalBinding;
-    const std::size_t entries = static_cast<std::size_t>(coordIndex.size);
-    data.pointOf.reserve(entries);
-    if (lists.textured) data.textureOf.reserve(entries);
-    if (PerVertex(normals)) data.normals.of.reserve(entries);
-    if (NormalPerFace(normals)) data.normals.of.reserve(entries / 3);
-    if (normals == BINDING_DEFAULT) data.computedAt.reserve(entries / 3);
-    std::int32_t position = 0;
-    std::int32_t vertex = 0;
-    while (position < coordIndex.size) {
-        const std::int32_t corners = CornerCount(coordIndex, position);
-        if (corners < 3) break;
-        const bool sameBracket = !data.runs.empty() && corners <= 4 && data.runs[data.runs.size() - 2] == corners;
-        if (sameBracket) {
-            ++data.runs.back();
-        } else {
-            data.runs.insert(data.runs.end(), {corners, 1});
-        }
-        const std::int32_t f = data.faces;
-        const std::int32_t facePosition = position;
-        std::int32_t computed = -1;
+    for (std::int32_t f = first; f < last; ++f) {
+        const std::int32_t facePosition = starts[static_cast<std::size_t>(f)];
+        std::int32_t computed = -1;  // the face's computed normal, numbered on first use
+        auto take = [&](const float* chosen, std::int32_t listIndex) {
+            if (chosen) {
+                found.usesList = true;
+                return listIndex;
+            }
+            if (computed < 0) {
+                computed = static_cast<std::int32_t>(found.computedAt.size());
+                found.computedAt.push_back(facePosition);
+            }
+            return -1 - computed;
+        };
         if (NormalPerFace(normals)) {
             std::int32_t n = f;
             if (normals == BINDING_PER_PART_INDEXED || normals == BINDING_PER_FACE_INDEXED)
                 n = IndexedNormalNumber(lists, lists.normalIndex, f, f);
-            const float* chosen = normals == BINDING_DEFAULT ? nullptr : lists.normals.find(n);
-            TakeNormal(data.normals, chosen, n, facePosition, computed, data.computedAt);
+            data.normals.of[static_cast<std::size_t>(f)] =
+                take(normals == BINDING_DEFAULT ? nullptr : lists.normals.find(n), n);
         }
-        for (; IsCorner(coordIndex, position); ++position, ++vertex) {
+        // Each face before this one took its corners and one -1.
+        std::int32_t c = facePosition - f;
+        for (std::int32_t position = facePosition; IsCorner(coordIndex, position); ++position, ++c) {
+            const std::size_t corner = static_cast<std::size_t>(c);
             if (PerVertex(normals)) {
                 const std::int32_t n = normals == BINDING_PER_VERTEX
-                                           ? vertex
-                                           : IndexedNormalNumber(lists, lists.normalIndex, position, vertex);
-                TakeNormal(data.normals, lists.normals.find(n), n, facePosition, computed, data.computedAt);
+                                           ? c
+                                           : IndexedNormalNumber(lists, lists.normalIndex, position, c);
+                data.normals.of[corner] = take(lists.normals.find(n), n);
             }
             const std::int32_t point = coordIndex[position];
             if (lists.textured) {
                 const std::int32_t t = lists.textureCoordIndex.has(position) ? lists.textureCoordIndex[position] : point;
-                if (lists.textureCoordinates.find(t)) {
-                    data.textureOf.push_back(t);
-                } else {
-                    data.textureOf.push_back(lists.textureCoordinates.size);
-                    data.usesZeroTexture = true;
-                }
+                const bool listed = lists.textureCoordinates.find(t) != nullptr;
+                data.textureOf[corner] = listed ? t : lists.textureCoordinates.size;
+                if (!listed) found.usesZeroTexture = true;
             }
-            data.pointOf.push_back(PointEntry(lists.points, point, data.usesOrigin));
+            data.pointOf[corner] = PointEntry(lists.points, point, found.usesOrigin);
         }
-        ++data.faces;
+    }
+}
+
+// Walks the faces as the immediate writer does: first where each face
+// starts and the brackets, then what every call takes, in chunks of faces
+// on the work threads, the computed normals numbered in face order.
+void GatherFaces(const SetLists& lists, const LoopContext& context, FaceData& data) {
+    const IndexView& coordIndex = lists.coordIndex;
+    std::vector<std::int32_t> starts;
+    std::int32_t corners = 0;
+    std::int32_t position = 0;
+    while (position < coordIndex.size) {
+        const std::int32_t count = CornerCount(coordIndex, position);
+        if (count < 3) break;
+        const bool sameBracket = !data.runs.empty() && count <= 4 && data.runs[data.runs.size() - 2] == count;
+        if (sameBracket) {
+            ++data.runs.back();
+        } else {
+            data.runs.insert(data.runs.end(), {count, 1});
+        }
+        starts.push_back(position);
+        corners += count;
+        position += count;
         if (coordIndex.has(position)) ++position;  // the one -1 that ends the face
     }
     data.end = position;
+    data.faces = static_cast<std::int32_t>(starts.size());
+
+    const std::int16_t normals = context.normalBinding;
+    data.pointOf.resize(static_cast<std::size_t>(corners));
+    if (lists.textured) data.textureOf.resize(static_cast<std::size_t>(corners));
+    if (NormalPerFace(normals)) data.normals.of.resize(starts.size());
+    if (PerVertex(normals)) data.normals.of.resize(static_cast<std::size_t>(corners));
+    const std::size_t chunks = (starts.size() + kChunkFaces - 1) / kChunkFaces;
+    std::vector<ChunkFound> found(chunks);
+    auto chunkEnd = [&](std::size_t i) {
+        return static_cast<std::int32_t>(std::min(starts.size(), (i + 1) * static_cast<std::size_t>(kChunkFaces)));
+    };
+    RunInParallel(chunks, [&](std::size_t i) {
+        GatherChunk(lists, normals, starts, static_cast<std::int32_t>(i) * kChunkFaces, chunkEnd(i), data, found[i]);
+    });
+    // The chunks' computed normals one after another; each chunk's numbers
+    // move up by the normals of the chunks before it.
+    std::vector<std::int32_t> base(chunks, 0);
+    for (std::size_t i = 0; i < chunks; ++i) {
+        base[i] = static_cast<std::int32_t>(data.computedAt.size());
+        data.computedAt.insert(data.computedAt.end(), found[i].computedAt.begin(), found[i].computedAt.end());
+        data.usesOrigin = data.usesOrigin || found[i].usesOrigin;
+        data.usesZeroTexture = data.usesZeroTexture || found[i].usesZeroTexture;
+        data.normals.usesList = data.normals.usesList || found[i].usesList;
+    }
+    data.normals.usesOwn = !data.computedAt.empty();
+    // The first entry of face f's calls in normals.of: per face, or per corner.
+    const bool perFace = NormalPerFace(normals);
+    auto firstEntry = [&](std::int32_t f) {
+        if (perFace) return static_cast<std::size_t>(f);
+        return f < data.faces ? static_cast<std::size_t>(starts[static_cast<std::size_t>(f)] - f)
+                              : static_cast<std::size_t>(corners);
+    };
+    RunInParallel(chunks, [&](std::size_t i) {
+        if (base[i] == 0 || data.normals.of.empty()) return;
+        const std::size_t to = firstEntry(chunkEnd(i));
+        for (std::size_t k = firstEntry(static_cast<std::int32_t>(i) * kChunkFaces); k < to; ++k)
+            if (data.normals.of[k] < 0) data.normals.of[k] -= base[i];
+    });
 }
 
 // The computed normals of the faces at `positions`, on the work threads.
 std::vector<float> ComputeNormals(const SetLists& lists, bool counterClockwise, const std::vector<std::int32_t>& positions) {
     std::vector<float> normals(3 * positions.size());
     constexpr std::size_t kFaces = 1 << 14;
+    // A mesh names its points in no useful order: ask for the points of the
+    // faces a little ahead while this one is computed.
+    constexpr std::size_t kAhead = 16;
     RunInParallel((positions.size() + kFaces - 1) / kFaces, [&](std::size_t i) {
         const std::size_t last = std::min(positions.size(), (i + 1) * kFaces);
-        for (std::size_t k = i * kFaces; k < last; ++k)
+        for (std::size_t k = i * kFaces; k < last; ++k) {
+            if (k + kAhead < last) {
+                for (std::int32_t c = 0; c < 3; ++c) {
+                    const float* p = lists.points.find(lists.coordIndex[positions[k + kAhead] + c]);
+                    if (p) PrefetchLine(p);
+                }
+            }
             ComputeNormal(lists, counterClockwise, positions[k], normals.data() + 3 * k);
+        }
     });
     return normals;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "driver/work_threads.h"
+#include "emit/parallel_parts.h"
 
 #include "emit/number_format.h"
 #include "emit/output_file.h"
@@ -22,73 +23,107 @@ constexpr std::int64_t kPieceValues = 1 << 16;
 // Longest number text that can be carried: sign, 15 digits, point.
 constexpr std::size_t kMaxCarried = kMaxDigits + 2;
 
-// The texts of [first, last) into `text`; false when one cannot be carried:
-// an infinity or NaN expression, or more than kMaxDigits digits.
-bool FormatPiece(const float* first, const float* last, std::uint16_t precision, NumberText& text) {
-    const FixedFormatter fast = FixedFormatterFor(precision);
-    std::unique_ptr<char[]> scratch(fast ? nullptr : new char[kMaxFixedText]);
-    // Room for every carried text and its blank, and for one rendering
-    // beyond that (which then fails).
-    text.bytes.reset(new char[static_cast<std::size_t>(last - first) * (kMaxCarried + 1) + 64]);
-    char* p = text.bytes.get();
-    const std::size_t point = precision > 0 ? 1 : 0;
-    for (const float* v = first; v != last; ++v) {
-        std::size_t n = 0;
-        if (fast) {
-            n = fast(p, *v);
-        } else {
-            n = FormatFixed(scratch.get(), *v, precision);
-            if (n > kMaxCarried) return false;
-            std::memcpy(p, scratch.get(), n);
-        }
-        const std::size_t sign = *p == '-' ? 1 : 0;
-        if (*p == '(' || n - sign - point > kMaxDigits) return false;
-        p += n;
-        *p++ = ' ';
-    }
-    text.size = static_cast<std::size_t>(p - text.bytes.get());
-    return true;
-}
+// Renders numbers of one precision: the fast formatter where there is one.
+class NumberRenderer {
+public:
+    explicit NumberRenderer(std::uint16_t precision)
+        : precision_(precision), fast_(FixedFormatterFor(precision)), scratch_(fast_ ? 0 : kMaxFixedText, '\0') {}
 
-// The integers as texts, in pieces rendered on the work threads.
-std::vector<NumberText> IntegerTexts(const std::vector<std::int32_t>& ints) {
-    const std::size_t pieces = (ints.size() + kPieceValues - 1) / kPieceValues;
-    std::vector<NumberText> texts(pieces);
-    RunInParallel(pieces, [&](std::size_t i) {
-        const std::size_t first = i * static_cast<std::size_t>(kPieceValues);
-        const std::size_t last = std::min(ints.size(), first + static_cast<std::size_t>(kPieceValues));
-        NumberText& text = texts[i];
-        text.bytes.reset(new char[(last - first) * 12]);
-        char* p = text.bytes.get();
-        for (std::size_t k = first; k < last; ++k) {
-            p = std::to_chars(p, p + 11, ints[k]).ptr;
-            *p++ = ' ';
+    // Writes the text of `value` at `out` (room for 64 bytes) and returns its
+    // length; 0 when it cannot be carried: an infinity or NaN expression, or
+    // more than kMaxDigits digits.
+    std::size_t render(char* out, float value) {
+        std::size_t n = 0;
+        if (fast_) {
+            n = fast_(out, value);
+        } else {
+            n = FormatFixed(scratch_.data(), value, precision_);
+            if (n > kMaxCarried) return 0;
+            std::memcpy(out, scratch_.data(), n);
         }
-        text.size = static_cast<std::size_t>(p - text.bytes.get());
-    });
-    return texts;
-}
+        const std::size_t sign = *out == '-' ? 1 : 0;
+        const std::size_t point = precision_ > 0 ? 1 : 0;
+        if (*out == '(' || n - sign - point > kMaxDigits) return 0;
+        return n;
+    }
+
+private:
+    std::uint16_t precision_;
+    FixedFormatter fast_;
+    std::string scratch_;
+};
 
 // A C string literal holds at most 4095 characters everywhere.
 constexpr std::size_t kChunkLength = 4000;
 
-// Writes the texts as string literals of at most kChunkLength characters,
-// split at the blanks between numbers, one literal a line.
-void WriteChunks(OutputFile& out, long depth, const std::vector<NumberText>& texts) {
-    for (const NumberText& piece : texts) {
-        std::string_view rest = piece.view();
-        while (!rest.empty()) {
-            std::size_t length = rest.size();
-            if (length > kChunkLength) length = rest.rfind(' ', kChunkLength) + 1;
-            std::string_view chunk = rest.substr(0, length);
-            rest.remove_prefix(length);
-            if (chunk.ends_with(' ')) chunk.remove_suffix(1);
-            out.writeTabs(depth);
-            out.put('"');
-            out.write(chunk);
-            out.write("\",\n");
+// Writes integers [first, last) of `ints` as string literals of at most
+// kChunkLength characters (numbers split by blanks), one literal a line.
+void WriteIntegerChunks(OutputFile& out, long depth, const std::vector<std::int32_t>& ints, std::size_t first,
+                        std::size_t last) {
+    char chunk[kChunkLength + 16];
+    std::size_t k = first;
+    while (k < last) {
+        char* p = chunk;
+        for (; k < last && static_cast<std::size_t>(p - chunk) + 12 <= kChunkLength; ++k) {
+            if (p != chunk) *p++ = ' ';
+            p = std::to_chars(p, p + 11, ints[k]).ptr;
         }
+        out.writeTabs(depth);
+        out.put('"');
+        out.write(std::string_view(chunk, static_cast<std::size_t>(p - chunk)));
+        out.write("\",\n");
     }
+}
+
+// Writes values [first, last) as literals like the integers (every value
+// was checked when added).
+void WriteFloatChunks(OutputFile& out, long depth, const float* first, const float* last, std::uint16_t precision) {
+    NumberRenderer renderer(precision);
+    char chunk[kChunkLength + 64];
+    const float* v = first;
+    while (v < last) {
+        char* p = chunk;
+        for (; v < last && static_cast<std::size_t>(p - chunk) + kMaxCarried + 1 <= kChunkLength; ++v) {
+            if (p != chunk) *p++ = ' ';
+            p += renderer.render(p, *v);
+        }
+        out.writeTabs(depth);
+        out.put('"');
+        out.write(std::string_view(chunk, static_cast<std::size_t>(p - chunk)));
+        out.write("\",\n");
+    }
+}
+
+// One part of the texts written on the work threads: a piece of float
+// texts, or integers [first, last) of a list.
+struct TextPart {
+    const float* floats = nullptr;  // values [first, last) of a run, or
+    const std::vector<std::int32_t>* ints = nullptr;  // integers [first, last) of a list
+    std::size_t first = 0;
+    std::size_t last = 0;
+};
+
+// Writes every number text as literals at `depth` tabs, the parts rendered
+// on the work threads and written in order.
+void WriteNumberTexts(OutputFile& out, long depth, const LoopFloats& floats, const LoopInts& ints) {
+    std::vector<TextPart> parts;
+    const std::size_t step = static_cast<std::size_t>(kPieceValues);
+    for (const LoopFloats::Run& run : floats.runs()) {
+        const std::size_t count = static_cast<std::size_t>(run.count);
+        for (std::size_t first = 0; first < count; first += step)
+            parts.push_back({run.values, nullptr, first, std::min(count, first + step)});
+    }
+    for (const std::vector<std::int32_t>* list : ints.lists())
+        for (std::size_t first = 0; first < list->size(); first += step)
+            parts.push_back({nullptr, list, first, std::min(list->size(), first + step)});
+    WritePartsInOrder(out, parts.size(), [&](std::size_t i, OutputFile& part) {
+        const TextPart& p = parts[i];
+        if (p.floats) {
+            WriteFloatChunks(part, depth, p.floats + p.first, p.floats + p.last, floats.precision());
+        } else {
+            WriteIntegerChunks(part, depth, *p.ints, p.first, p.last);
+        }
+    });
 }
 
 // The reader of the texts, run once: each number is "[-]digits[.digits]".
@@ -119,17 +154,19 @@ bool LoopFloats::add(const float* values, std::int64_t count) {
     if (count <= 0) return true;
     if (precision_ > kMaxDigits) return false;
     const std::size_t pieces = static_cast<std::size_t>((count + kPieceValues - 1) / kPieceValues);
-    std::vector<NumberText> texts(pieces);
     std::vector<char> carried(pieces, 0);
     const std::uint16_t precision = precision_;
     RunInParallel(pieces, [&](std::size_t i) {
-        const std::int64_t first = static_cast<std::int64_t>(i) * kPieceValues;
-        const std::int64_t last = std::min(count, first + kPieceValues);
-        carried[i] = FormatPiece(values + first, values + last, precision, texts[i]) ? 1 : 0;
+        NumberRenderer renderer(precision);
+        char text[64];
+        const std::int64_t last = std::min(count, static_cast<std::int64_t>(i + 1) * kPieceValues);
+        for (std::int64_t k = static_cast<std::int64_t>(i) * kPieceValues; k < last; ++k)
+            if (renderer.render(text, values[k]) == 0) return;
+        carried[i] = 1;
     });
     for (char ok : carried)
         if (!ok) return false;
-    for (NumberText& text : texts) texts_.push_back(std::move(text));
+    runs_.push_back({values, count});
     count_ += count;
     return true;
 }
@@ -187,8 +224,7 @@ void WriteLoopData(OutputFile& out, long depth, const LoopFloats& floats, const 
     WriteLoopLine(out, depth, "{");
     const long in = depth + 1;
     WriteLoopLine(out, in, "static const char *const loopText[] = {");
-    WriteChunks(out, in + 1, floats.texts());
-    for (const std::vector<std::int32_t>* list : ints.lists()) WriteChunks(out, in + 1, IntegerTexts(*list));
+    WriteNumberTexts(out, in + 1, floats, ints);
     WriteLoopLine(out, in, "};");
     const std::string floatCount = std::to_string(floats.count());
     if (floats.count() > 0) WriteLoopLine(out, in, "static GLfloat loopFloats[" + floatCount + "];");

@@ -5,37 +5,37 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class OutputFile;
 
-// A piece of number texts, each number followed by one blank.
-struct NumberText {
-    std::unique_ptr<char[]> bytes;
-    std::size_t size = 0;
-    std::string_view view() const { return {bytes.get(), size}; }
-};
-
-// Floats of the set, each the decimal text the immediate form would write,
-// formatted in pieces on the work threads.
+// Floats of the set, each written as the decimal text the immediate form
+// would write. The values are held by the caller and must outlive the
+// writing; they are checked when added and formatted as they are written.
 class LoopFloats {
 public:
     explicit LoopFloats(std::uint16_t precision) : precision_(precision) {}
 
-    // Appends the texts of `count` values; false when one of them has a text
-    // the generated reader cannot turn back into the same float (more than
-    // 15 digits, or not finite).
+    // Appends `count` values; false (appending nothing) when one of them has
+    // a text the generated reader cannot turn back into the same float (more
+    // than 15 digits, or not finite).
     bool add(const float* values, std::int64_t count);
 
+    // A run of values appended by one add.
+    struct Run {
+        const float* values;
+        std::int64_t count;
+    };
+
     std::int64_t count() const { return count_; }
-    const std::vector<NumberText>& texts() const { return texts_; }
+    std::uint16_t precision() const { return precision_; }
+    const std::vector<Run>& runs() const { return runs_; }
 
 private:
     std::uint16_t precision_;
-    std::vector<NumberText> texts_;
+    std::vector<Run> runs_;
     std::int64_t count_ = 0;
 };
 

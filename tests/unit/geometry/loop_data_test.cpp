@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "emit/output_file.h"
 #include "geometry/loop_data.h"
 
 namespace {
@@ -35,13 +36,23 @@ TEST(LoopFloats, CarriesOnlyTextsReadBackExactly) {
     }
 }
 
-TEST(LoopFloats, TextsAreTheLineFormDigitsInOrder) {
+// The block holds the line form's digits, floats then integers, and sizes
+// its arrays by them.
+TEST(LoopData, BlockHoldsTheLineFormDigitsInOrder) {
     LoopFloats floats(2);
     const float values[4] = {1.0f, -2.5f, 0.125f, 3.0f};
     ASSERT_TRUE(floats.add(values, 4));
-    std::string text;
-    for (const NumberText& piece : floats.texts()) text += piece.view();
-    EXPECT_EQ(text, "1.00 -2.50 0.12 3.00 ");
+    const std::vector<std::int32_t> list = {7, -1, 12};
+    LoopInts ints;
+    EXPECT_EQ(ints.add(list), 0u);
+    OutputFile out;
+    out.createInMemory();
+    WriteLoopData(out, 1, floats, ints, {"int loopLocal;"});
+    const std::string text(out.text());
+    EXPECT_NE(text.find("\t\t\t\"1.00 -2.50 0.12 3.00\",\n\t\t\t\"7 -1 12\",\n\t\t};\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("static GLfloat loopFloats[4];"), std::string::npos);
+    EXPECT_NE(text.find("static int loopInts[3];"), std::string::npos);
+    EXPECT_NE(text.find("\t\tint loopLocal;\n\t\tif ( !loopReady ) {"), std::string::npos);
 }
 
 TEST(LoopSteps, DistinctTextsBecomeCasesEmptyOnesNone) {
