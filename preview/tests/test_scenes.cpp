@@ -15,6 +15,23 @@ std::string FourColourBmp() {
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
+std::string GridSquare(int n) {
+    std::string points, faces;
+    for (int j = 0; j <= n; ++j) {
+        for (int i = 0; i <= n; ++i) {
+            points += std::to_string(-2.0 + 4.0 * i / n) + " " + std::to_string(-2.0 + 4.0 * j / n) + " 0,\n";
+        }
+    }
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const int a = j * (n + 1) + i;
+            faces += std::to_string(a) + ", " + std::to_string(a + 1) + ", " + std::to_string(a + n + 2) + ", " +
+                     std::to_string(a + n + 1) + ", -1,\n";
+        }
+    }
+    return "Coordinate3 { point [\n" + points + "] }\nIndexedFaceSet { coordIndex [\n" + faces + "] }\n";
+}
+
 bool IsRed(Rgb p) { return p.r > 100 && p.r > 3 * p.g && p.r > 3 * p.b; }
 bool IsGreen(Rgb p) { return p.g > 100 && p.g > 3 * p.r && p.g > 3 * p.b; }
 bool IsBlue(Rgb p) { return p.b > 100 && p.b > 3 * p.r && p.b > 3 * p.g; }

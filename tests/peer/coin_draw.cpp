@@ -5,6 +5,7 @@
 // when the scene brings no light, textures sampled nearest. Writes the
 // picture as a PNG; exit code 0 on success, 1 otherwise.
 #include <GL/osmesa.h>
+#include <Inventor/C/glue/gl.h>
 #include <Inventor/SoDB.h>
 #include <Inventor/SoInput.h>
 #include <Inventor/SbViewportRegion.h>
@@ -23,6 +24,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+// The peer looks GL functions up through GLX, which knows no OSMesa context
+// and hands out functions that do nothing (texture coordinates of face sets
+// were lost): this definition takes the place of the peer's own and asks
+// OSMesa instead.
+extern "C" void* cc_glglue_getprocaddress(const cc_glglue*, const char* name) {
+    return reinterpret_cast<void*>(OSMesaGetProcAddress(name));
+}
 
 namespace {
 // The scene graph of `path`, referenced; nullptr after telling why.

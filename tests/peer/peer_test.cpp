@@ -46,25 +46,6 @@ struct PeerCase {
     const char* reason = nullptr;      // why the row's limits differ from the rest
 };
 
-// A square of side 4 at z = 0 cut into n x n quads: vertex lighting sees a
-// spot light's cone only where there are vertices.
-std::string Grid(int n) {
-    std::string points, faces;
-    for (int j = 0; j <= n; ++j) {
-        for (int i = 0; i <= n; ++i) {
-            points += std::to_string(-2.0 + 4.0 * i / n) + " " + std::to_string(-2.0 + 4.0 * j / n) + " 0,\n";
-        }
-    }
-    for (int j = 0; j < n; ++j) {
-        for (int i = 0; i < n; ++i) {
-            const int a = j * (n + 1) + i;
-            faces += std::to_string(a) + ", " + std::to_string(a + 1) + ", " + std::to_string(a + n + 2) + ", " +
-                     std::to_string(a + n + 1) + ", -1,\n";
-        }
-    }
-    return "Coordinate3 { point [\n" + points + "] }\nIndexedFaceSet { coordIndex [\n" + faces + "] }\n";
-}
-
 PeerCase Row(std::string name, std::string source, const char* config = "") {
     PeerCase c;
     c.name = std::move(name);
@@ -112,10 +93,10 @@ std::vector<PeerCase> Cases() {
                            "IndexedFaceSet { coordIndex [ 0, 1, 2, 3, -1, 4, 5, 6, 7, -1 ] }")));
     cases.push_back(Row("SpotLight cone",
                      Scene(kCamera + "SpotLight { location 0 0 3 direction 0 0 -1 cutOffAngle 0.3 dropOffRate 0 }\n" +
-                           "Material { diffuseColor 1 1 1 }\n" + Grid(48)),
+                           "Material { diffuseColor 1 1 1 }\n" + GridSquare(48)),
                      kSceneLights));
-    cases.push_back(Row("black-ambient wires without normals",
-                     Scene(kCamera +
+    cases.push_back(Row("black-ambient wires without normals, seen from behind",
+                     Scene("PerspectiveCamera { position 0 0 -5 orientation 0 1 0 3.14159265 heightAngle 0.785398 }\n"
                            "Material { ambientColor 0 0 0 diffuseColor [ 1 0 0, 0 1 0 ] }\n"
                            "MaterialBinding { value PER_FACE }\n"
                            "Coordinate3 { point [ -1.2 -1.2 0, 1.2 -1.2 0, 1.2 1.2 0, -1.2 1.2 0 ] }\n"
