@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "appearance/material_step.h"
+#include "appearance/material_writes.h"
 #include "driver/conversion_state.h"
 #include "emit/write_format.h"
 #include "geometry/vector_math.h"
@@ -20,7 +21,14 @@ double RingAngle(int i) { return (static_cast<double>(i) * 6.283185307) * 0.0666
 
 void AddDepth(int delta) { conv.object.depth = static_cast<std::int16_t>(conv.object.depth + delta); }
 
-void StartShape() { SetMaterialCursors(0); }
+// The shapes are written only for bindings that step materials: blending is
+// decided once for the shape, since the box steps inside its bracket.
+void StartShape() {
+    SetMaterialCursors(0);
+    DecideSetBlending();
+}
+
+void Step() { MaterialStep(StepBlending::DECIDED_FOR_SET); }
 
 bool HasPart(int flags, int part) { return (flags & (PART_ALL | part)) != 0; }
 
@@ -45,7 +53,7 @@ float Signed(signed char sign, float half) { return sign < 0 ? -half : half; }
 
 void WriteBoxFace(const BoxFace& face, const float (&half)[3], bool last) {
     WriteIndented(face.comment);
-    MaterialStep();
+    Step();
     WriteIndented(face.normal);
     for (int k = 0; k < 4; ++k) {
         const char* format = (k == 3 && !last) ? "glVertex3f( %.*f, %.*f, %.*f );\n\n" : "glVertex3f( %.*f, %.*f, %.*f );\n";
@@ -182,15 +190,15 @@ void WriteInlineCylinder(float radius, float height, int flags) {
     WriteCode("\n");
     WriteIndented("/* Draw a cylinder radius: %.*f height: %.*f. */\n", {radius, height});
     WriteIndented("/* Draw the sides of the cylinder. */\n");
-    MaterialStep();
+    Step();
     if (HasPart(flags, PART_SIDES)) WriteCylinderSides(ring, height);
     WriteCode("\n");
     WriteIndented("/* Draw the top of the cylinder. */\n");
-    MaterialStep();
+    Step();
     if (HasPart(flags, PART_TOP)) WriteCylinderDisk(ring, height * 0.5f, "\t\tglNormal3f( 0.0, 1.0, 0.0 );\n", true);
     WriteCode("\n");
     WriteIndented("/* Draw the bottom of the cylinder. */\n");
-    MaterialStep();
+    Step();
     if (HasPart(flags, PART_BOTTOM))
         WriteCylinderDisk(ring, -height * 0.5f, "\t\tglNormal3f( 0.0, -1.0, 0.0 );\n", false);
 }
@@ -202,9 +210,9 @@ void WriteInlineCone(float bottomRadius, float height, int flags) {
     WriteCode("\n");
     WriteIndented("/* Draw a cone radius: %.*f height: %.*f. */\n", {bottomRadius, height});
     WriteIndented("/* Draw the sides of the cone. */\n");
-    MaterialStep();
+    Step();
     if (HasPart(flags, PART_SIDES)) WriteConeSides(ring, height);
     WriteIndented("/* Draw the bottom of the cone. */\n");
-    MaterialStep();
+    Step();
     if (HasPart(flags, PART_BOTTOM)) WriteConeBottom(ring, height);
 }

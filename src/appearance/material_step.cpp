@@ -59,7 +59,13 @@ void StepFrontColour(FloatList& list, std::int32_t count, std::int32_t cursor, f
 }
 }  // namespace
 
-void MaterialStep() {
+bool StepsMaterials(std::int16_t binding) {
+    return binding == BINDING_PER_PART || binding == BINDING_PER_FACE || binding == BINDING_PER_VERTEX ||
+           binding == BINDING_PER_PART_INDEXED || binding == BINDING_PER_FACE_INDEXED ||
+           binding == BINDING_PER_VERTEX_INDEXED;
+}
+
+void MaterialStep(StepBlending blending) {
     ObjectState& o = conv.object;
     const ConverterSettings& s = conv.settings;
     const CursorEntries entries = CurrentEntries();
@@ -67,7 +73,7 @@ void MaterialStep() {
 
     if (o.transparencyCount > 0) {
         o.currentTransparency = ListValue(o.transparencyList, o.transparencyCount, conv.transparencyCursor);
-        SwitchBlending(o.currentTransparency);
+        if (blending == StepBlending::FOLLOW_ENTRY) SwitchBlending(o.currentTransparency);
     }
     if (o.ambientCount > 0 && s.writeAmbient == 1)
         StepFrontColour(o.ambientList, o.ambientCount, conv.ambientCursor, o.currentAmbient,
@@ -88,6 +94,22 @@ void MaterialStep() {
             o.currentShininess = shininess;
             WriteShininess(shininess);
         }
+    }
+    AdvanceCursors(entries);
+}
+
+void UnlitColourStep() {
+    ObjectState& o = conv.object;
+    const CursorEntries entries = CurrentEntries();
+    BringCursorsIntoRange(entries);
+    if (o.transparencyCount > 0)
+        o.currentTransparency = ListValue(o.transparencyList, o.transparencyCount, conv.transparencyCursor);
+    if (o.diffuseCount > 0 && conv.settings.writeDiffuse == 1) {
+        float diffuse[4];
+        ColourEntry(o.diffuseList, o.diffuseCount, conv.diffuseCursor, diffuse);
+        WriteColourWithCurrentAlpha(diffuse);
+    } else {
+        WriteColourWithCurrentAlpha(o.currentDiffuse);
     }
     AdvanceCursors(entries);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "appearance/material_step.h"
+#include "appearance/material_writes.h"
 #include "driver/conversion_state.h"
 #include "emit/output_file.h"
 #include "driver/work_threads.h"
@@ -188,21 +189,23 @@ bool StepsPerCorner(std::int16_t binding) {
 void StepFaceMaterial(const SetLists& lists, std::int32_t f) {
     const std::int16_t binding = conv.object.materialBinding;
     if (binding == BINDING_PER_PART || binding == BINDING_PER_FACE) {
-        MaterialStep();
+        MaterialStep(StepBlending::DECIDED_FOR_SET);
     } else if (binding == BINDING_PER_PART_INDEXED || binding == BINDING_PER_FACE_INDEXED) {
         if (lists.materialIndex.has(f)) SetMaterialCursors(lists.materialIndex[f]);
-        MaterialStep();
+        MaterialStep(StepBlending::DECIDED_FOR_SET);
     }
 }
 
-// Steps the material where the binding asks for one per corner.
+// Steps the material where the binding asks for one per corner; a corner
+// past the end of materialIndex takes the material its point index names.
 void StepCornerMaterial(const SetLists& lists, std::int32_t position) {
     const std::int16_t binding = conv.object.materialBinding;
     if (binding == BINDING_PER_VERTEX) {
-        MaterialStep();
+        MaterialStep(StepBlending::DECIDED_FOR_SET);
     } else if (binding == BINDING_PER_VERTEX_INDEXED) {
-        if (lists.materialIndex.has(position)) SetMaterialCursors(lists.materialIndex[position]);
-        MaterialStep();
+        const IndexView& index = lists.materialIndex.has(position) ? lists.materialIndex : lists.coordIndex;
+        SetMaterialCursors(index[position]);
+        MaterialStep(StepBlending::DECIDED_FOR_SET);
     }
 }
 
@@ -357,6 +360,7 @@ void WriteFacesInParts(const SetLists& lists, SetTexts& texts, const FaceWalk& w
 
 int WriteFaceSet() {
     SetMaterialCursors(0);
+    if (StepsMaterials(conv.object.materialBinding)) DecideSetBlending();
     const SetLists lists = CurrentSetLists();
     SetTexts texts;
     PrepareSetTexts(texts, lists, lists.coordIndex.size);
@@ -368,7 +372,7 @@ int WriteFaceSet() {
         }
     }
     if (conv.object.materialBinding == BINDING_OVERALL || conv.object.materialBinding == BINDING_DEFAULT)
-        MaterialStep();
+        MaterialStep(StepBlending::FOLLOW_ENTRY);
 
     OutputFile* code = conv.object.codeOut;
     const bool parallel = code && code->isOpen() && WorkThreads() > 1 && FixedFormatterFor(Precision()) &&
