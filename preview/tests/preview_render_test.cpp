@@ -29,7 +29,7 @@ TEST(PreviewRender, CubeSilhouetteIsACentredSquareOfTheViewsSize) {
         {"framed, small and far from the origin",
          Scene("Translation { translation 5000 -300 20 }\nCube { width 0.02 height 0.02 depth 0.02 }"), 512, 512,
          512 / ((framingDistance - 1) * std::tan(kPi / 8))},
-        // heightAngle written to Camera.per with four decimals: 0.7850.
+        // The converter's default heightAngle: 0.785.
         {"perspective camera at z 4", Scene("PerspectiveCamera { position 0 0 4 }\nCube { }"), 512, 512,
          512 / (3 * std::tan(0.785 / 2))},
         {"orthographic camera of height 4", Scene("OrthographicCamera { position 0 0 5 height 4 }\nCube { }"), 512,
