@@ -24,6 +24,10 @@ enum : std::int32_t {
     OBJECT_DEF = 16,
 };
 
+// Fields a grouping node may hold between its children: none, or those of
+// the node that opened the innermost group.
+enum class BodyFields : std::int8_t { NONE, ANCHOR, LOD };
+
 // Binding codes of materialBinding and normalBinding.
 enum : std::int16_t {
     BINDING_DEFAULT = 0,
@@ -66,6 +70,7 @@ struct ObjectState {
     std::int16_t depth = 1;
     std::int16_t whichChild = 0;
     std::int16_t caseNumber = 0;
+    BodyFields bodyFields = BodyFields::NONE;
     std::int16_t vertexOrdering = 1;
     std::int16_t normalBinding = BINDING_DEFAULT;
     std::int16_t materialBinding = BINDING_DEFAULT;
@@ -144,6 +149,9 @@ struct ConversionState {
     std::string sourcePath;
     std::string headerFileName;
     std::int32_t lineNumber = 1;
+    // A token read ahead that the converting pass takes as its next keyword
+    // (empty: none).
+    std::string heldKeyword;
     std::int32_t lightCount = 0;
     InputSource* inputStream = nullptr;
     std::vector<float> numberScratch;  // grows when a reader needs more

@@ -12,6 +12,8 @@
 #include "reader/mf_readers.h"
 #include "reader/number_text.h"
 #include "reader/token_reader.h"
+#include "scene/keyword_table.h"
+#include "scene/skip_node.h"
 
 namespace {
 // A list node whose opening the pass checks.
@@ -28,8 +30,9 @@ constexpr std::array<ListNode, 3> kListNodes = {{
     {"TextureCoordinate2", "point", false, false},
 }};
 
-constexpr std::array<std::string_view, 6> kValueFields = {
-    "coordIndex", "materialIndex", "normalIndex", "textureCoordIndex", "transparency", "shininess"};
+// "range" is the LOD's list of distances, read and dropped by the converting pass.
+constexpr std::array<std::string_view, 7> kValueFields = {
+    "coordIndex", "materialIndex", "normalIndex", "textureCoordIndex", "transparency", "shininess", "range"};
 constexpr std::array<std::string_view, 4> kColorFields = {
     "diffuseColor", "emissiveColor", "ambientColor", "specularColor"};
 
@@ -82,18 +85,75 @@ int ScanImage() {
     return 0;
 }
 
-// Handles one token of the pass. 0 to go on, -1 on a fault.
-int ScanToken(std::string_view token) {
+// The last tokens the pass passed over, kept readable in buffers of their
+// own, to see the opening of an extension node: a keyword in no row of the
+// table, "{", then "fields". The converting pass skips such a node whole, so
+// nothing in it is counted here.
+class RecentTokens {
+public:
+    // The buffer the next token is read into.
+    char* next() { return buffers_[current_]; }
+    // `token`, just read into next(), was passed over: it becomes the latest.
+    void passOver(std::string_view token) {
+        older_ = latest_;
+        latest_ = token;
+        current_ = current_ == 2 ? 0 : current_ + 1;
+    }
+    // A counted name was read with its value: nothing recent is passed over.
+    void clear() { older_ = latest_ = {}; }
+    // True when `token`, passed over, completes an extension node's opening.
+    // The table is looked up only then, so the pass stays cheap.
+    bool opensExtensionNode(std::string_view token) const {
+        return OpensExtensionNode(latest_, token) && !older_.empty() && !IsNodeKeyword(older_);
+    }
+
+private:
+    char buffers_[3][kTokenSize] = {};
+    int current_ = 0;
+    std::string_view older_;   // the token before latest_
+    std::string_view latest_;  // the last token passed over
+};
+
+enum class Scan { PASSED_OVER, READ, FAULT };
+
+Scan ScanResult(int status) { return status == 0 ? Scan::READ : Scan::FAULT; }
+
+// Handles one token of the pass: a counted name is read with its value.
+Scan ScanToken(std::string_view token) {
     for (const ListNode& node : kListNodes) {
-        if (token == node.name) return ScanListNode(node);
+        if (token == node.name) return ScanResult(ScanListNode(node));
     }
     for (std::string_view field : kValueFields) {
-        if (token == field) return CountList(false);
+        if (token == field) return ScanResult(CountList(false));
     }
     for (std::string_view field : kColorFields) {
-        if (token == field) return CountList(true);
+        if (token == field) return ScanResult(CountList(true));
     }
-    if (token == "image") return ScanImage();
+    if (token == "image") return ScanResult(ScanImage());
+    return Scan::PASSED_OVER;
+}
+
+// Reads the source to its end. 0, or -1 on the first fault.
+int ScanSource() {
+    RecentTokens recent;
+    while (GetSFToken(recent.next()) == 0) {
+        const std::string_view token(recent.next());
+        switch (ScanToken(token)) {
+        case Scan::FAULT:
+            return -1;
+        case Scan::READ:
+            recent.clear();
+            break;
+        case Scan::PASSED_OVER:
+            if (recent.opensExtensionNode(token)) {
+                SkipNodeBody(1);
+                recent.clear();
+            } else {
+                recent.passOver(token);
+            }
+            break;
+        }
+    }
     return 0;
 }
 }  // namespace
@@ -104,10 +164,7 @@ int PreScan() {
     // The source check has read the header line; the pass reads on from the
     // second line, and its messages give the source's own line numbers.
     conv.lineNumber = 2;
-    char token[kTokenSize];
-    while (GetSFToken(token) == 0) {
-        if (ScanToken(token) != 0) return -1;
-    }
+    if (ScanSource() != 0) return -1;
     // Sized for the largest list; an image's pixels grow the storage only as
     // its words are really read.
     const std::int64_t size = std::max(largest, std::min<std::int64_t>(largestClaim, kInitialScratchLimit));

@@ -24,6 +24,7 @@ void RestoreWriting(ObjectState& live, ObjectState& saved) {
     live.depth = saved.depth;
     live.whichChild = saved.whichChild;
     live.caseNumber = saved.caseNumber;
+    live.bodyFields = saved.bodyFields;
 }
 }  // namespace
 

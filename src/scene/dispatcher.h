@@ -7,6 +7,9 @@
 // generated files are then closed as they stand).
 int DispatchNodes();
 
+// Makes `token`, read ahead by a handler, the next keyword the loop takes.
+void HoldAsNextKeyword(const char* token);
+
 // End of a DEF after the one node that followed its name: runs EndDEF when
 // a DEF is innermost and `keyword` is not "DEF".
 void RunDefStep(const char* keyword);

@@ -15,7 +15,10 @@ bool ReadOpeningBrace(const char* foundFormat) {
 }
 
 bool PushGroupState() {
-    if (PushObjectStack(conv.object) == 0) return true;
+    if (PushObjectStack(conv.object) == 0) {
+        conv.object.bodyFields = BodyFields::NONE;
+        return true;
+    }
     RecordMessage("PushObjectStack error (Line:%d).", conv.lineNumber);
     return false;
 }

@@ -1,4 +1,5 @@
-// Group, TransformSeparator, renderCulling and the closing brace.
+// Group, TransformSeparator (and a WWWAnchor converted as one), renderCulling
+// and the closing brace.
 #include <cstring>
 
 #include "driver/conversion_state.h"
@@ -23,12 +24,27 @@ int ConvertGroup() {
     return 0;
 }
 
-int ConvertTransformSeparator() {
-    if (!ReadOpeningBrace("Found 'TransformSeparator %s' instead of 'TransformSeparator {' (Line:%d).")) return 0;
+namespace {
+// Opens a TransformSeparator after its keyword; `braceFormat` reports a
+// missing "{". False when no group was opened.
+bool OpenTransformSeparator(const char* braceFormat) {
+    if (!ReadOpeningBrace(braceFormat)) return false;
     WriteIndented("glPushMatrix();\n");
-    if (!PushGroupState()) return 0;
+    if (!PushGroupState()) return false;
     conv.object.objectType = OBJECT_TRANSFORM_SEPARATOR;
     DeepenBy(1);
+    return true;
+}
+}  // namespace
+
+int ConvertTransformSeparator() {
+    OpenTransformSeparator("Found 'TransformSeparator %s' instead of 'TransformSeparator {' (Line:%d).");
+    return 0;
+}
+
+int ConvertAnchorTransformSeparator() {
+    if (OpenTransformSeparator("Found 'WWWAnchor %s' instead of 'WWWAnchor {' (Line:%d)."))
+        conv.object.bodyFields = BodyFields::ANCHOR;
     return 0;
 }
 

@@ -8,3 +8,6 @@ using NodeHandler = int (*)();
 // Handler for `keyword` under the current settings, or nullptr when the
 // keyword is in no row.
 NodeHandler FindNodeHandler(std::string_view keyword);
+
+// True when `keyword` is in a row of the table, whatever the settings.
+bool IsNodeKeyword(std::string_view keyword);

@@ -3,15 +3,23 @@
 // end the conversion (its message already recorded).
 #pragma once
 
-// Dispatcher (scene/skip_node.cpp)
+// Skipped nodes (scene/skip_node.cpp)
 int SkipNode();
+int SkipAsciiText();
+int SkipWWWInline();
+// A keyword in no row of the table: an extension node ("{" then "fields")
+// is skipped with a warning, anything else ends the conversion.
+int SkipExtensionNodeOrFail(const char* keyword);
 
 // Grouping (scene/)
 int CloseGroup();
 int ConvertGroup();
 int ConvertSwitch();
+int ConvertLOD();
 int ConvertSeparator();
 int ConvertTransformSeparator();
+int ConvertAnchorSeparator();
+int ConvertAnchorTransformSeparator();
 int ConvertDEF();
 int ConvertUSE();
 int ConvertRenderCulling();

@@ -1,5 +1,5 @@
-// The Separator: attributes and matrix saved around a body with its own
-// material values, index lists and lights.
+// The Separator (and a WWWAnchor converted as one): attributes and matrix
+// saved around a body with its own material values, index lists and lights.
 #include "driver/conversion_state.h"
 #include "emit/write_format.h"
 #include "scene/group_common.h"
@@ -59,14 +59,15 @@ void SwitchOffInnerLights() {
         WriteIndented("glDisable( (FIRST_LIGHT+%d) );\n", {conv.lightCount});
     }
 }
-}  // namespace
 
-int ConvertSeparator() {
-    if (!ReadOpeningBrace("Found 'Separator %s' instead of 'Separator {' (Line:%d).")) return 0;
+// Opens a Separator after its keyword; `braceFormat` reports a missing "{".
+// False when no group was opened.
+bool OpenSeparator(const char* braceFormat) {
+    if (!ReadOpeningBrace(braceFormat)) return false;
     WriteIndented(conv.object.vertexOrdering == 0 ? "glFrontFace( GL_CW );\n" : "glFrontFace( GL_CCW );\n");
     WriteIndented("glPushAttrib( GL_ALL_ATTRIB_BITS );\n");
     WriteIndented("glPushMatrix();\n");
-    if (!PushGroupState()) return 0;
+    if (!PushGroupState()) return false;
     ObjectState& o = conv.object;
     o.objectType = OBJECT_SEPARATOR;
     o.whichChild = 0;
@@ -76,6 +77,20 @@ int ConvertSeparator() {
     ResetMaterialValues(o);
     StartIndexLists(o);
     StartPrivateLists(o);
+    return true;
+}
+}  // namespace
+
+int ConvertSeparator() {
+    OpenSeparator("Found 'Separator %s' instead of 'Separator {' (Line:%d).");
+    return 0;
+}
+
+// An anchor's children are drawn as a Separator's; the link it names is not
+// part of a drawing.
+int ConvertAnchorSeparator() {
+    if (OpenSeparator("Found 'WWWAnchor %s' instead of 'WWWAnchor {' (Line:%d)."))
+        conv.object.bodyFields = BodyFields::ANCHOR;
     return 0;
 }
 
