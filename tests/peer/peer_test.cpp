@@ -75,6 +75,10 @@ std::vector<PeerCase> Cases() {
                            "Material { diffuseColor [ 1 0 0, 0 1 0, 0 0 1, 1 1 0 ] specularColor 0.5 0.5 0.5 shininess 0.3 }\n"
                            "MaterialBinding { value PER_FACE }\n"
                            "IndexedFaceSet { coordIndex [ 0, 1, 2, 3, -1, 1, 5, 6, 2, -1, 3, 2, 6, 7, -1, 4, 7, 6, 5, -1 ] }")));
+    cases.push_back(Row("back of a face set, ShapeHints with a known ordering",
+                        Scene(kCamera + "ShapeHints { vertexOrdering COUNTERCLOCKWISE }\n" +
+                              "Coordinate3 { point [ -1 -1 0, -1 1 0, 1 1 0, 1 -1 0 ] }\n"
+                              "IndexedFaceSet { coordIndex [ 0, 1, 2, 3, -1 ] }")));
     cases.push_back(Row("default DirectionalLight on a sphere",
                      Scene(kCamera + "DirectionalLight { }\nSphere { }"), kSceneLights));
     cases.push_back(Row("2x2 inline image on a Cube", Scene(kCamera + kWhiteFacingLight + kFourColourImage + "Cube { }")));
@@ -156,7 +160,7 @@ TEST_P(PeerComparison, SilhouetteAndColoursMatchThePeer) {
     ASSERT_TRUE(ours.hasPicture);
     const PictureComparison figures = ComparePictures(ours.picture, peer);
     KeepPictures(CaseName(c.name), ours.picture, peer);
-    std::printf("peer: %-50s IoU %.4f  colour difference %.2f/255  (%ld pixels)\n", c.name.c_str(),
+    std::printf("peer: %-56s IoU %.4f  colour difference %.2f/255  (%ld pixels)\n", c.name.c_str(),
                 figures.silhouetteIoU, figures.meanColourDifference, figures.covered);
     const std::string why = c.reason ? std::string(" (expected: ") + c.reason + ")" : std::string();
     EXPECT_GT(figures.covered, 300) << c.name << ": hardly anything drawn";
