@@ -1,9 +1,10 @@
-// Usage: coin_draw SCENE.wrl WIDTH HEIGHT OUT.png
+// Usage: coin_draw [--decal] SCENE.wrl WIDTH HEIGHT OUT.png
 // Draws a VRML 1.0 scene with the peer renderer into an off-screen OpenGL
 // context made here, the way kestrel-preview draws its own: black background,
 // the scene's camera with clip planes around the scene, a white headlight
 // when the scene brings no light, textures sampled nearest. Writes the
-// picture as a PNG; exit code 0 on success, 1 otherwise.
+// picture as a PNG; exit code 0 on success, 1 otherwise. --decal sets every
+// Texture2 to the DECAL model (the texel as it is, unlit).
 #include <GL/osmesa.h>
 #include <Inventor/C/glue/gl.h>
 #include <Inventor/SoDB.h>
@@ -17,6 +18,7 @@
 #include <Inventor/nodes/SoDirectionalLight.h>
 #include <Inventor/nodes/SoLight.h>
 #include <Inventor/nodes/SoSeparator.h>
+#include <Inventor/nodes/SoTexture2.h>
 #include <png.h>
 
 #include <algorithm>
@@ -53,6 +55,18 @@ SoNode* FindFirst(SoNode* root, SoType type) {
     search.setInterest(SoSearchAction::FIRST);
     search.apply(root);
     return search.getPath() ? search.getPath()->getTail() : nullptr;
+}
+
+// Sets every Texture2 under root to the DECAL model.
+void UseDecal(SoNode* root) {
+    SoSearchAction search;
+    search.setType(SoTexture2::getClassTypeId());
+    search.setInterest(SoSearchAction::ALL);
+    search.apply(root);
+    const SoPathList& paths = search.getPaths();
+    for (int i = 0; i < paths.getLength(); ++i) {
+        static_cast<SoTexture2*>(paths[i]->getTail())->model = SoTexture2::DECAL;
+    }
 }
 
 // Puts the camera's clip planes just around the scene's bounding box, as
@@ -117,10 +131,15 @@ bool WritePng(const char* path, const std::vector<unsigned char>& rgb, int width
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool decal = argc > 1 && std::strcmp(argv[1], "--decal") == 0;
+    if (decal) {
+        --argc;
+        ++argv;
+    }
     const int width = argc == 5 ? std::atoi(argv[2]) : 0;
     const int height = argc == 5 ? std::atoi(argv[3]) : 0;
     if (width <= 0 || height <= 0) {
-        std::fprintf(stderr, "usage: coin_draw SCENE.wrl WIDTH HEIGHT OUT.png\n");
+        std::fprintf(stderr, "usage: coin_draw [--decal] SCENE.wrl WIDTH HEIGHT OUT.png\n");
         return 1;
     }
     OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr);
@@ -133,6 +152,7 @@ int main(int argc, char** argv) {
     SoSeparator* scene = ReadScene(argv[1]);
     if (!scene) return 1;
     scene->ref();
+    if (decal) UseDecal(scene);
     SoSeparator* root = Decorate(scene);
     const SbViewportRegion viewport(static_cast<short>(width), static_cast<short>(height));
     FitClipPlanes(root, viewport);

@@ -44,6 +44,7 @@ struct PeerCase {
     double minIoU = 0.97;
     double maxColourDifference = 8.0;  // in 1/255
     const char* reason = nullptr;      // why the row's limits differ from the rest
+    bool peerDecal = false;            // the peer textures with GL_DECAL, as the generated code does
 };
 
 PeerCase Row(std::string name, std::string source, const char* config = "") {
@@ -51,6 +52,12 @@ PeerCase Row(std::string name, std::string source, const char* config = "") {
     c.name = std::move(name);
     c.source = std::move(source);
     c.config = config;
+    return c;
+}
+
+// The row with the peer texturing as the generated code does.
+PeerCase WithPeerDecal(PeerCase c) {
+    c.peerDecal = true;
     return c;
 }
 
@@ -82,6 +89,13 @@ std::vector<PeerCase> Cases() {
     cases.push_back(Row("default DirectionalLight on a sphere",
                      Scene(kCamera + "DirectionalLight { }\nSphere { }"), kSceneLights));
     cases.push_back(Row("2x2 inline image on a Cube", Scene(kCamera + kWhiteFacingLight + kFourColourImage + "Cube { }")));
+    const std::string tiltedTexturedCube = Scene(kCamera + tilt + kFourColourImage + "Cube { }");
+    cases.push_back(Expecting(Row("2x2 inline image on a tilted Cube, default material", tiltedTexturedCube), 0.97,
+                              56.0,
+                              "the generated code textures with GL_DECAL, the texel as it is; the peer modulates "
+                              "it by the lit material (the next row: the same with the peer set to DECAL)"));
+    cases.push_back(WithPeerDecal(Row("2x2 inline image on a tilted Cube, peer texturing with DECAL",
+                                      tiltedTexturedCube)));
     cases.push_back(Row("2x2 inline image on a face set",
                      Scene(kCamera + kWhiteFacingLight + kFourColourImage + kTexturedSquare)));
     cases.push_back(Row("rotated texture",
@@ -137,9 +151,13 @@ bool DrawWithPeer(const PeerCase& c, Picture& picture, std::string& output) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     WriteTextFile(dir / "scene.wrl", c.source);
-    const ChildResult result = RunChild({KESTREL_COIN_DRAW, "scene.wrl", std::to_string(kSize), std::to_string(kSize),
-                                         "peer.png"},
-                                        dir.string(), (dir / "peer.log").string());
+    std::vector<std::string> command = {KESTREL_COIN_DRAW};
+    if (c.peerDecal) command.push_back("--decal");
+    for (const std::string& arg : {std::string("scene.wrl"), std::to_string(kSize), std::to_string(kSize),
+                                   std::string("peer.png")}) {
+        command.push_back(arg);
+    }
+    const ChildResult result = RunChild(command, dir.string(), (dir / "peer.log").string());
     output = result.output;
     const bool read = result.exitCode == 0 && ReadPng((dir / "peer.png").string(), picture);
     fs::remove_all(dir);
