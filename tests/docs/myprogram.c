@@ -1,11 +1,12 @@
 /* A program of the kind the README's build line builds: it draws the
-   example scene once and prints how many pixels the drawing covered. The
-   camera files are compiled and run as a program would use them; the
-   picture itself is taken from a fixed view, so that what is checked here
-   is the build and the drawing, not the camera's values. It is linked with libGL as the
-   README says; run with libOSMesa preloaded, its GL calls go to OSMesa, whose
+   example scene once through the scene's perspective camera (Camera.per,
+   which calls GLU) and prints how many pixels the drawing covered. The
+   orthographic camera file is compiled and run too, as a program that
+   offers both views would have it. The program is linked with libGL as the README
+   says; run with libOSMesa preloaded, its GL calls go to OSMesa, whose
    context it creates through symbols looked up at run time (so the link
-   line needs nothing beyond the README's). Exit 0 when pixels were drawn. */
+   line needs nothing beyond the README's). Exit 0 when at least a twentieth
+   of the picture was drawn. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -27,16 +28,6 @@ static void UsePerspectiveCamera(void) {
 
 static void UseOrthographicCamera(void) {
 #include "Camera.oth"
-}
-
-/* The view of the desk from the front, a little above it. */
-static void SetFixedView(void) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45.0, 1.0, 0.1, 50.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(0.0, 2.5, 7.0, 0.0, 1.0, 0.0, 0.0, 1.0, 0.0);
 }
 
 int main(void) {
@@ -61,10 +52,10 @@ int main(void) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
-    glMatrixMode(GL_PROJECTION);
+    /* Each camera file sets both matrices afresh: the perspective one,
+       run last, gives the view. */
     UseOrthographicCamera();
     UsePerspectiveCamera();
-    SetFixedView();
     glDrawExample();
     glFinish();
     long drawn = 0;
