@@ -4,10 +4,14 @@
 #include <array>
 #include <memory>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "driver/conversion_state.h"
+#include "reader/char_class.h"
 #include "reader/input_source.h"
+#include "reader/messages.h"
 #include "reader/number_text.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
@@ -40,7 +44,9 @@ const std::array<ConfigKey, 15> kKeys = {{
     {"SHININESS", KeyKind::BOOLEAN, &ConverterSettings::writeShininess},
 }};
 
-void SetDefaultsOfExistingFile(ConverterSettings& s) {
+// What a key the file does not set takes (the prefixes stay empty until the
+// state reset fills them).
+void SetDefaults(ConverterSettings& s) {
     s.separator = 1;
     s.lightsOff = 0;
     s.ignoreLights = 1;
@@ -90,23 +96,78 @@ void ReadKeyValue(const ConfigKey& key, ConverterSettings& s) {
         break;
     }
 }
+
+// The key named `word`, or nullptr.
+const ConfigKey* FindKey(const char* word) {
+    for (const ConfigKey& key : kKeys) {
+        if (key.name == word) return &key;
+    }
+    return nullptr;
+}
+
+// Skips blanks, line ends and comments up to the next word, so that
+// conv.lineNumber is the line the word stands on.
+void SkipToWord() {
+    for (;;) {
+        const int c = ReadChar();
+        if (c == InputSource::kEnd) return;
+        const CharClass kind = ClassOf(c);
+        if (kind == CHAR_SEPARATOR || kind == CHAR_LINE_FEED) continue;
+        if (kind == CHAR_COMMENT) {
+            if (SkipComment() != 0) return;
+            continue;
+        }
+        PushBack(c);
+        return;
+    }
+}
+
+// Reads the KEY value pairs of the open file `fileName`. A word that is no
+// key is skipped with a warning; the word after it on its line is taken as
+// its value (`PRECISON 6` gives one warning), unless that word is a key.
+void ReadPairs(ConverterSettings& s, const char* fileName) {
+    char token[kTokenSize];
+    std::int32_t valueLine = 0;  // line of the last unknown word, 0 when its value was seen
+    for (;;) {
+        SkipToWord();
+        const std::int32_t line = conv.lineNumber;
+        if (GetSFToken(token) != 0) break;
+        if (const ConfigKey* key = FindKey(token)) {
+            ReadKeyValue(*key, s);
+            valueLine = 0;
+        } else if (line == valueLine) {
+            valueLine = 0;
+        } else {
+            RecordMessage("Unknown key <%s> in %s skipped (Line:%d).", token, fileName, line);
+            FlushPendingWarning();
+            valueLine = line;
+        }
+    }
+}
+
+// Where file names are case-sensitive, a kestrel.cfg or KESTREL.cfg beside a
+// missing KESTREL.Cfg would be ignored without a word: warn about it.
+void WarnAboutMiscasedFile() {
+    std::error_code failure;
+    if (std::filesystem::exists(kConfigurationFileName, failure)) return;
+    for (const char* name : {"kestrel.cfg", "KESTREL.cfg"}) {
+        if (!std::filesystem::exists(name, failure)) continue;
+        RecordMessage("No %s here: <%s> is not read, the name is case-sensitive.", kConfigurationFileName, name);
+        FlushPendingWarning();
+    }
+}
 }  // namespace
 
 int ReadConfiguration() {
+    ConverterSettings& s = conv.settings;
+    // A missing or unreadable file reads as an empty one: without it every
+    // number would lose its decimals and every material its colours.
+    SetDefaults(s);
+    WarnAboutMiscasedFile();
     std::unique_ptr<InputSource> file = InputSource::OpenFile(kConfigurationFileName);
     if (!file) return 0;
     conv.inputStream = file.get();
-    ConverterSettings& s = conv.settings;
-    SetDefaultsOfExistingFile(s);
-    char token[kTokenSize];
-    while (GetSFToken(token) == 0) {
-        for (const ConfigKey& key : kKeys) {
-            if (key.name == token) {
-                ReadKeyValue(key, s);
-                break;
-            }
-        }
-    }
+    ReadPairs(s, kConfigurationFileName);
     conv.inputStream = nullptr;
     return 0;
 }

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "driver/cow_list.h"
+#include "scene/tracked_matrix.h"
 
 class OutputFile;
 class InputSource;
@@ -168,11 +170,15 @@ struct ConversionState {
     ObjectStackEntry* objectStackTop = nullptr;
     ConverterSettings settings;
     ObjectState object;
+    // Saved and restored where the generated code pushes and pops its
+    // matrix, which is not where every group saves ObjectState.
+    TrackedMatrix trackedMatrix;
 
     // Owned resources of this run. Streams in ObjectState point into these.
     std::unique_ptr<InputSource> inputOwner;
     std::vector<std::unique_ptr<OutputFile>> outputFiles;
     std::vector<DefRecord> defsMet;
+    std::set<std::string> defNamesTaken;  // DEF function names chosen, letter case folded
     std::vector<std::string> undeclaredUses;  // USE names no DEF defined, declared once
     std::vector<TextureRecord> texturesWritten;
 };

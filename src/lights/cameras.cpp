@@ -1,10 +1,13 @@
 // OrthographicCamera and PerspectiveCamera: no drawing code, but a settings
-// file each (Camera.oth, Camera.per) for the program that shows the scene.
+// file each (Camera.oth, Camera.per) for the program that shows the scene,
+// with the camera placed in the scene's world coordinates.
 #include <cstring>
+#include <initializer_list>
 
 #include "driver/conversion_state.h"
 #include "emit/output_file.h"
 #include "emit/write_format.h"
+#include "geometry/matrix_math.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
 #include "reader/sf_readers.h"
@@ -68,11 +71,21 @@ void WriteCommonLines(OutputFile& out, const Camera& c) {
     WriteFormat(out, "// Far distance   = %.*f\n", {c.farDistance});
 }
 
-void WriteView(OutputFile& out, const Camera& c) {
+// The projection line, then the camera's view: the scene turned back by the
+// orientation and moved back by the position, so that the camera ends up at
+// the origin looking down -z as GL looks.
+void WriteViewAfter(OutputFile& out, const Camera& c, const char* projectionFormat,
+                    std::initializer_list<FormatArg> projection) {
     const float* p = c.position;
     const float* r = c.orientation;
-    WriteFormat(out, "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", {ToDegrees(r[3]), r[0], r[1], r[2]});
-    WriteFormat(out, "glTranslatef( %.*f, %.*f, %.*f );\n", {p[0], p[1], -p[2]});
+    out.write("glMatrixMode( GL_PROJECTION );\n");
+    out.write("glLoadIdentity();\n");
+    WriteFormat(out, projectionFormat, projection);
+    out.write("glMatrixMode( GL_MODELVIEW );\n");
+    out.write("glLoadIdentity();\n");
+    // Each value as 0 - v, the float subtraction, so that a zero stays +0.
+    WriteFormat(out, "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", {0.0f - ToDegrees(r[3]), r[0], r[1], r[2]});
+    WriteFormat(out, "glTranslatef( %.*f, %.*f, %.*f );\n", {0.0f - p[0], 0.0f - p[1], 0.0f - p[2]});
 }
 
 void WriteOrthographic(OutputFile& out, const Camera& c) {
@@ -80,12 +93,11 @@ void WriteOrthographic(OutputFile& out, const Camera& c) {
     WriteCommonLines(out, c);
     WriteFormat(out, "// Height         = %.*f\n", {c.height});
     out.write("\n");
-    WriteView(out, c);
     const double half = static_cast<double>(c.height) / 2.0;
     const float low = RoundToFloat(-half);
     const float high = RoundToFloat(half);
-    WriteFormat(out, "glOrtho( %.*f, %.*f, %.*f, %.*f, %.*f, %.*f );\n",
-                {low, high, low, high, c.nearDistance, c.farDistance});
+    WriteViewAfter(out, c, "glOrtho( %.*f, %.*f, %.*f, %.*f, %.*f, %.*f );\n",
+                   {low, high, low, high, c.nearDistance, c.farDistance});
 }
 
 void WritePerspective(OutputFile& out, const Camera& c) {
@@ -93,9 +105,21 @@ void WritePerspective(OutputFile& out, const Camera& c) {
     WriteCommonLines(out, c);
     WriteFormat(out, "// Field of view  = %.*f\n", {c.heightAngle});
     out.write("\n");
-    WriteView(out, c);
-    WriteFormat(out, "gluPerspective( %.*f, 1.0, %.*f, %.*f );\n",
-                {ToDegrees(c.heightAngle), c.nearDistance, c.farDistance});
+    WriteViewAfter(out, c, "gluPerspective( %.*f, 1.0, %.*f, %.*f );\n",
+                   {ToDegrees(c.heightAngle), c.nearDistance, c.farDistance});
+}
+
+// Puts the camera where the drawn scene puts it: position and orientation
+// carried through the matrix the generated code holds at the camera's place
+// in the source. Under the identity the values stay exactly as read.
+void PlaceInWorld(Camera& camera, const Matrix4& matrix) {
+    if (IsIdentityMatrix(matrix)) return;
+    double position[3];
+    TransformPoint(matrix, camera.position, position);
+    double orientation[4];
+    ComposeOrientation(matrix, camera.orientation, orientation);
+    for (int i = 0; i < 3; ++i) camera.position[i] = RoundToFloat(position[i]);
+    for (int i = 0; i < 4; ++i) camera.orientation[i] = RoundToFloat(orientation[i]);
 }
 
 // Writes the camera's file from scratch; a failure is only recorded.
@@ -123,8 +147,12 @@ int ConvertCamera(bool perspective, const char* foundFormat) {
         } else if (token[0] == '{') {
             opened = true;
         } else if (token[0] == '}') {
-            if (opened) WriteCameraFile(camera);
-            else RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+            if (opened) {
+                PlaceInWorld(camera, conv.trackedMatrix.current());
+                WriteCameraFile(camera);
+            } else {
+                RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+            }
             return 0;
         } else {
             RecordMessage(foundFormat, token, conv.lineNumber);

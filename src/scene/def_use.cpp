@@ -48,6 +48,7 @@ int ConvertDEF() {
     o.codeOut = file;
     WriteDefOpening(*file, functionName);
     RememberDef(name, functionName);
+    conv.trackedMatrix.openDef();
     o.depth = 1;
     o.objectType = OBJECT_DEF;
     return 0;
@@ -56,6 +57,9 @@ int ConvertDEF() {
 int EndDEF() {
     WriteCode("}\n");
     if (conv.object.codeOut) conv.object.codeOut->close();
+    // The body composed into the matrix where the DEF is called; its USEs
+    // call it again.
+    conv.trackedMatrix.closeDef(conv.object.functionName);
     ObjectState saved;
     if (PopGroupStateInto(saved)) RestoreWriting(conv.object, saved);
     return 0;
@@ -84,5 +88,6 @@ int ConvertUSE() {
         DeclareUndefinedUse(name);
     }
     WriteIndented("%s%s();\n", {conv.settings.funcPrefix, defined ? *defined : name});
+    if (defined) conv.trackedMatrix.composeUse(*defined);
     return 0;
 }

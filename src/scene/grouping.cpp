@@ -30,6 +30,7 @@ namespace {
 bool OpenTransformSeparator(const char* braceFormat) {
     if (!ReadOpeningBrace(braceFormat)) return false;
     WriteIndented("glPushMatrix();\n");
+    conv.trackedMatrix.push();
     if (!PushGroupState()) return false;
     conv.object.objectType = OBJECT_TRANSFORM_SEPARATOR;
     DeepenBy(1);
@@ -75,6 +76,7 @@ int CloseGroup() {
     case OBJECT_TRANSFORM_SEPARATOR:
         PopGroupState();
         WriteIndented("glPopMatrix();\n");
+        conv.trackedMatrix.pop();
         break;
     default:
         // No group open, or a DEF still waiting for its node.

@@ -67,6 +67,7 @@ bool OpenSeparator(const char* braceFormat) {
     WriteIndented(conv.object.vertexOrdering == 0 ? "glFrontFace( GL_CW );\n" : "glFrontFace( GL_CCW );\n");
     WriteIndented("glPushAttrib( GL_ALL_ATTRIB_BITS );\n");
     WriteIndented("glPushMatrix();\n");
+    conv.trackedMatrix.push();
     if (!PushGroupState()) return false;
     ObjectState& o = conv.object;
     o.objectType = OBJECT_SEPARATOR;
@@ -101,6 +102,7 @@ void CloseSeparator() {
     // The body's lists go with the pop: the saved ones replace them.
     PopGroupState();
     WriteIndented("glPopMatrix();\n");
+    conv.trackedMatrix.pop();
     WriteIndented("glPopAttrib();\n");
     if (conv.object.textureEnabled == 1) WriteIndented("%s\n", {conv.object.textureCall});
 }

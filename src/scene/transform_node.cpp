@@ -1,11 +1,12 @@
 // Transform: up to seven matrix calls, written in a fixed order whatever the
 // order of the fields, so that the geometry after it gets
-// T * C * R * SR * S * SR^-1 * C^-1.
+// T * C * R * SR * S * SR^-1 * C^-1; the tracked matrix takes the same steps.
 #include <cstring>
 #include <string>
 
 #include "driver/conversion_state.h"
 #include "emit/write_format.h"
+#include "geometry/matrix_math.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
 #include "scene/node_handlers.h"
@@ -20,6 +21,7 @@ enum Slot { TRANSLATION, CENTER, ROTATION, SCALE_ORIENTATION, SCALE, INVERSE_SCA
 
 struct PendingCalls {
     std::string text[SLOTS];
+    Matrix4 step[SLOTS];  // what each written call does to the matrix
 };
 
 void Format(std::string& slot, const char* call, std::initializer_list<FormatArg> args) {
@@ -36,22 +38,30 @@ int ReadField(const char* token, PendingCalls& calls) {
     if (std::strcmp(token, "translation") == 0) {
         if (int result = GetSFVec3f(v)) return result;
         Format(calls.text[TRANSLATION], kTranslateCall, {v[0], v[1], v[2]});
+        calls.step[TRANSLATION] = TranslationMatrix(v[0], v[1], v[2]);
     } else if (std::strcmp(token, "center") == 0) {
         if (int result = GetSFVec3f(v)) return result;
         Format(calls.text[CENTER], kTranslateCall, {v[0], v[1], v[2]});
         Format(calls.text[INVERSE_CENTER], kTranslateCall, {-v[0], -v[1], -v[2]});
+        calls.step[CENTER] = TranslationMatrix(v[0], v[1], v[2]);
+        calls.step[INVERSE_CENTER] = TranslationMatrix(-v[0], -v[1], -v[2]);
     } else if (std::strcmp(token, "rotation") == 0) {
         if (int result = GetSFRotation(r)) return result;
-        Format(calls.text[ROTATION], kRotateCall, {ToDegrees(r[3]), r[0], r[1], r[2]});
+        const float degrees = ToDegrees(r[3]);
+        Format(calls.text[ROTATION], kRotateCall, {degrees, r[0], r[1], r[2]});
+        calls.step[ROTATION] = RotationMatrix(degrees, r[0], r[1], r[2]);
     } else if (std::strcmp(token, "scaleOrientation") == 0) {
         if (int result = GetSFRotation(r)) return result;
         const float degrees = ToDegrees(r[3]);
         Format(calls.text[SCALE_ORIENTATION], kRotateCall, {degrees, r[0], r[1], r[2]});
         Format(calls.text[INVERSE_SCALE_ORIENTATION], kRotateCall, {-degrees, r[0], r[1], r[2]});
+        calls.step[SCALE_ORIENTATION] = RotationMatrix(degrees, r[0], r[1], r[2]);
+        calls.step[INVERSE_SCALE_ORIENTATION] = RotationMatrix(-degrees, r[0], r[1], r[2]);
     } else if (std::strcmp(token, "scaleFactor") == 0) {
         v[0] = v[1] = v[2] = 1.0f;
         if (int result = GetSFVec3f(v)) return result;
         Format(calls.text[SCALE], "glScalef( %.*f, %.*f, %.*f );\n", {v[0], v[1], v[2]});
+        calls.step[SCALE] = ScaleMatrix(v[0], v[1], v[2]);
     } else {
         return kNoField;
     }
@@ -59,10 +69,11 @@ int ReadField(const char* token, PendingCalls& calls) {
 }
 
 void WritePendingCalls(const PendingCalls& calls) {
-    for (const std::string& text : calls.text) {
-        if (text.empty()) continue;
+    for (int slot = 0; slot < SLOTS; ++slot) {
+        if (calls.text[slot].empty()) continue;
         WriteIndent();
-        WriteCode(text);
+        WriteCode(calls.text[slot]);
+        conv.trackedMatrix.compose(calls.step[slot]);
     }
 }
 }  // namespace

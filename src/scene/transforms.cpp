@@ -1,10 +1,11 @@
 // Translation, Rotation, Scale and MatrixTransform: one matrix call each,
-// written at the node's closing brace.
+// written at the node's closing brace, where the tracked matrix takes it too.
 #include <cstring>
 
 #include "driver/conversion_state.h"
 #include "emit/output_file.h"
 #include "emit/write_format.h"
+#include "geometry/matrix_math.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
 #include "scene/node_handlers.h"
@@ -16,7 +17,8 @@ constexpr const char* kScaleCall = "glScalef( %.*f, %.*f, %.*f );\n";
 
 // Reads a node whose one field is a 3-vector and writes `call` with it at the
 // closing brace. `v` holds the defaults.
-int ConvertVectorNode(const char* field, float (&v)[3], const char* call, const char* foundFormat) {
+int ConvertVectorNode(const char* field, float (&v)[3], const char* call, const char* foundFormat,
+                      Matrix4 (*stepOf)(double, double, double)) {
     char token[kTokenSize];
     bool braceSeen = false;
     for (;;) {
@@ -27,7 +29,10 @@ int ConvertVectorNode(const char* field, float (&v)[3], const char* call, const 
         }
         BodyToken kind = ClassifyBodyToken(token, braceSeen, foundFormat);
         if (kind == BodyToken::OPENING) continue;
-        if (kind == BodyToken::CLOSING) WriteIndented(call, {v[0], v[1], v[2]});
+        if (kind == BodyToken::CLOSING) {
+            WriteIndented(call, {v[0], v[1], v[2]});
+            conv.trackedMatrix.compose(stepOf(v[0], v[1], v[2]));
+        }
         return 0;
     }
 }
@@ -52,12 +57,13 @@ void WriteMatrixValues(const float (&m)[16]) {
 
 int ConvertTranslation() {
     float v[3] = {0.0f, 0.0f, 0.0f};
-    return ConvertVectorNode("translation", v, kTranslateCall, "Found <%s> in a TRANSLATION NODE (Line:%d).");
+    return ConvertVectorNode("translation", v, kTranslateCall, "Found <%s> in a TRANSLATION NODE (Line:%d).",
+                             TranslationMatrix);
 }
 
 int ConvertScale() {
     float v[3] = {1.0f, 1.0f, 1.0f};
-    return ConvertVectorNode("scaleFactor", v, kScaleCall, "Found <%s> in a SCALE NODE (Line:%d).");
+    return ConvertVectorNode("scaleFactor", v, kScaleCall, "Found <%s> in a SCALE NODE (Line:%d).", ScaleMatrix);
 }
 
 int ConvertRotation() {
@@ -74,7 +80,10 @@ int ConvertRotation() {
         }
         BodyToken kind = ClassifyBodyToken(token, braceSeen, "Found <%s> in a ROTATION NODE (Line:%d).");
         if (kind == BodyToken::OPENING) continue;
-        if (kind == BodyToken::CLOSING) WriteIndented("glRotatef( %.*f, %.*f, %.*f, %.*f );\n", {degrees, r[0], r[1], r[2]});
+        if (kind == BodyToken::CLOSING) {
+            WriteIndented("glRotatef( %.*f, %.*f, %.*f, %.*f );\n", {degrees, r[0], r[1], r[2]});
+            conv.trackedMatrix.compose(RotationMatrix(degrees, r[0], r[1], r[2]));
+        }
         return 0;
     }
 }
@@ -82,17 +91,24 @@ int ConvertRotation() {
 int ConvertMatrixTransform() {
     char token[kTokenSize];
     bool braceSeen = false;
+    // Without a matrix field the tracked step is the node's default, the
+    // identity.
+    Matrix4 step;
     for (;;) {
         if (GetSFToken(token) != 0) return -1;
         if (std::strcmp(token, "matrix") == 0) {
             float m[16] = {};
             if (int result = GetSFMatrix(m)) return result;
             WriteMatrixValues(m);
+            step = MatrixFromColumnMajor(m);
             continue;
         }
         BodyToken kind = ClassifyBodyToken(token, braceSeen, "Found <%s> in a MATRIXTRANSFORM NODE (Line:%d).");
         if (kind == BodyToken::OPENING) continue;
-        if (kind == BodyToken::CLOSING) WriteCode("glMultMatrixf( __matrix );\n\n");
+        if (kind == BodyToken::CLOSING) {
+            WriteCode("glMultMatrixf( __matrix );\n\n");
+            conv.trackedMatrix.compose(step);
+        }
         return 0;
     }
 }

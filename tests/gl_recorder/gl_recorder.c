@@ -378,6 +378,10 @@ void GLAPIENTRY glTexEnvf(GLenum target, GLenum name, GLfloat value) {
     LogCall("glTexEnvf", "eef", target, name, (double)value);
     Refused("glTexEnvf");
 }
+void GLAPIENTRY glPixelStorei(GLenum name, GLint value) {
+    LogCall("glPixelStorei", "ei", name, value);
+    Refused("glPixelStorei");
+}
 void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
                              GLint border, GLenum format, GLenum type, const GLvoid *pixels) {
     LogCall("glTexImage2D", "eiiiiiee", target, level, internalFormat, width, height, border, format, type);

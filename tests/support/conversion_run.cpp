@@ -34,15 +34,16 @@ std::string ReadStream(std::FILE* file) {
 }
 }  // namespace
 
-ConversionRun RunConversion(const std::string& source, const char* config, const std::string& sourceName) {
+fs::path NewScratchDirectory() {
     static int serial = 0;
     const fs::path dir = fs::temp_directory_path() /
                          ("kestrel-unit-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    WriteAll(dir / sourceName, source);
-    if (config) WriteAll(dir / "KESTREL.Cfg", config);
+    return dir;
+}
 
+ConversionRun RunConversionIn(const fs::path& dir, const std::string& sourceName) {
     const fs::path previous = fs::current_path();
     fs::current_path(dir);
     std::FILE* out = std::tmpfile();
@@ -59,6 +60,14 @@ ConversionRun RunConversion(const std::string& source, const char* config, const
         if (name == sourceName || name == "KESTREL.Cfg") continue;
         run.files[name] = ReadAll(entry.path());
     }
+    return run;
+}
+
+ConversionRun RunConversion(const std::string& source, const char* config, const std::string& sourceName) {
+    const fs::path dir = NewScratchDirectory();
+    WriteAll(dir / sourceName, source);
+    if (config) WriteAll(dir / "KESTREL.Cfg", config);
+    ConversionRun run = RunConversionIn(dir, sourceName);
     fs::remove_all(dir);
     return run;
 }

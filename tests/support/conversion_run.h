@@ -3,6 +3,7 @@
 // console captured, every generated file read back.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -17,6 +18,13 @@ struct ConversionRun {
 // unless it is the null pointer.
 ConversionRun RunConversion(const std::string& source, const char* config = "",
                             const std::string& sourceName = "scene.wrl");
+
+// A fresh, empty scratch directory of this test process.
+std::filesystem::path NewScratchDirectory();
+
+// Converts `sourceName` in `dir` as the directory stands (what is there
+// stays); `files` holds every file left but the source and KESTREL.Cfg.
+ConversionRun RunConversionIn(const std::filesystem::path& dir, const std::string& sourceName);
 
 // The body of the main drawing function of `run` (the text between the
 // setup lines and the two closing lines), for handler tests.
