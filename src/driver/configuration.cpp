@@ -87,8 +87,8 @@ void ReadKeyValue(const ConfigKey& key, ConverterSettings& s) {
         break;
     case KeyKind::BUILD:
         if (GetSFToken(value) == 0) {
-            if (std::strcmp(value, "STATIC") == 0) s.build = 0;
-            else if (std::strcmp(value, "LOOP") == 0) s.build = 1;
+            if (std::strcmp(value, "STATIC") == 0) s.build = kBuildStatic;
+            else if (std::strcmp(value, "LOOP") == 0) s.build = kBuildLoop;
         }
         break;
     case KeyKind::BOOLEAN:
@@ -169,6 +169,5 @@ int ReadConfiguration() {
     conv.inputStream = file.get();
     ReadPairs(s, kConfigurationFileName);
     conv.inputStream = nullptr;
-    s.build = 0;
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "emit/parallel_parts.h"
 #include "emit/write_format.h"
 #include "geometry/indexed_set.h"
+#include "geometry/loop_context.h"
 #include "geometry/set_output.h"
 #include "geometry/set_views.h"
 #include "geometry/vector_math.h"
@@ -375,6 +376,17 @@ int WriteFaceSet() {
         MaterialStep(StepBlending::FOLLOW_ENTRY);
 
     OutputFile* code = conv.object.codeOut;
+    if (LoopFormWanted()) {
+        const LoopContext loop = CurrentLoopContext([&lists](StepAt at, std::int32_t i) {
+            if (at == StepAt::FACE) StepFaceMaterial(lists, i);
+            if (at == StepAt::CORNER) StepCornerMaterial(lists, i);
+        });
+        if (const auto loopEnd = WriteFaceSetLoop(lists, loop, *code)) {
+            if (*loopEnd < lists.coordIndex.size)
+                RecordMessage("Not enough points for a face (Line:%d, coordIndex:%d).", conv.lineNumber, *loopEnd);
+            return 0;
+        }
+    }
     const bool parallel = code && code->isOpen() && WorkThreads() > 1 && FixedFormatterFor(Precision()) &&
                           lists.coordIndex.size > 2 * kPartFaces;
     FaceCursor end;

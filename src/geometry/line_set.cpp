@@ -9,6 +9,7 @@
 #include "driver/conversion_state.h"
 #include "emit/write_format.h"
 #include "geometry/indexed_set.h"
+#include "geometry/loop_context.h"
 #include "geometry/set_output.h"
 #include "geometry/set_views.h"
 
@@ -92,27 +93,9 @@ void WriteUnsteppedColour() {
     const ObjectState& o = conv.object;
     WriteColourWithCurrentAlpha(conv.settings.glColor == 1 ? o.currentColor : o.currentDiffuse);
 }
-}  // namespace
 
-int WriteLineSet() {
-    SetMaterialCursors(0);
-    const SetLists lists = CurrentSetLists();
-    const bool unlit = Unlit(lists);
-    const bool steps = StepsMaterials(conv.object.materialBinding);
-    SetTexts texts;
-    PrepareSetTexts(texts, lists, lists.coordIndex.size);
-    if (unlit) WriteIndented("glDisable( GL_LIGHTING );\n");
-    if (steps) DecideSetBlending();
-    WriteIndented("glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );\n");
-    if (conv.object.normalBinding == BINDING_OVERALL) WriteSetNormal(lists, lists.normals.find(0));
-    if (!steps) {
-        if (unlit) {
-            WriteUnsteppedColour();
-        } else {
-            MaterialStep(StepBlending::FOLLOW_ENTRY);
-        }
-    }
-
+// The polylines, one strip each.
+void WritePolylines(const SetLists& lists, SetTexts& texts) {
     bool open = false;
     bool partStart = true;  // the next vertex is the first of a part
     std::int32_t s = 0;
@@ -138,6 +121,43 @@ int WriteLineSet() {
         partStart = !partStart;
     }
     if (open) WriteEndLine();
+}
+
+// Writes the polylines in the loop form when it is wanted and the set takes it.
+bool WrittenAsLoop(const SetLists& lists) {
+    if (!LoopFormWanted()) return false;
+    const LoopContext loop = CurrentLoopContext([&lists](StepAt at, std::int32_t i) {
+        if (at == StepAt::POLYLINE) StepMaterial(lists, BINDING_PER_FACE, BINDING_PER_FACE_INDEXED, i);
+        if (at == StepAt::PART) StepMaterial(lists, BINDING_PER_PART, BINDING_PER_PART_INDEXED, i);
+        if (at == StepAt::VERTEX) {
+            const std::int32_t point = lists.coordIndex[i];
+            StepMaterial(lists, BINDING_PER_VERTEX, BINDING_PER_VERTEX_INDEXED, i, &point);
+        }
+    });
+    return WriteLineSetLoop(lists, loop, *conv.object.codeOut);
+}
+}  // namespace
+
+int WriteLineSet() {
+    SetMaterialCursors(0);
+    const SetLists lists = CurrentSetLists();
+    const bool unlit = Unlit(lists);
+    const bool steps = StepsMaterials(conv.object.materialBinding);
+    SetTexts texts;
+    PrepareSetTexts(texts, lists, lists.coordIndex.size);
+    if (unlit) WriteIndented("glDisable( GL_LIGHTING );\n");
+    if (steps) DecideSetBlending();
+    WriteIndented("glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );\n");
+    if (conv.object.normalBinding == BINDING_OVERALL) WriteSetNormal(lists, lists.normals.find(0));
+    if (!steps) {
+        if (unlit) {
+            WriteUnsteppedColour();
+        } else {
+            MaterialStep(StepBlending::FOLLOW_ENTRY);
+        }
+    }
+
+    if (!WrittenAsLoop(lists)) WritePolylines(lists, texts);
     WriteIndented("glPolygonMode( GL_FRONT_AND_BACK, GL_FILL );\n");
     if (unlit) WriteIndented("glEnable( GL_LIGHTING );\n");
     return 0;
