@@ -114,7 +114,16 @@ KESTREL_ALWAYS_INLINE char* PutPointAndFraction(char* p, std::uint64_t scaled, s
 template <int P>
 KESTREL_NOINLINE std::size_t WriteLongScaled(char* out, char* p, std::uint64_t scaled) {
     const std::uint64_t whole = scaled / kPowersOfTen[P];
-    p = PutPointAndFraction<P>(std::to_chars(p, p + 24, whole).ptr, scaled, whole);
+    if (whole < 1000) {
+        PutDigits<3>(p, static_cast<std::uint32_t>(whole));
+        p += 3;
+    } else if (whole < 10000) {
+        PutDigits<4>(p, static_cast<std::uint32_t>(whole));
+        p += 4;
+    } else {
+        p = std::to_chars(p, p + 24, whole).ptr;
+    }
+    p = PutPointAndFraction<P>(p, scaled, whole);
     return static_cast<std::size_t>(p - out);
 }
 

@@ -98,8 +98,9 @@ TEST(NumberFormat, PerPrecisionFormattersMatchFormatFixed) {
     EXPECT_EQ(FixedFormatterFor(13), nullptr);
 }
 
-// Opt-in proof that the integer fast path equals the library rendering for
-// every float it can serve (magnitudes below 2^64 / 10^precision):
+// Opt-in proof that the integer fast path, in FormatFixed and in the
+// per-precision formatter, equals the library rendering for every float it
+// can serve (magnitudes below 2^64 / 10^precision):
 // KESTREL_EXHAUSTIVE_PRECISIONS="0 1 2 3 4" (minutes per precision in a
 // Release build). Skipped by default.
 TEST(NumberFormat, ExhaustiveOverEveryFloat) {
