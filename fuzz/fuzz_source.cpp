@@ -6,7 +6,6 @@
 #include "fuzz_common.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    EnterScratchDirectory();
     static const std::uint8_t kConfig[] = "IGNORE_LIGHTS 0\nLIGHTS_OFF 1\n";
     WriteScratchFile("KESTREL.Cfg", kConfig, sizeof kConfig - 1);
     WriteScratchFile("fuzz.wrl", data, size);

@@ -1,23 +1,23 @@
 #include "appearance/material_writes.h"
 
-#include "driver/conversion_state.h"
-#include "emit/write_format.h"
+#include "conversion/conversion.h"
+#include "conversion/code_writer.h"
 
 float ListValue(const FloatList& list, std::int32_t count, std::int32_t i) {
     if (i < 0 || i >= count) return 0.0f;
     return list.at(static_cast<std::size_t>(i), 0.0f);
 }
 
-void SwitchBlending(float transparency) {
+void SwitchBlending(Conversion& conv, float transparency) {
     ObjectState& object = conv.object;
     if (transparency != 0.0f) {
         if (object.blendEnabled == 0) {
-            WriteIndented("glEnable( GL_BLEND );\n");
-            WriteIndented("glBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );\n");
+            WriteIndented(conv, "glEnable( GL_BLEND );\n");
+            WriteIndented(conv, "glBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );\n");
             object.blendEnabled = 1;
         }
     } else if (object.blendEnabled == 1) {
-        WriteIndented("glDisable( GL_BLEND );\n");
+        WriteIndented(conv, "glDisable( GL_BLEND );\n");
         object.blendEnabled = 0;
     }
 }
@@ -50,18 +50,18 @@ void StoreAlpha(FloatList& list, std::int32_t count, std::int32_t entry, float a
     if (values && static_cast<std::size_t>(i) < list.capacity()) values[i] = alpha;
 }
 
-void WriteColourValues(const float (&rgba)[4], const char* materialCall) {
+void WriteColourValues(Conversion& conv, const float (&rgba)[4], const char* materialCall) {
     if (!materialCall) {
-        WriteIndented("glColor4f( %.*f, %.*f, %.*f, %.*f );\n", {rgba[0], rgba[1], rgba[2], rgba[3]});
+        WriteIndented(conv, "glColor4f( %.*f, %.*f, %.*f, %.*f );\n", rgba[0], rgba[1], rgba[2], rgba[3]);
         return;
     }
-    WriteIndented("__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = %.*f;\n",
-                  {rgba[0], rgba[1], rgba[2], rgba[3]});
-    WriteIndented(materialCall);
+    WriteIndented(conv, "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = %.*f;\n",
+                  rgba[0], rgba[1], rgba[2], rgba[3]);
+    WriteIndentedLine(conv, materialCall);
 }
 }  // namespace
 
-void PutColourEntry(FloatList& list, std::int32_t count, std::int32_t entry, float (&current)[4],
+void PutColourEntry(Conversion& conv, FloatList& list, std::int32_t count, std::int32_t entry, float (&current)[4],
                     const char* materialCall, EntryCheck check) {
     float value[4];
     for (int k = 0; k < 4; ++k) value[k] = Component(list, count, entry, k);
@@ -70,9 +70,9 @@ void PutColourEntry(FloatList& list, std::int32_t count, std::int32_t entry, flo
     value[3] = 1.0f - conv.object.currentTransparency;
     StoreAlpha(list, count, entry, value[3]);
     for (int k = 0; k < 4; ++k) current[k] = value[k];
-    WriteColourValues(value, materialCall);
+    WriteColourValues(conv, value, materialCall);
 }
 
-void WriteShininess(float shininess) {
-    WriteIndented("glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, %.*f );\n", {shininess});
+void WriteShininess(Conversion& conv, float shininess) {
+    WriteIndented(conv, "glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, %.*f );\n", shininess);
 }

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-#include "driver/cow_list.h"
+#include "base/cow_list.h"
+
+struct Conversion;
 
 // Whole colour entries of a colour list holding `count` floats.
 inline std::int32_t ColourEntries(std::int32_t count) { return count > 0 ? count / 4 : 0; }
@@ -14,7 +16,7 @@ float ListValue(const FloatList& list, std::int32_t count, std::int32_t i);
 
 // Turns blending on for a nonzero transparency and off for a zero one,
 // writing only when blendEnabled has to change.
-void SwitchBlending(float transparency);
+void SwitchBlending(Conversion& conv, float transparency);
 
 // How an entry is compared with the value in force before it is written.
 enum class EntryCheck { ALWAYS, RGBA_DIFFERS, RGB_DIFFERS };
@@ -24,8 +26,8 @@ enum class EntryCheck { ALWAYS, RGBA_DIFFERS, RGB_DIFFERS };
 // 1 - currentTransparency in the list, `current` takes the entry, and the
 // entry is written as glColor4f when `materialCall` is null, else into __m
 // followed by the `materialCall` line.
-void PutColourEntry(FloatList& list, std::int32_t count, std::int32_t entry, float (&current)[4],
+void PutColourEntry(Conversion& conv, FloatList& list, std::int32_t count, std::int32_t entry, float (&current)[4],
                     const char* materialCall, EntryCheck check);
 
 // Writes the shininess line with `shininess`.
-void WriteShininess(float shininess);
+void WriteShininess(Conversion& conv, float shininess);

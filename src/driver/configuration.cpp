@@ -6,7 +6,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "driver/conversion_state.h"
+#include "base/identifier.h"
+#include "conversion/conversion.h"
 #include "reader/input_source.h"
 #include "reader/number_text.h"
 #include "reader/sf_readers.h"
@@ -55,59 +56,54 @@ void SetDefaultsOfExistingFile(ConverterSettings& s) {
 // A prefix becomes part of file names and C identifiers: it is cut to its
 // field and every character that is not a letter, digit or '_' becomes '_'.
 std::string PrefixFrom(const char* token, std::size_t limit) {
-    std::string text(token, std::min(std::strlen(token), limit));
-    for (char& c : text) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        if (!ok) c = '_';
-    }
-    return text;
+    return WithIdentifierChars(std::string_view(token, std::min(std::strlen(token), limit)));
 }
 
-void ReadKeyValue(const ConfigKey& key, ConverterSettings& s) {
+void ReadKeyValue(Conversion& conv, const ConfigKey& key, ConverterSettings& s) {
     char value[kTokenSize];
     switch (key.kind) {
     case KeyKind::FUNC_PREFIX:
-        if (GetSFToken(value) == 0) {
+        if (GetSFToken(conv.source, value) == 0) {
             s.funcPrefix = PrefixFrom(value, 11);
             // A function name cannot begin with a digit.
             if (!s.funcPrefix.empty() && s.funcPrefix[0] >= '0' && s.funcPrefix[0] <= '9') s.funcPrefix[0] = '_';
         }
         break;
     case KeyKind::FILE_PREFIX:
-        if (GetSFToken(value) == 0) s.filePrefix = PrefixFrom(value, 9);
+        if (GetSFToken(conv.source, value) == 0) s.filePrefix = PrefixFrom(value, 9);
         break;
     case KeyKind::INTEGER:
-        if (GetSFToken(value) == 0) s.*key.field = static_cast<std::int16_t>(ParseIntText(value));
+        if (GetSFToken(conv.source, value) == 0) s.*key.field = static_cast<std::int16_t>(ParseIntText(value));
         break;
     case KeyKind::BUILD:
-        if (GetSFToken(value) == 0) {
+        if (GetSFToken(conv.source, value) == 0) {
             if (std::strcmp(value, "STATIC") == 0) s.build = 0;
             else if (std::strcmp(value, "LOOP") == 0) s.build = 1;
         }
         break;
     case KeyKind::BOOLEAN:
-        s.*key.field = static_cast<std::int16_t>(GetSFBool());
+        s.*key.field = static_cast<std::int16_t>(GetSFBool(conv.source));
         break;
     }
 }
 }  // namespace
 
-int ReadConfiguration() {
-    std::unique_ptr<InputSource> file = InputSource::OpenFile(kConfigurationFileName);
+int ReadConfiguration(Conversion& conv) {
+    std::unique_ptr<InputSource> file = InputSource::OpenFile(conv.configPath.empty() ? kConfigurationFileName : conv.configPath);
     if (!file) return 0;
-    conv.inputStream = file.get();
+    conv.source.input = file.get();
     ConverterSettings& s = conv.settings;
     SetDefaultsOfExistingFile(s);
     char token[kTokenSize];
-    while (GetSFToken(token) == 0) {
+    while (GetSFToken(conv.source, token) == 0) {
         for (const ConfigKey& key : kKeys) {
             if (key.name == token) {
-                ReadKeyValue(key, s);
+                ReadKeyValue(conv, key, s);
                 break;
             }
         }
     }
-    conv.inputStream = nullptr;
+    conv.source.input = nullptr;
     s.build = 0;
     return 0;
 }

@@ -1,9 +1,13 @@
-// KESTREL.Cfg, read from the working directory before anything else.
+// The configuration file (KESTREL.Cfg in the output directory unless the
+// caller names another), read before anything else.
 #pragma once
 
-// Reads the configuration file into conv.settings. Always returns 0: a
-// missing file leaves every setting 0, an unknown key is skipped.
-int ReadConfiguration();
+struct Conversion;
 
-// The name of the configuration file, looked up in the working directory.
+// Reads conv.configPath (empty: KESTREL.Cfg in the process's working
+// directory) into conv.settings. Always returns 0: a
+// missing file leaves every setting 0, an unknown key is skipped.
+int ReadConfiguration(Conversion& conv);
+
+// The name of the configuration file in a conversion's directory.
 inline constexpr const char* kConfigurationFileName = "KESTREL.Cfg";

@@ -177,16 +177,10 @@ std::size_t FormatFixed(char* out, float value, std::uint16_t precision) {
     return length;
 }
 
-namespace {
-char* FixedScratch() {
-    static char scratch[kMaxFixedText];
-    return scratch;
-}
-}  // namespace
-
 void AppendFixed(std::string& text, float value, std::uint16_t precision) {
-    char* scratch = FixedScratch();
-    text.append(scratch, FormatFixed(scratch, value, precision));
+    const std::size_t start = text.size();
+    text.resize(start + kMaxFixedText);
+    text.resize(start + FormatFixed(text.data() + start, value, precision));
 }
 
 void WriteFixed(OutputFile& out, float value, std::uint16_t precision) {
@@ -197,6 +191,8 @@ void WriteFixed(OutputFile& out, float value, std::uint16_t precision) {
         out.commit(FormatFixed(place, value, precision));
         return;
     }
-    char* scratch = FixedScratch();
-    out.write(std::string_view(scratch, FormatFixed(scratch, value, precision)));
+    // Long renderings (up to 65535 decimals) are made apart first.
+    std::string text;
+    AppendFixed(text, value, precision);
+    out.write(text);
 }

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
-#include "driver/cow_list.h"
+#include "base/cow_list.h"
+
+struct Conversion;
 
 // Makes `list` hold the n values (present even when n is 0) and sets `count`
 // to n. False when storage cannot be had (the count is then unchanged and the
@@ -19,4 +21,4 @@ bool StoreIndexList(IndexList& list, std::int32_t& count, const float* values, s
 std::int32_t TruncateToIndex(float value);
 
 // The n numbers the last list reader stored, bounded by the scratch size.
-std::int32_t ScratchCount(std::int32_t n);
+std::int32_t ScratchCount(Conversion& conv, std::int32_t n);

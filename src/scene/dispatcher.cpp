@@ -2,16 +2,16 @@
 
 #include <cstring>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
-#include "emit/output_frame.h"
+#include "conversion/output_frame.h"
 #include "emit/write_format.h"
 #include "reader/messages.h"
 #include "reader/token_reader.h"
 #include "scene/keyword_table.h"
 #include "scene/node_handlers.h"
 
-void RunSwitchStep(const char* keyword) {
+void RunSwitchStep(Conversion& conv, const char* keyword) {
     ObjectState& o = conv.object;
     if (o.objectType != OBJECT_SWITCH || o.whichChild == -3 || std::strcmp(keyword, "Switch") == 0) return;
     if (!o.codeOut) return;
@@ -21,39 +21,39 @@ void RunSwitchStep(const char* keyword) {
     o.caseMark = o.codeOut->position();
     ++o.caseNumber;
     o.codeOut->writeTabs(d - 1);
-    WriteFormat(*o.codeOut, "case %d:\n", {o.caseNumber});
+    WriteFormat(*o.codeOut, Precision(conv), "case %d:\n", o.caseNumber);
 }
 
-void RunDefStep(const char* keyword) {
-    if (conv.object.objectType == OBJECT_DEF && std::strcmp(keyword, "DEF") != 0) EndDEF();
+void RunDefStep(Conversion& conv, const char* keyword) {
+    if (conv.object.objectType == OBJECT_DEF && std::strcmp(keyword, "DEF") != 0) EndDEF(conv);
 }
 
 namespace {
-void CloseCurrentOutputs() {
+void CloseCurrentOutputs(Conversion& conv) {
     if (conv.object.codeOut) conv.object.codeOut->close();
     if (conv.object.headerOut) conv.object.headerOut->close();
 }
 }  // namespace
 
-int DispatchNodes() {
+int DispatchNodes(Conversion& conv) {
     char keyword[kTokenSize];
     for (;;) {
-        if (GetSFToken(keyword) != 0) {
-            CloseOpenEntries();
-            WriteEpilogue();
+        if (GetSFToken(conv.source, keyword) != 0) {
+            CloseOpenEntries(conv);
+            WriteEpilogue(conv);
             return 0;
         }
         int result;
-        if (NodeHandler handler = FindNodeHandler(keyword)) {
-            result = handler();
+        if (NodeHandler handler = FindNodeHandler(conv, keyword)) {
+            result = handler(conv);
         } else {
-            RecordMessage("Found <%s> and discarded (Line:%d).", keyword, conv.lineNumber);
+            RecordMessage(conv.source, "Found <%s> and discarded (Line:%d).", keyword, conv.source.lineNumber);
             result = 1;
         }
-        RunDefStep(keyword);
-        RunSwitchStep(keyword);
+        RunDefStep(conv, keyword);
+        RunSwitchStep(conv, keyword);
         if (result != 0) {
-            CloseCurrentOutputs();
+            CloseCurrentOutputs(conv);
             return result;
         }
     }

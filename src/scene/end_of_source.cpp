@@ -1,38 +1,34 @@
 // Groups and DEFs still open when the source ends are closed as their
 // closing braces would close them, so every generated file is complete C.
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "scene/dispatcher.h"
 #include "scene/node_handlers.h"
 
 namespace {
-int closedAtEnd = 0;
-
 bool ClosesByBrace(std::int32_t objectType) { return objectType != OBJECT_TOP && objectType != OBJECT_DEF; }
 
 // Closes the innermost entry as its closing brace (or the end of its DEF)
 // would, with the loop's DEF step after a brace. Returns the entries popped.
-int CloseInnermost() {
+int CloseInnermost(Conversion& conv) {
     if (conv.object.objectType == OBJECT_DEF) {
-        EndDEF();
+        EndDEF(conv);
         return 1;
     }
     int popped = ClosesByBrace(conv.object.objectType) ? 1 : 0;
-    CloseGroup();
+    CloseGroup(conv);
     if (conv.object.objectType == OBJECT_DEF) ++popped;
-    RunDefStep("}");
+    RunDefStep(conv, "}");
     return popped;
 }
 }  // namespace
 
-int CloseOpenEntries() {
-    closedAtEnd = 0;
+int CloseOpenEntries(Conversion& conv) {
+    conv.entriesClosedAtEnd = 0;
     while (conv.objectStackTop) {
         const ObjectStackEntry* top = conv.objectStackTop;
-        closedAtEnd += CloseInnermost();
-        RunSwitchStep("}");
+        conv.entriesClosedAtEnd += CloseInnermost(conv);
+        RunSwitchStep(conv, "}");
         if (conv.objectStackTop == top) break;  // nothing closed: left to the release
     }
-    return closedAtEnd;
+    return conv.entriesClosedAtEnd;
 }
-
-int EntriesClosedAtEnd() { return closedAtEnd; }

@@ -1,7 +1,7 @@
 // The Separator: attributes and matrix saved around a body with its own
 // material values, index lists and lights.
-#include "driver/conversion_state.h"
-#include "emit/write_format.h"
+#include "conversion/conversion.h"
+#include "conversion/code_writer.h"
 #include "scene/group_common.h"
 #include "scene/node_handlers.h"
 
@@ -53,20 +53,20 @@ void StartPrivateLists(ObjectState& o) {
 }
 
 // Lights opened inside the Separator, switched off the last one first.
-void SwitchOffInnerLights() {
+void SwitchOffInnerLights(Conversion& conv) {
     while (conv.object.lightBase < conv.lightCount) {
         --conv.lightCount;
-        WriteIndented("glDisable( (FIRST_LIGHT+%d) );\n", {conv.lightCount});
+        WriteIndented(conv, "glDisable( (FIRST_LIGHT+%d) );\n", conv.lightCount);
     }
 }
 }  // namespace
 
-int ConvertSeparator() {
-    if (!ReadOpeningBrace("Found 'Separator %s' instead of 'Separator {' (Line:%d).")) return 0;
-    WriteIndented(conv.object.vertexOrdering == 0 ? "glFrontFace( GL_CW );\n" : "glFrontFace( GL_CCW );\n");
-    WriteIndented("glPushAttrib( GL_ALL_ATTRIB_BITS );\n");
-    WriteIndented("glPushMatrix();\n");
-    if (!PushGroupState()) return 0;
+int ConvertSeparator(Conversion& conv) {
+    if (!ReadOpeningBrace(conv, "Found 'Separator %s' instead of 'Separator {' (Line:%d).")) return 0;
+    WriteIndentedLine(conv, conv.object.vertexOrdering == 0 ? "glFrontFace( GL_CW );\n" : "glFrontFace( GL_CCW );\n");
+    WriteIndented(conv, "glPushAttrib( GL_ALL_ATTRIB_BITS );\n");
+    WriteIndented(conv, "glPushMatrix();\n");
+    if (!PushGroupState(conv)) return 0;
     ObjectState& o = conv.object;
     o.objectType = OBJECT_SEPARATOR;
     o.whichChild = 0;
@@ -79,13 +79,13 @@ int ConvertSeparator() {
     return 0;
 }
 
-void CloseSeparator() {
-    if (conv.object.textureEnabled == 1) WriteIndented("glDisable( GL_TEXTURE_2D );\n");
-    if (conv.object.blendEnabled == 1) WriteIndented("glDisable( GL_BLEND );\n");
-    if (conv.settings.lightsOff == 1) SwitchOffInnerLights();
+void CloseSeparator(Conversion& conv) {
+    if (conv.object.textureEnabled == 1) WriteIndented(conv, "glDisable( GL_TEXTURE_2D );\n");
+    if (conv.object.blendEnabled == 1) WriteIndented(conv, "glDisable( GL_BLEND );\n");
+    if (conv.settings.lightsOff == 1) SwitchOffInnerLights(conv);
     // The body's lists go with the pop: the saved ones replace them.
-    PopGroupState();
-    WriteIndented("glPopMatrix();\n");
-    WriteIndented("glPopAttrib();\n");
-    if (conv.object.textureEnabled == 1) WriteIndented("%s\n", {conv.object.textureCall});
+    PopGroupState(conv);
+    WriteIndented(conv, "glPopMatrix();\n");
+    WriteIndented(conv, "glPopAttrib();\n");
+    if (conv.object.textureEnabled == 1) WriteIndented(conv, "%s\n", conv.object.textureCall);
 }

@@ -1,5 +1,6 @@
 #include "support/conversion_run.h"
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -34,8 +35,11 @@ std::string ReadStream(std::FILE* file) {
 }
 }  // namespace
 
-ConversionRun RunConversion(const std::string& source, const char* config, const std::string& sourceName) {
-    static int serial = 0;
+ConversionRun RunConversion(const std::string& source, const char* config, const std::string& sourceName,
+                            unsigned threads) {
+    // Each run has a directory of its own, so runs on several threads at
+    // once never meet.
+    static std::atomic<int> serial{0};
     const fs::path dir = fs::temp_directory_path() /
                          ("kestrel-unit-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
     fs::remove_all(dir);
@@ -43,16 +47,17 @@ ConversionRun RunConversion(const std::string& source, const char* config, const
     WriteAll(dir / sourceName, source);
     if (config) WriteAll(dir / "KESTREL.Cfg", config);
 
-    const fs::path previous = fs::current_path();
-    fs::current_path(dir);
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    const char* argv[] = {"kestrel", sourceName.c_str()};
+    kestrel::Request request;
+    request.source = (dir / sourceName).string();
+    request.directory = dir.string();
+    request.console = out;
+    request.warnings = err;
     ConversionRun run;
-    run.exitCode = RunKestrel(2, argv, out, err);
+    run.exitCode = ConvertOnThreads(request, threads);
     run.out = ReadStream(out);
     run.err = ReadStream(err);
-    fs::current_path(previous);
 
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();

@@ -14,9 +14,10 @@ struct ConversionRun {
 };
 
 // Converts `source` saved as `sourceName`; `config` is written to KESTREL.Cfg
-// unless it is the null pointer.
+// unless it is the null pointer. The heavy loops use `threads` threads (0:
+// the machine's processors).
 ConversionRun RunConversion(const std::string& source, const char* config = "",
-                            const std::string& sourceName = "scene.wrl");
+                            const std::string& sourceName = "scene.wrl", unsigned threads = 0);
 
 // The body of the main drawing function of `run` (the text between the
 // setup lines and the two closing lines), for handler tests.

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "appearance/material_step.h"
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "scene_text.h"
 
@@ -109,7 +109,7 @@ TEST(MaterialStep, SwitchedOffComponentsAreNeverStepped) {
 TEST(MaterialStep, CursorsOutOfRangeUseFirstEntry) {
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("kestrel-step-" + std::to_string(::getpid()) + ".c");
-    ClearConversionState();
+    Conversion conv(1);
     conv.settings.precision = 1;
     conv.settings.writeDiffuse = 1;
     const float entries[] = {1, 0, 0, 1, 0, 0, 1, 1};
@@ -118,21 +118,20 @@ TEST(MaterialStep, CursorsOutOfRangeUseFirstEntry) {
     conv.object.currentDiffuse[0] = 0;
     conv.object.currentDiffuse[2] = 1;
     conv.object.depth = 0;
-    OutputFile* out = NewOutputFile();
+    OutputFile* out = NewOutputFile(conv);
     ASSERT_TRUE(out->create(path.string()));
     conv.object.codeOut = out;
 
-    SetMaterialCursors(7);
-    MaterialStep();  // red: 7 names no entry
+    SetMaterialCursors(conv, 7);
+    MaterialStep(conv);  // red: 7 names no entry
     EXPECT_EQ(conv.diffuseCursor, 1);
     EXPECT_EQ(conv.shininessCursor, 0);
-    SetMaterialCursors(-1);
-    MaterialStep();  // red again: nothing
-    SetMaterialCursors(1);
-    MaterialStep();  // blue, and the cursor wraps
+    SetMaterialCursors(conv, -1);
+    MaterialStep(conv);  // red again: nothing
+    SetMaterialCursors(conv, 1);
+    MaterialStep(conv);  // blue, and the cursor wraps
     EXPECT_EQ(conv.diffuseCursor, 0);
     out->close();
-    ClearConversionState();
 
     std::ifstream in(path);
     std::stringstream text;

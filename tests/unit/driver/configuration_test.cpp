@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "support/conversion_run.h"
 
 namespace {
