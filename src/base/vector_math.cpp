@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "reader/number_text.h"
+#include "base/float_rounding.h"
 
 void NormalizeVector(float (&v)[3]) {
     const double x = static_cast<double>(v[0]);

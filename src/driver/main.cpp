@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
                 wrong = true;
                 break;
             }
-            (argv[i][1] == 'o' ? request.directory : request.config) = argv[++i];
+            std::string& value = argv[i][1] == 'o' ? request.directory : request.config;
+            value = argv[++i];
         } else {
             request.source = argv[i];
             ++scenes;
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
         PrintUsage(stdout);
         return 1;
     }
+    // Without --config the working directory's KESTREL.Cfg, wherever the
+    // files go.
+    if (request.config.empty()) request.config = "KESTREL.Cfg";
     if (!request.directory.empty()) {
         std::error_code error;
         std::filesystem::create_directories(request.directory, error);
