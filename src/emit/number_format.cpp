@@ -178,6 +178,12 @@ std::size_t FormatFixed(char* out, float value, std::uint16_t precision) {
 }
 
 void AppendFixed(std::string& text, float value, std::uint16_t precision) {
+    if (precision <= kFastPrecisionLimit) {
+        // At most 64 bytes (as the output buffer reserves below).
+        char rendering[64];
+        text.append(rendering, FormatFixed(rendering, value, precision));
+        return;
+    }
     const std::size_t start = text.size();
     text.resize(start + kMaxFixedText);
     text.resize(start + FormatFixed(text.data() + start, value, precision));
