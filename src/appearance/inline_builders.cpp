@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "appearance/material_step.h"
+#include "appearance/material_writes.h"
 #include "conversion/conversion.h"
 #include "conversion/code_writer.h"
 #include "base/vector_math.h"
@@ -20,7 +21,14 @@ double RingAngle(int i) { return (static_cast<double>(i) * 6.283185307) * 0.0666
 
 void AddDepth(Conversion& conv, int delta) { conv.object.depth = static_cast<std::int16_t>(conv.object.depth + delta); }
 
-void StartShape(Conversion& conv) { SetMaterialCursors(conv, 0); }
+// The shapes are written only for bindings that step materials: blending is
+// decided once for the shape, since the box steps inside its bracket.
+void StartShape(Conversion& conv) {
+    SetMaterialCursors(conv, 0);
+    DecideSetBlending(conv);
+}
+
+void Step(Conversion& conv) { MaterialStep(conv, StepBlending::DECIDED_FOR_SET); }
 
 bool HasPart(int flags, int part) { return (flags & (PART_ALL | part)) != 0; }
 
@@ -45,7 +53,7 @@ float Signed(signed char sign, float half) { return sign < 0 ? -half : half; }
 
 void WriteBoxFace(Conversion& conv, const BoxFace& face, const float (&half)[3], bool last) {
     WriteIndentedLine(conv, face.comment);
-    MaterialStep(conv);
+    Step(conv);
     WriteIndentedLine(conv, face.normal);
     for (int k = 0; k < 4; ++k) {
         WriteIndented(conv, "glVertex3f( %.*f, %.*f, %.*f );\n", Signed(face.corners[k][0], half[0]),
@@ -183,15 +191,15 @@ void WriteInlineCylinder(Conversion& conv, float radius, float height, int flags
     WriteCode(conv, "\n");
     WriteIndented(conv, "/* Draw a cylinder radius: %.*f height: %.*f. */\n", radius, height);
     WriteIndented(conv, "/* Draw the sides of the cylinder. */\n");
-    MaterialStep(conv);
+    Step(conv);
     if (HasPart(flags, PART_SIDES)) WriteCylinderSides(conv, ring, height);
     WriteCode(conv, "\n");
     WriteIndented(conv, "/* Draw the top of the cylinder. */\n");
-    MaterialStep(conv);
+    Step(conv);
     if (HasPart(flags, PART_TOP)) WriteCylinderDisk(conv, ring, height * 0.5f, "\t\tglNormal3f( 0.0, 1.0, 0.0 );\n", true);
     WriteCode(conv, "\n");
     WriteIndented(conv, "/* Draw the bottom of the cylinder. */\n");
-    MaterialStep(conv);
+    Step(conv);
     if (HasPart(flags, PART_BOTTOM))
         WriteCylinderDisk(conv, ring, -height * 0.5f, "\t\tglNormal3f( 0.0, -1.0, 0.0 );\n", false);
 }
@@ -203,9 +211,9 @@ void WriteInlineCone(Conversion& conv, float bottomRadius, float height, int fla
     WriteCode(conv, "\n");
     WriteIndented(conv, "/* Draw a cone radius: %.*f height: %.*f. */\n", bottomRadius, height);
     WriteIndented(conv, "/* Draw the sides of the cone. */\n");
-    MaterialStep(conv);
+    Step(conv);
     if (HasPart(flags, PART_SIDES)) WriteConeSides(conv, ring, height);
     WriteIndented(conv, "/* Draw the bottom of the cone. */\n");
-    MaterialStep(conv);
+    Step(conv);
     if (HasPart(flags, PART_BOTTOM)) WriteConeBottom(conv, ring, height);
 }

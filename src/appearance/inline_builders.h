@@ -1,5 +1,6 @@
 // Primitive shapes written out as explicit polygons, one material step per
-// face or part, for the bindings that give each part its own material.
+// face or part, for the bindings that give each part its own material; each
+// shape decides blending once, before its first line.
 #pragma once
 
 struct Conversion;

@@ -10,6 +10,8 @@
 #include "scene/node_handlers.h"
 
 namespace {
+constexpr const char* kDiffuseCall = "glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );\n";
+
 struct MaterialField {
     const char* name;
     FloatList ObjectState::*list;
@@ -55,6 +57,14 @@ void WriteFrontColour(Conversion& conv, FloatList& list, std::int32_t count, flo
     }
 }
 
+// GL takes alpha from the diffuse colour: a transparency without a diffuse
+// list rewrites the current diffuse colour with its alpha.
+void WriteDiffuseAlpha(Conversion& conv) {
+    float (&diffuse)[4] = conv.object.currentDiffuse;
+    diffuse[3] = 1.0f - conv.object.currentTransparency;
+    WriteColourValues(conv, diffuse, conv.settings.glColor == 1 ? nullptr : kDiffuseCall);
+}
+
 // Puts entry 0 of every non-empty list into effect.
 void WriteFirstEntries(Conversion& conv) {
     ObjectState& o = conv.object;
@@ -67,8 +77,8 @@ void WriteFirstEntries(Conversion& conv) {
         WriteFrontColour(conv, o.ambientList, o.ambientCount, o.currentAmbient,
                          "glMaterialfv( GL_FRONT_AND_BACK, GL_AMBIENT, __m );\n");
     if (o.diffuseCount != 0 && s.writeDiffuse == 1)
-        WriteFrontColour(conv, o.diffuseList, o.diffuseCount, o.currentDiffuse,
-                         "glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );\n");
+        WriteFrontColour(conv, o.diffuseList, o.diffuseCount, o.currentDiffuse, kDiffuseCall);
+    if (o.diffuseCount == 0 && s.writeDiffuse == 1 && o.currentTransparency != 0.0f) WriteDiffuseAlpha(conv);
     if (o.emissiveCount != 0 && s.writeEmissive == 1)
         PutColourEntry(conv, o.emissiveList, o.emissiveCount, 0, o.currentEmissive,
                        "glMaterialfv( GL_FRONT_AND_BACK, GL_EMISSION, __m );\n", EntryCheck::ALWAYS);

@@ -59,7 +59,13 @@ void StepFrontColour(Conversion& conv, FloatList& list, std::int32_t count, std:
 }
 }  // namespace
 
-void MaterialStep(Conversion& conv) {
+bool StepsMaterials(std::int16_t binding) {
+    return binding == BINDING_PER_PART || binding == BINDING_PER_FACE || binding == BINDING_PER_VERTEX ||
+           binding == BINDING_PER_PART_INDEXED || binding == BINDING_PER_FACE_INDEXED ||
+           binding == BINDING_PER_VERTEX_INDEXED;
+}
+
+void MaterialStep(Conversion& conv, StepBlending blending) {
     ObjectState& o = conv.object;
     const ConverterSettings& s = conv.settings;
     const CursorEntries entries = CurrentEntries(conv);
@@ -67,7 +73,7 @@ void MaterialStep(Conversion& conv) {
 
     if (o.transparencyCount > 0) {
         o.currentTransparency = ListValue(o.transparencyList, o.transparencyCount, conv.transparencyCursor);
-        SwitchBlending(conv, o.currentTransparency);
+        if (blending == StepBlending::FOLLOW_ENTRY) SwitchBlending(conv, o.currentTransparency);
     }
     if (o.ambientCount > 0 && s.writeAmbient == 1)
         StepFrontColour(conv, o.ambientList, o.ambientCount, conv.ambientCursor, o.currentAmbient,
@@ -88,6 +94,22 @@ void MaterialStep(Conversion& conv) {
             o.currentShininess = shininess;
             WriteShininess(conv, shininess);
         }
+    }
+    AdvanceCursors(conv, entries);
+}
+
+void UnlitColourStep(Conversion& conv) {
+    ObjectState& o = conv.object;
+    const CursorEntries entries = CurrentEntries(conv);
+    BringCursorsIntoRange(conv, entries);
+    if (o.transparencyCount > 0)
+        o.currentTransparency = ListValue(o.transparencyList, o.transparencyCount, conv.transparencyCursor);
+    if (o.diffuseCount > 0 && conv.settings.writeDiffuse == 1) {
+        float diffuse[4];
+        ColourEntry(o.diffuseList, o.diffuseCount, conv.diffuseCursor, diffuse);
+        WriteColourWithCurrentAlpha(conv, diffuse);
+    } else {
+        WriteColourWithCurrentAlpha(conv, o.currentDiffuse);
     }
     AdvanceCursors(conv, entries);
 }

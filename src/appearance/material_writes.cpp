@@ -8,18 +8,34 @@ float ListValue(const FloatList& list, std::int32_t count, std::int32_t i) {
     return list.at(static_cast<std::size_t>(i), 0.0f);
 }
 
-void SwitchBlending(Conversion& conv, float transparency) {
+namespace {
+// Writes the blend calls that bring blending to `on`, when it is not so yet.
+void SetBlending(Conversion& conv, bool on) {
     ObjectState& object = conv.object;
-    if (transparency != 0.0f) {
-        if (object.blendEnabled == 0) {
-            WriteIndented(conv, "glEnable( GL_BLEND );\n");
-            WriteIndented(conv, "glBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );\n");
-            object.blendEnabled = 1;
-        }
-    } else if (object.blendEnabled == 1) {
+    if (on && object.blendEnabled == 0) {
+        WriteIndented(conv, "glEnable( GL_BLEND );\n");
+        WriteIndented(conv, "glBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );\n");
+        object.blendEnabled = 1;
+    } else if (!on && object.blendEnabled == 1) {
         WriteIndented(conv, "glDisable( GL_BLEND );\n");
         object.blendEnabled = 0;
     }
+}
+}  // namespace
+
+void SwitchBlending(Conversion& conv, float transparency) { SetBlending(conv, transparency != 0.0f); }
+
+bool AnyNonZero(const FloatList& list, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (ListValue(list, count, i) != 0.0f) return true;
+    }
+    return false;
+}
+
+void DecideSetBlending(Conversion& conv) {
+    const ObjectState& object = conv.object;
+    if (object.transparencyCount <= 0) return;
+    SetBlending(conv, AnyNonZero(object.transparencyList, object.transparencyCount));
 }
 
 namespace {
@@ -49,6 +65,7 @@ void StoreAlpha(FloatList& list, std::int32_t count, std::int32_t entry, float a
     float* values = list.mutableData();
     if (values && static_cast<std::size_t>(i) < list.capacity()) values[i] = alpha;
 }
+}  // namespace
 
 void WriteColourValues(Conversion& conv, const float (&rgba)[4], const char* materialCall) {
     if (!materialCall) {
@@ -59,12 +76,20 @@ void WriteColourValues(Conversion& conv, const float (&rgba)[4], const char* mat
                   rgba[0], rgba[1], rgba[2], rgba[3]);
     WriteIndentedLine(conv, materialCall);
 }
-}  // namespace
+
+void ColourEntry(const FloatList& list, std::int32_t count, std::int32_t entry, float (&rgba)[4]) {
+    for (int k = 0; k < 4; ++k) rgba[k] = Component(list, count, entry, k);
+}
+
+void WriteColourWithCurrentAlpha(Conversion& conv, const float* rgb) {
+    const float rgba[4] = {rgb[0], rgb[1], rgb[2], 1.0f - conv.object.currentTransparency};
+    WriteColourValues(conv, rgba, nullptr);
+}
 
 void PutColourEntry(Conversion& conv, FloatList& list, std::int32_t count, std::int32_t entry, float (&current)[4],
                     const char* materialCall, EntryCheck check) {
     float value[4];
-    for (int k = 0; k < 4; ++k) value[k] = Component(list, count, entry, k);
+    ColourEntry(list, count, entry, value);
     if (check == EntryCheck::RGBA_DIFFERS && !Differs(current, value, 4)) return;
     if (check == EntryCheck::RGB_DIFFERS && !Differs(current, value, 3)) return;
     value[3] = 1.0f - conv.object.currentTransparency;
@@ -74,5 +99,5 @@ void PutColourEntry(Conversion& conv, FloatList& list, std::int32_t count, std::
 }
 
 void WriteShininess(Conversion& conv, float shininess) {
-    WriteIndented(conv, "glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, %.*f );\n", shininess);
+    WriteIndented(conv, "glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, %.*f );\n", shininess * 128.0f);
 }

@@ -18,6 +18,15 @@ float ListValue(const FloatList& list, std::int32_t count, std::int32_t i);
 // writing only when blendEnabled has to change.
 void SwitchBlending(Conversion& conv, float transparency);
 
+// True when any of the first `count` values of `list` is non-zero (-0 is zero).
+bool AnyNonZero(const FloatList& list, std::int32_t count);
+
+// Blending for a whole set that steps materials, decided before its first
+// line: with a transparency list, on when any entry is non-zero, else off,
+// writing only when blendEnabled has to change. GL refuses the blend calls
+// between glBegin and glEnd, where the set's steps run.
+void DecideSetBlending(Conversion& conv);
+
 // How an entry is compared with the value in force before it is written.
 enum class EntryCheck { ALWAYS, RGBA_DIFFERS, RGB_DIFFERS };
 
@@ -29,5 +38,15 @@ enum class EntryCheck { ALWAYS, RGBA_DIFFERS, RGB_DIFFERS };
 void PutColourEntry(Conversion& conv, FloatList& list, std::int32_t count, std::int32_t entry, float (&current)[4],
                     const char* materialCall, EntryCheck check);
 
-// Writes the shininess line with `shininess`.
+// Colour entry `entry` of `list` (count floats; missing components read as 0).
+void ColourEntry(const FloatList& list, std::int32_t count, std::int32_t entry, float (&rgba)[4]);
+
+// Writes `rgba` as glColor4f when `materialCall` is null, else into __m
+// followed by the `materialCall` line.
+void WriteColourValues(Conversion& conv, const float (&rgba)[4], const char* materialCall);
+
+// Writes "glColor4f( r, g, b, a );" for `rgb` with alpha 1 - currentTransparency.
+void WriteColourWithCurrentAlpha(Conversion& conv, const float* rgb);
+
+// Writes the shininess line for `shininess` (0-1) as GL's exponent (0-128).
 void WriteShininess(Conversion& conv, float shininess);

@@ -54,7 +54,7 @@ void WriteSourceOpening(Conversion& conv, OutputFile& out) {
         out.write("\tglColorMaterial( GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE );\n");
         out.write("\tglEnable( GL_COLOR_MATERIAL );\n");
     }
-    out.write("\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2 );\n");
+    out.write("\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 25.6 );\n");
     out.write("\t/* Setup some required defaults for rendering. */\n\n");
 }
 

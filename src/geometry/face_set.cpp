@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "appearance/material_step.h"
+#include "appearance/material_writes.h"
 #include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "base/thread_pool.h"
@@ -204,21 +205,23 @@ bool StepsPerCorner(std::int16_t binding) {
 void StepFaceMaterial(Conversion& conv, const SetLists& lists, std::int32_t f) {
     const std::int16_t binding = conv.object.materialBinding;
     if (binding == BINDING_PER_PART || binding == BINDING_PER_FACE) {
-        MaterialStep(conv);
+        MaterialStep(conv, StepBlending::DECIDED_FOR_SET);
     } else if (binding == BINDING_PER_PART_INDEXED || binding == BINDING_PER_FACE_INDEXED) {
         if (lists.materialIndex.has(f)) SetMaterialCursors(conv, lists.materialIndex[f]);
-        MaterialStep(conv);
+        MaterialStep(conv, StepBlending::DECIDED_FOR_SET);
     }
 }
 
-// Steps the material where the binding asks for one per corner.
+// Steps the material where the binding asks for one per corner; a corner
+// past the end of materialIndex takes the material its point index names.
 void StepCornerMaterial(Conversion& conv, const SetLists& lists, std::int32_t position) {
     const std::int16_t binding = conv.object.materialBinding;
     if (binding == BINDING_PER_VERTEX) {
-        MaterialStep(conv);
+        MaterialStep(conv, StepBlending::DECIDED_FOR_SET);
     } else if (binding == BINDING_PER_VERTEX_INDEXED) {
-        if (lists.materialIndex.has(position)) SetMaterialCursors(conv, lists.materialIndex[position]);
-        MaterialStep(conv);
+        const IndexView& index = lists.materialIndex.has(position) ? lists.materialIndex : lists.coordIndex;
+        SetMaterialCursors(conv, index[position]);
+        MaterialStep(conv, StepBlending::DECIDED_FOR_SET);
     }
 }
 
@@ -377,6 +380,7 @@ void WriteFacesInParts(Conversion& conv, const SetLists& lists, SetTexts& texts,
 
 int WriteFaceSet(Conversion& conv) {
     SetMaterialCursors(conv, 0);
+    if (StepsMaterials(conv.object.materialBinding)) DecideSetBlending(conv);
     const SetLists lists = CurrentSetLists(conv);
     SetTexts texts;
     PrepareSetTexts(texts, lists, lists.coordIndex.size, Precision(conv));
@@ -388,7 +392,7 @@ int WriteFaceSet(Conversion& conv) {
         }
     }
     if (conv.object.materialBinding == BINDING_OVERALL || conv.object.materialBinding == BINDING_DEFAULT)
-        MaterialStep(conv);
+        MaterialStep(conv, StepBlending::FOLLOW_ENTRY);
 
     OutputFile* code = conv.object.codeOut;
     const bool parallel = code && code->isOpen() && conv.pool.threads() > 1 && FixedFormatterFor(Precision(conv)) &&

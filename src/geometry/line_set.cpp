@@ -1,8 +1,11 @@
 // The line set writer: one line strip per polyline, drawn in line polygon
-// mode. Vertices form parts of two counted across the whole set.
+// mode. Vertices form parts of two counted across the whole set. A set
+// without normals is drawn unlit, in colours instead of materials: lit lines
+// without normals come out black or lit from nowhere.
 #include <cstdint>
 
 #include "appearance/material_step.h"
+#include "appearance/material_writes.h"
 #include "conversion/conversion.h"
 #include "conversion/code_writer.h"
 #include "geometry/indexed_set.h"
@@ -10,6 +13,9 @@
 #include "geometry/set_views.h"
 
 namespace {
+// True when the set has no normals: drawn unlit, no normal line written.
+bool Unlit(const SetLists& lists) { return lists.normals.size == 0; }
+
 void WriteNormalOrDefault(Conversion& conv, const float* normal) {
     if (normal) {
         WriteNormalLine(conv, normal);
@@ -18,54 +24,94 @@ void WriteNormalOrDefault(Conversion& conv, const float* normal) {
     }
 }
 
+// One material step of the set: the material lines, or the colour line when
+// the set is unlit.
+void Step(Conversion& conv, const SetLists& lists) {
+    if (Unlit(lists)) {
+        UnlitColourStep(conv);
+    } else {
+        MaterialStep(conv, StepBlending::DECIDED_FOR_SET);
+    }
+}
+
 // Steps the material for a binding of this granularity (`ordered` stepping
-// through the lists, `indexed` through materialIndex entry i).
-void StepMaterial(Conversion& conv, std::int16_t ordered, std::int16_t indexed, const IndexView& materialIndex, std::int32_t i) {
+// through the lists, `indexed` through materialIndex entry i, or the point
+// index `fallback` names when materialIndex has no entry i and fallback is
+// given).
+void StepMaterial(Conversion& conv, const SetLists& lists, std::int16_t ordered, std::int16_t indexed, std::int32_t i,
+                  const std::int32_t* fallback = nullptr) {
     const std::int16_t binding = conv.object.materialBinding;
     if (binding == ordered) {
-        MaterialStep(conv);
+        Step(conv, lists);
     } else if (binding == indexed) {
-        if (materialIndex.has(i)) SetMaterialCursors(conv, materialIndex[i]);
-        MaterialStep(conv);
+        if (lists.materialIndex.has(i)) {
+            SetMaterialCursors(conv, lists.materialIndex[i]);
+        } else if (fallback) {
+            SetMaterialCursors(conv, *fallback);
+        }
+        Step(conv, lists);
     }
+}
+
+// Writes a normal unless the set is unlit.
+void WriteSetNormal(Conversion& conv, const SetLists& lists, const float* normal) {
+    if (!Unlit(lists)) WriteNormalOrDefault(conv, normal);
 }
 
 // What a polyline gets when its strip opens: per-face normal and material.
 void StartPolyline(Conversion& conv, const SetLists& lists, std::int32_t s) {
     const std::int16_t binding = conv.object.normalBinding;
-    if (binding == BINDING_PER_FACE) WriteNormalOrDefault(conv, lists.normals.find(s));
-    if (binding == BINDING_PER_FACE_INDEXED) WriteNormalOrDefault(conv, IndexedNormal(lists, lists.normalIndex, s, s));
-    StepMaterial(conv, BINDING_PER_FACE, BINDING_PER_FACE_INDEXED, lists.materialIndex, s);
+    if (binding == BINDING_PER_FACE) WriteSetNormal(conv, lists, lists.normals.find(s));
+    if (binding == BINDING_PER_FACE_INDEXED) WriteSetNormal(conv, lists, IndexedNormal(lists, lists.normalIndex, s, s));
+    StepMaterial(conv, lists, BINDING_PER_FACE, BINDING_PER_FACE_INDEXED, s);
 }
 
 // What the first vertex of a part of two gets: per-part normal and material.
 void StartPart(Conversion& conv, const SetLists& lists, std::int32_t p) {
     const std::int16_t binding = conv.object.normalBinding;
-    if (binding == BINDING_PER_PART) WriteNormalOrDefault(conv, lists.normals.find(p));
-    if (binding == BINDING_PER_PART_INDEXED) WriteNormalOrDefault(conv, IndexedNormal(lists, lists.normalIndex, p, p));
-    StepMaterial(conv, BINDING_PER_PART, BINDING_PER_PART_INDEXED, lists.materialIndex, p);
+    if (binding == BINDING_PER_PART) WriteSetNormal(conv, lists, lists.normals.find(p));
+    if (binding == BINDING_PER_PART_INDEXED) WriteSetNormal(conv, lists, IndexedNormal(lists, lists.normalIndex, p, p));
+    StepMaterial(conv, lists, BINDING_PER_PART, BINDING_PER_PART_INDEXED, p);
 }
 
-// The normal, material and vertex of the vertex at `position`.
+// The normal, material and vertex of the vertex at `position`; per vertex
+// indexed, a vertex past the end of materialIndex takes the material its
+// point index names.
 void WriteLineVertex(Conversion& conv, const SetLists& lists, SetTexts& texts, std::int32_t position, std::int32_t v) {
     const std::int16_t binding = conv.object.normalBinding;
-    if (binding == BINDING_PER_VERTEX) WriteNormalOrDefault(conv, lists.normals.find(v));
+    if (binding == BINDING_PER_VERTEX) WriteSetNormal(conv, lists, lists.normals.find(v));
     if (binding == BINDING_PER_VERTEX_INDEXED || binding == BINDING_DEFAULT)
-        WriteNormalOrDefault(conv, IndexedNormal(lists, lists.normalIndex, position, v));
-    StepMaterial(conv, BINDING_PER_VERTEX, BINDING_PER_VERTEX_INDEXED, lists.materialIndex, position);
-    WriteVertexLine(conv, texts, PointOrOrigin(lists.points, lists.coordIndex[position]));
+        WriteSetNormal(conv, lists, IndexedNormal(lists, lists.normalIndex, position, v));
+    const std::int32_t point = lists.coordIndex[position];
+    StepMaterial(conv, lists, BINDING_PER_VERTEX, BINDING_PER_VERTEX_INDEXED, position, &point);
+    WriteVertexLine(conv, texts, PointOrOrigin(lists.points, point));
+}
+
+// The one colour of an unlit set that steps nothing.
+void WriteUnsteppedColour(Conversion& conv) {
+    const ObjectState& o = conv.object;
+    WriteColourWithCurrentAlpha(conv, conv.settings.glColor == 1 ? o.currentColor : o.currentDiffuse);
 }
 }  // namespace
 
 int WriteLineSet(Conversion& conv) {
     SetMaterialCursors(conv, 0);
     const SetLists lists = CurrentSetLists(conv);
+    const bool unlit = Unlit(lists);
+    const bool steps = StepsMaterials(conv.object.materialBinding);
     SetTexts texts;
     PrepareSetTexts(texts, lists, lists.coordIndex.size, Precision(conv));
+    if (unlit) WriteIndented(conv, "glDisable( GL_LIGHTING );\n");
+    if (steps) DecideSetBlending(conv);
     WriteIndented(conv, "glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );\n");
-    if (conv.object.normalBinding == BINDING_OVERALL) WriteNormalOrDefault(conv, lists.normals.find(0));
-    if (conv.object.materialBinding == BINDING_OVERALL || conv.object.materialBinding == BINDING_DEFAULT)
-        MaterialStep(conv);
+    if (conv.object.normalBinding == BINDING_OVERALL) WriteSetNormal(conv, lists, lists.normals.find(0));
+    if (!steps) {
+        if (unlit) {
+            WriteUnsteppedColour(conv);
+        } else {
+            MaterialStep(conv, StepBlending::FOLLOW_ENTRY);
+        }
+    }
 
     bool open = false;
     bool partStart = true;  // the next vertex is the first of a part
@@ -93,5 +139,6 @@ int WriteLineSet(Conversion& conv) {
     }
     if (open) WriteEndLine(conv);
     WriteIndented(conv, "glPolygonMode( GL_FRONT_AND_BACK, GL_FILL );\n");
+    if (unlit) WriteIndented(conv, "glEnable( GL_LIGHTING );\n");
     return 0;
 }

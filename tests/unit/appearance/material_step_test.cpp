@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "appearance/material_step.h"
+#include "appearance/material_writes.h"
 #include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "scene_text.h"
@@ -29,6 +31,23 @@ std::string Diffuse(const char* values) {
 
 std::string Shininess(const char* value) {
     return std::string("\t\t\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, ") + value + " );\n";
+}
+
+// What `run` writes at depth 0 on a fresh conversion state, and the
+// blendEnabled it leaves.
+struct Written {
+    std::string text;
+    std::int16_t blendEnabled;
+};
+
+Written CodeOf(const std::function<void(Conversion&)>& run) {
+    Conversion conv(1);
+    OutputFile out;
+    out.createInMemory();
+    conv.object.codeOut = &out;
+    conv.object.depth = 0;
+    run(conv);
+    return Written{std::string(out.text()), conv.object.blendEnabled};
 }
 }  // namespace
 
@@ -57,8 +76,8 @@ TEST(MaterialStep, ListsWrapIndependently) {
     const std::string green = Diffuse("__m[0] = 0.0;\t__m[1] = 1.0;\t__m[2] = 0.0;\t__m[3] = 1.0;");
     const std::string blue = Diffuse("__m[0] = 0.0;\t__m[1] = 0.0;\t__m[2] = 1.0;\t__m[3] = 1.0;");
     EXPECT_EQ(FaceSteps("Material { diffuseColor [ 1 0 0, 0 1 0, 0 0 1 ] shininess [ 0.1, 0.2 ] }", "PRECISION 1\n"),
-              (std::vector<std::string>{"", green + Shininess("0.2"), blue + Shininess("0.1"), red + Shininess("0.2"),
-                                        green + Shininess("0.1"), blue + Shininess("0.2")}));
+              (std::vector<std::string>{"", green + Shininess("25.6"), blue + Shininess("12.8"), red + Shininess("25.6"),
+                                        green + Shininess("12.8"), blue + Shininess("25.6")}));
 }
 
 TEST(MaterialStep, EqualConsecutiveEntriesWriteNothing) {
@@ -66,14 +85,57 @@ TEST(MaterialStep, EqualConsecutiveEntriesWriteNothing) {
               std::vector<std::string>(6));
 }
 
-// Blending follows the stepped transparency; a colour that differs only in
-// alpha is not written again.
-TEST(MaterialStep, TransparencySwitchesBlendingPerFace) {
-    const std::string on =
-        "\t\t\tglEnable( GL_BLEND );\n\t\t\tglBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );\n";
-    const std::string off = "\t\t\tglDisable( GL_BLEND );\n";
-    EXPECT_EQ(FaceSteps("Material { diffuseColor 1 0 0 transparency [ 0, 0.5 ] }", "PRECISION 1\n"),
-              (std::vector<std::string>{"", on, off, on, off, on}));
+// Blending is decided once, before the shape's first line, from the whole
+// transparency list: no step writes a blend line (GL refuses them inside the
+// box's bracket), and a colour that differs only in alpha is not written again.
+TEST(MaterialStep, TransparencyListDecidesBlendingOnceBeforeTheShape) {
+    const std::string on = "\tglEnable( GL_BLEND );\n\tglBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );\n";
+    const std::string box = "\n\t/* Draw a box";
+    struct Case {
+        const char* transparency;
+        std::string before;  // between the Material node's lines and the box
+    };
+    const Case cases[] = {{"[ 0, 0.5 ]", on}, {"[ 0, -0 ]", ""}, {"[ 0.5, 0 ]", ""}};
+    for (const Case& c : cases) {
+        const std::string material = std::string("Material { diffuseColor 1 0 0 transparency ") + c.transparency + " }";
+        const std::string alone = BodyOf(material, "PRECISION 1\nDIFFUSE 0\n");
+        const std::string body =
+            BodyOf(material + "\nMaterialBinding { value PER_FACE }\nCube { }", "PRECISION 1\nDIFFUSE 0\n");
+        ASSERT_EQ(body.rfind(alone, 0), 0u) << body;
+        EXPECT_EQ(body.substr(alone.size(), body.find(box) - alone.size()), c.before) << c.transparency;
+        EXPECT_EQ(Occurrences(body, "GL_BLEND"), Occurrences(alone + c.before, "GL_BLEND")) << body;
+    }
+}
+
+// The decision itself: only the first transparencyCount entries count, -0
+// counts as zero, and a line is written only when blendEnabled changes.
+TEST(MaterialStep, SetBlendingDecision) {
+    struct Case {
+        std::vector<float> list;
+        std::int32_t count;
+        std::int16_t blendBefore;
+        const char* text;
+        std::int16_t blendAfter;
+    };
+    const char* on = "glEnable( GL_BLEND );\nglBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );\n";
+    const Case cases[] = {
+        {{0.0f, 0.5f}, 2, 0, on, 1},
+        {{0.0f, 0.5f}, 2, 1, "", 1},
+        {{0.0f, 0.5f}, 1, 0, "", 0},
+        {{0.0f, 0.5f}, 1, 1, "glDisable( GL_BLEND );\n", 0},
+        {{-0.0f, -0.0f}, 2, 1, "glDisable( GL_BLEND );\n", 0},
+        {{0.5f}, 0, 1, "", 1},
+    };
+    for (const Case& c : cases) {
+        const Written written = CodeOf([&c](Conversion& conv) {
+            conv.object.transparencyList.assign(c.list.data(), c.list.size());
+            conv.object.transparencyCount = c.count;
+            conv.object.blendEnabled = c.blendBefore;
+            DecideSetBlending(conv);
+        });
+        EXPECT_EQ(written.text, c.text) << c.count << " " << c.blendBefore;
+        EXPECT_EQ(written.blendEnabled, c.blendAfter) << c.count << " " << c.blendBefore;
+    }
 }
 
 // Colour-material mode: ambient and diffuse as glColor4f (compared with the
@@ -99,8 +161,8 @@ TEST(MaterialStep, ColourMaterialModeAndSpecularBeforeEmission) {
 TEST(MaterialStep, SwitchedOffComponentsAreNeverStepped) {
     EXPECT_EQ(FaceSteps("Material { diffuseColor [ 1 0 0, 0 1 0 ] shininess [ 0.1, 0.2 ] }",
                         "PRECISION 1\nDIFFUSE 0\n"),
-              (std::vector<std::string>{"", Shininess("0.2"), Shininess("0.1"), Shininess("0.2"), Shininess("0.1"),
-                                        Shininess("0.2")}));
+              (std::vector<std::string>{"", Shininess("25.6"), Shininess("12.8"), Shininess("25.6"), Shininess("12.8"),
+                                        Shininess("25.6")}));
 }
 
 // Cursors set out of range (a material index naming no entry, a negative
@@ -123,13 +185,13 @@ TEST(MaterialStep, CursorsOutOfRangeUseFirstEntry) {
     conv.object.codeOut = out;
 
     SetMaterialCursors(conv, 7);
-    MaterialStep(conv);  // red: 7 names no entry
+    MaterialStep(conv, StepBlending::FOLLOW_ENTRY);  // red: 7 names no entry
     EXPECT_EQ(conv.diffuseCursor, 1);
     EXPECT_EQ(conv.shininessCursor, 0);
     SetMaterialCursors(conv, -1);
-    MaterialStep(conv);  // red again: nothing
+    MaterialStep(conv, StepBlending::FOLLOW_ENTRY);  // red again: nothing
     SetMaterialCursors(conv, 1);
-    MaterialStep(conv);  // blue, and the cursor wraps
+    MaterialStep(conv, StepBlending::FOLLOW_ENTRY);  // blue, and the cursor wraps
     EXPECT_EQ(conv.diffuseCursor, 0);
     out->close();
 

@@ -41,7 +41,7 @@ TEST(Material, WritesEveryComponentInOrderAndEachSwitchRemovesItsOwn) {
         {"DIFFUSE", MaterialLines("__m[0] = 1.00;\t__m[1] = 0.00;\t__m[2] = 0.00;\t__m[3] = 0.50;", "GL_DIFFUSE")},
         {"EMISSIVE", MaterialLines("__m[0] = 0.00;\t__m[1] = 0.00;\t__m[2] = 1.00;\t__m[3] = 0.50;", "GL_EMISSION")},
         {"SPECULAR", MaterialLines("__m[0] = 0.10;\t__m[1] = 0.20;\t__m[2] = 0.30;\t__m[3] = 0.50;", "GL_SPECULAR")},
-        {"SHININESS", "\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.30 );\n"},
+        {"SHININESS", "\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 38.40 );\n"},
     };
     for (std::size_t off = 0; off < pieces.size(); ++off) {
         std::string config = "PRECISION 2\n";
@@ -62,22 +62,55 @@ TEST(Material, WithoutConfigurationOnlyBlendingIsWritten) {
 
 TEST(Material, TransparencySwitchesBlendingOnlyWhenItChanges) {
     EXPECT_EQ(BodyOf("Material { }", ""), "");
+    // Diffuse off: the alpha each transparency gives the diffuse colour is
+    // left out here.
     EXPECT_EQ(BodyOf("Material { transparency 0.5 }\n"
                      "Material { transparency 0.25 }\n"
                      "Material { transparency -0 }\n"
                      "Material { transparency 0 }\n"
                      "Material { transparency 1 }",
-                     ""),
+                     "DIFFUSE 0\n"),
               kBlendOn + kBlendOff + kBlendOn);
 }
 
 // Only entry 0 is written; lists named by an earlier node of the scope are
-// written again; unknown fields are skipped; shininess is not scaled.
+// written again; unknown fields are skipped; shininess is written as GL's
+// exponent, 128 times the value.
 TEST(Material, WritesFirstEntriesOfEveryListInScope) {
     const std::string green = MaterialLines("__m[0] = 0.0;\t__m[1] = 1.0;\t__m[2] = 0.0;\t__m[3] = 1.0;", "GL_DIFFUSE");
     EXPECT_EQ(BodyOf("Material { foo 1 2 3 diffuseColor [ 0 1 0, 0 0 1 ] }\nMaterial { shininess 0.5 }",
                      "PRECISION 1\n"),
-              green + green + "\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.5 );\n");
+              green + green + "\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 64.0 );\n");
+}
+
+// GL takes alpha from the diffuse colour: a transparency with no diffuse list
+// in scope writes the current diffuse colour with its alpha, where the
+// diffuse entry would stand.
+TEST(Material, TransparencyWithoutDiffuseListWritesTheCurrentDiffuseWithItsAlpha) {
+    struct Case {
+        const char* nodes;
+        const char* config;
+        std::string body;
+    };
+    const std::string ambient =
+        MaterialLines("__m[0] = 0.00;\t__m[1] = 0.00;\t__m[2] = 1.00;\t__m[3] = 0.50;", "GL_AMBIENT");
+    const std::string grey = MaterialLines("__m[0] = 0.80;\t__m[1] = 0.80;\t__m[2] = 0.80;\t__m[3] = 0.50;", "GL_DIFFUSE");
+    const std::string emissive =
+        MaterialLines("__m[0] = 1.00;\t__m[1] = 0.00;\t__m[2] = 0.00;\t__m[3] = 0.50;", "GL_EMISSION");
+    const Case cases[] = {
+        {"Material { emissiveColor 1 0 0 ambientColor 0 0 1 transparency 0.5 }", "PRECISION 2\n",
+         kBlendOn + ambient + grey + emissive},
+        {"Material { transparency 0.5 }", "PRECISION 2\nGL_COLOR 1\n", kBlendOn + "\tglColor4f( 0.80, 0.80, 0.80, 0.50 );\n"},
+        // A transparency in force from an earlier node counts too.
+        {"Material { transparency 0.5 }\nMaterial { shininess 0.5 }", "PRECISION 2\n",
+         kBlendOn + grey + grey + "\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 64.00 );\n"},
+        {"Material { transparency -0 }", "PRECISION 2\n", ""},
+        {"Material { transparency 0.5 }", "PRECISION 2\nDIFFUSE 0\n", kBlendOn},
+        {"Material { diffuseColor 1 0 0 }\nMaterial { transparency 0.5 }", "PRECISION 2\n",
+         MaterialLines("__m[0] = 1.00;\t__m[1] = 0.00;\t__m[2] = 0.00;\t__m[3] = 1.00;", "GL_DIFFUSE") + kBlendOn +
+             MaterialLines("__m[0] = 1.00;\t__m[1] = 0.00;\t__m[2] = 0.00;\t__m[3] = 0.50;", "GL_DIFFUSE")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BodyOf(c.nodes, c.config), c.body) << c.nodes << "\n" << c.config;
 }
 
 TEST(Material, ColourListEndingInsideAnEntryReadsMissingComponentsAsZero) {
@@ -97,7 +130,7 @@ TEST(Material, ColourMaterialModeWritesCurrentColour) {
               "\tglColor4f( 1.00, 0.00, 0.00, 1.00 );\n" +
                   MaterialLines("__m[0] = 0.00;\t__m[1] = 0.00;\t__m[2] = 1.00;\t__m[3] = 1.00;", "GL_EMISSION") +
                   MaterialLines("__m[0] = 0.10;\t__m[1] = 0.20;\t__m[2] = 0.30;\t__m[3] = 1.00;", "GL_SPECULAR") +
-                  "\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.30 );\n");
+                  "\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 38.40 );\n");
     EXPECT_EQ(BodyOf("Material { diffuseColor 1 0 0 }\nMaterial { emissiveColor 0 0 1 }", config),
               "\tglColor4f( 1.00, 0.00, 0.00, 1.00 );\n" +
                   MaterialLines("__m[0] = 0.00;\t__m[1] = 0.00;\t__m[2] = 1.00;\t__m[3] = 1.00;", "GL_EMISSION"));
@@ -115,7 +148,7 @@ TEST(Material, WrittenAlphaIsStoredInTheList) {
     EXPECT_EQ(BodyOf("Material { diffuseColor 1 0 0 transparency 0.5 }\nMaterial { shininess 0.25 }",
                      "PRECISION 2\nGL_COLOR 1\n"),
               kBlendOn + "\tglColor4f( 1.00, 0.00, 0.00, 0.50 );\n" +
-                  "\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.25 );\n");
+                  "\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 32.00 );\n");
 }
 
 // A Separator's body edits its own copy: the alpha stored inside it is gone
@@ -128,7 +161,7 @@ TEST(Material, AlphaStoredInsideSeparatorDoesNotReachEnclosingLists) {
         "PRECISION 2\nGL_COLOR 1\n");
     EXPECT_EQ(Occurrences(body, "\tglColor4f( 1.00, 0.00, 0.00, 1.00 );\n"), 1) << body;
     EXPECT_EQ(Occurrences(body, "\t\tglColor4f( 1.00, 0.00, 0.00, 0.50 );\n"), 1) << body;
-    const std::string tail = "\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.25 );\n";
+    const std::string tail = "\tglMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 32.00 );\n";
     ASSERT_GE(body.size(), tail.size());
     EXPECT_EQ(body.substr(body.size() - tail.size()), tail);
     EXPECT_LT(body.rfind("glColor4f"), body.rfind("glPopMatrix")) << body;

@@ -35,7 +35,8 @@ std::string Mesh(int faces, int points, const std::string& extra, const std::str
 }
 
 // The end of a coordIndex list followed by a materialIndex list of `count`
-// entries (some beyond the materials).
+// entries (some beyond the materials; corners past its end take their point
+// index).
 std::string MaterialIndex(int count) {
     std::string text = " ] materialIndex [ ";
     for (int k = 0; k < count; ++k) text += std::to_string(k * 7 % 4) + " ";
@@ -68,7 +69,8 @@ TEST(FaceParts, SeveralThreadsWriteWhatOneThreadWrites) {
         {"ends on a broken face", Mesh(15000, 5000, "", " -1 -1 4 5 6"), ""},
         {"long texts", Mesh(10000, 3000, "Scale { scaleFactor 1 1 1 }\n", ""), "PRECISION 12\n"},
         // The material steps run in order on one thread; the parts write
-        // what each step wrote (only what changed, blending on and off).
+        // what each step wrote (only what changed; blending is decided once,
+        // before the set).
         {"material per face",
          Mesh(12000, 4000,
               "Material { diffuseColor [ 1 0 0, 0 1 0, 0 0 1 ] transparency [ 0, 0.5 ] shininess [ 0.1 0.2 0.3 0.4 ] }\n"

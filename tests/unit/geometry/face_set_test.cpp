@@ -155,11 +155,16 @@ TEST(FaceSet, MaterialBindings) {
         {"PER_VERTEX", "", "0 1 2 -1 0 2 1",
          "TRIANGLES | v 0 0 0 | " + green + " | v 1 0 0 | " + blue + " | v 0 1 0 | " + red + " | v 0 0 0 | " +
              green + " | v 0 1 0 | " + blue + " | v 1 0 0 | end"},
-        // Indexed by position (the -1 at position 3 has an entry too); position
-        // 5 is beyond the list and steps on from entry 0.
+        // Indexed by position (the -1 at position 3 has an entry too);
+        // positions 5 and 6 are beyond the list and take the entry their
+        // point index names.
         {"PER_VERTEX_INDEXED", "materialIndex [ 2 2 1 7 0 ]", "0 1 2 -1 0 2 1",
          "TRIANGLES | " + blue + " | v 0 0 0 | v 1 0 0 | " + green + " | v 0 1 0 | " + red + " | v 0 0 0 | " +
-             green + " | v 0 1 0 | " + blue + " | v 1 0 0 | end"},
+             blue + " | v 0 1 0 | " + green + " | v 1 0 0 | end"},
+        // Without materialIndex every corner takes its point's entry.
+        {"PER_VERTEX_INDEXED", "", "0 1 2 -1 2 1 0",
+         "TRIANGLES | v 0 0 0 | " + green + " | v 1 0 0 | " + blue + " | v 0 1 0 | v 0 1 0 | " + green +
+             " | v 1 0 0 | " + red + " | v 0 0 0 | end"},
         {"OVERALL", "", "0 1 2 -1 0 2 1", "TRIANGLES | " + kA + " | " + kB + " | end"},
         {"DEFAULT", "", "0 1 2 -1 0 2 1", "TRIANGLES | " + kA + " | " + kB + " | end"},
     };
@@ -205,8 +210,8 @@ TEST(FaceSet, IndexListsAreKeptBetweenSets) {
     EXPECT_EQ(FaceOutline("IndexedFaceSet { coordIndex [ 0 1 2 ] }\nIndexedFaceSet { }"), triangle + " | " + triangle);
     EXPECT_EQ(FaceOutline("IndexedFaceSet coordIndex [ 0 1 2 ] { }"), triangle);
     EXPECT_EQ(FaceOutline("IndexedLineSet { coordIndex [ 0 1 2 ] }\nIndexedFaceSet { }"),
-              "mode LINE | LINE_STRIP | n 0.0 0.0 1.0 | v 0 0 0 | n 0.0 0.0 1.0 | v 1 0 0 | n 0.0 0.0 1.0 | "
-              "v 0 1 0 | end | mode FILL | " + triangle);
+              "off LIGHTING | mode LINE | c 1 1 1 1 | LINE_STRIP | v 0 0 0 | v 1 0 0 | v 0 1 0 | end | mode FILL | "
+              "on LIGHTING | " + triangle);
 }
 
 TEST_F(GeometryHandlerTest, FaceSetReadingMessages) {

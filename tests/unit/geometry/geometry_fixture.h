@@ -39,10 +39,12 @@ inline int CountOf(const std::string& text, const std::string& part) {
 // comparing sequences of calls: tabs dropped, "glBegin( GL_TRIANGLES );"
 // becomes "TRIANGLES", "glEnd();" "end", "glNormal3f( 0, 0, 1 );" "n 0 0 1",
 // glVertex3f "v ...", glTexCoord2f "t ...", the __m line "m r g b a" and its
-// material call the parameter's name ("DIFFUSE"), glPolygonMode "mode LINE".
+// material call the parameter's name ("DIFFUSE"), glPolygonMode "mode LINE",
+// glColor4f "c r g b a", glDisable and glEnable "off LIGHTING", "on BLEND".
 inline std::string Outline(const std::string& body) {
     static const char* const kShorter[][2] = {
         {"glBegin( GL_", ""},   {"glEnd();", "end"},       {"glNormal3f( ", "n "},
+        {"glColor4f( ", "c "},  {"glDisable( GL_", "off "}, {"glEnable( GL_", "on "},
         {"glVertex3f( ", "v "}, {"glTexCoord2f( ", "t "},  {"glMaterialfv( GL_FRONT_AND_BACK, GL_", ""},
         {"glPolygonMode( GL_FRONT_AND_BACK, GL_", "mode "},
         {", __m );", ""},       {"__m[0] = ", "m "},       {";\t__m[1] = ", " "},

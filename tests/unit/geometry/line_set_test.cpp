@@ -13,47 +13,48 @@ const std::string kDefault = "n 0.0 0.0 1.0";
 std::string LineOutline(const std::string& nodes) { return Outline(GeometryBody(kPoints + nodes, kNoDecimals)); }
 }  // namespace
 
+// Without normals the set is drawn unlit: no normal lines, one colour.
 TEST(LineSet, TwoPolylinesExample) {
     ConversionRun run = RunConversion(GeometryScene(std::string(kPoints) +
                                                     "IndexedLineSet { coordIndex [ 0, 1, 2, -1, 3, 4 ] }"));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    const std::string normal = "\t\tglNormal3f( 0.0, 0.0, 1.0 );\n";
     EXPECT_EQ(DrawingBody(run),
+              "\tglDisable( GL_LIGHTING );\n"
               "\tglPolygonMode( GL_FRONT_AND_BACK, GL_LINE );\n"
-              "\tglBegin( GL_LINE_STRIP );\n" +
-                  normal + "\t\tglVertex3f( 0.0000, 0.0000, 0.0000 );\n" + normal +
-                  "\t\tglVertex3f( 1.0000, 0.0000, 0.0000 );\n" + normal +
-                  "\t\tglVertex3f( 0.0000, 1.0000, 0.0000 );\n"
-                  "\tglEnd();\n"
-                  "\tglBegin( GL_LINE_STRIP );\n" +
-                  normal + "\t\tglVertex3f( 1.0000, 1.0000, 0.0000 );\n" + normal +
-                  "\t\tglVertex3f( 2.0000, 0.0000, 0.0000 );\n"
-                  "\tglEnd();\n"
-                  "\tglPolygonMode( GL_FRONT_AND_BACK, GL_FILL );\n");
+              "\tglColor4f( 0.8000, 0.8000, 0.8000, 1.0000 );\n"
+              "\tglBegin( GL_LINE_STRIP );\n"
+              "\t\tglVertex3f( 0.0000, 0.0000, 0.0000 );\n"
+              "\t\tglVertex3f( 1.0000, 0.0000, 0.0000 );\n"
+              "\t\tglVertex3f( 0.0000, 1.0000, 0.0000 );\n"
+              "\tglEnd();\n"
+              "\tglBegin( GL_LINE_STRIP );\n"
+              "\t\tglVertex3f( 1.0000, 1.0000, 0.0000 );\n"
+              "\t\tglVertex3f( 2.0000, 0.0000, 0.0000 );\n"
+              "\tglEnd();\n"
+              "\tglPolygonMode( GL_FRONT_AND_BACK, GL_FILL );\n"
+              "\tglEnable( GL_LIGHTING );\n");
 }
 
 TEST(LineSet, PolylineEnds) {
     struct Case {
         const char* coordIndex;
-        std::string outline;
+        std::string outline;  // between the colour line and the closing polygon mode
     };
-    const std::string v0 = kDefault + " | v 0 0 0";
-    const std::string v1 = kDefault + " | v 1 0 0";
-    const std::string v2 = kDefault + " | v 0 1 0";
     const Case cases[] = {
-        {"0 1 2", "mode LINE | LINE_STRIP | " + v0 + " | " + v1 + " | " + v2 + " | end | mode FILL"},
-        {"-1 0 1", "mode LINE | LINE_STRIP | end | LINE_STRIP | " + v0 + " | " + v1 + " | end | mode FILL"},
-        {"0 1 -1 -1 2 -1", "mode LINE | LINE_STRIP | " + v0 + " | " + v1 + " | end | LINE_STRIP | end | LINE_STRIP | " +
-                               v2 + " | end | mode FILL"},
-        {"", "mode LINE | mode FILL"},
+        {"0 1 2", "LINE_STRIP | v 0 0 0 | v 1 0 0 | v 0 1 0 | end"},
+        {"-1 0 1", "LINE_STRIP | end | LINE_STRIP | v 0 0 0 | v 1 0 0 | end"},
+        {"0 1 -1 -1 2 -1", "LINE_STRIP | v 0 0 0 | v 1 0 0 | end | LINE_STRIP | end | LINE_STRIP | v 0 1 0 | end"},
         // Point numbers that name no point draw the origin.
-        {"9 -3", "mode LINE | LINE_STRIP | " + v0 + " | " + v0 + " | end | mode FILL"},
+        {"9 -3", "LINE_STRIP | v 0 0 0 | v 0 0 0 | end"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LineOutline(std::string("IndexedLineSet { coordIndex [ ") + c.coordIndex + " ] }"), c.outline)
+        EXPECT_EQ(LineOutline(std::string("IndexedLineSet { coordIndex [ ") + c.coordIndex + " ] }"),
+                  "off LIGHTING | mode LINE | c 1 1 1 1 | " + c.outline + " | mode FILL | on LIGHTING")
             << c.coordIndex;
     }
+    EXPECT_EQ(LineOutline("IndexedLineSet { coordIndex [ ] }"),
+              "off LIGHTING | mode LINE | c 1 1 1 1 | mode FILL | on LIGHTING");
 }
 
 TEST(LineSet, NormalBindings) {
@@ -97,8 +98,8 @@ TEST(LineSet, NormalBindings) {
                   "mode LINE | " + c.outline + " | mode FILL")
             << c.binding;
     }
-    EXPECT_EQ(LineOutline("NormalBinding { value OVERALL }\nIndexedLineSet { coordIndex [ 0 1 ] }"),
-              "mode LINE | " + kDefault + " | LINE_STRIP | v 0 0 0 | v 1 0 0 | end | mode FILL");
+    EXPECT_EQ(LineOutline(kTwoNormals + "NormalBinding { value OVERALL }\nIndexedLineSet { coordIndex [ 0 1 ] }"),
+              "mode LINE | n 1 0 0 | LINE_STRIP | v 0 0 0 | v 1 0 0 | end | mode FILL");
 }
 
 TEST(LineSet, MaterialBindings) {
@@ -125,23 +126,70 @@ TEST(LineSet, MaterialBindings) {
         {"PER_VERTEX", "coordIndex [ 0 1 -1 2 3 ]",
          "LINE_STRIP | v 0 0 0 | " + green + " | v 1 0 0 | end | LINE_STRIP | " + blue + " | v 0 1 0 | " + red +
              " | v 1 1 0 | end"},
+        // Past the end of materialIndex a vertex takes the entry its point
+        // index names (3 names none: entry 0).
         {"PER_VERTEX_INDEXED", "coordIndex [ 0 1 -1 2 3 ] materialIndex [ 2 2 0 1 ]",
-         "LINE_STRIP | " + blue + " | v 0 0 0 | v 1 0 0 | end | LINE_STRIP | " + green + " | v 0 1 0 | " + blue +
+         "LINE_STRIP | " + blue + " | v 0 0 0 | v 1 0 0 | end | LINE_STRIP | " + green + " | v 0 1 0 | " + red +
              " | v 1 1 0 | end"},
+        {"PER_VERTEX_INDEXED", "coordIndex [ 2 1 0 ]",
+         "LINE_STRIP | " + blue + " | v 0 1 0 | " + green + " | v 1 0 0 | " + red + " | v 0 0 0 | end"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LineOutline(std::string("Material { diffuseColor [ 1 0 0, 0 1 0, 0 0 1 ] }\n"
-                                          "NormalBinding { value OVERALL }\nMaterialBinding { value ") +
-                              c.binding + " }\nIndexedLineSet { " + c.fields + " }"),
-                  red + " | mode LINE | " + kDefault + " | " + c.outline + " | mode FILL")
+        EXPECT_EQ(LineOutline(std::string("Material { diffuseColor [ 1 0 0, 0 1 0, 0 0 1 ] }\n") + kTwoNormals +
+                              "NormalBinding { value OVERALL }\nMaterialBinding { value " + c.binding +
+                              " }\nIndexedLineSet { " + c.fields + " }"),
+                  red + " | mode LINE | n 1 0 0 | " + c.outline + " | mode FILL")
             << c.binding;
     }
 }
 
 TEST(LineSet, DrawsTheFaceSetsIndexList) {
-    EXPECT_EQ(LineOutline("NormalBinding { value OVERALL }\n"
+    EXPECT_EQ(LineOutline(kTwoNormals + "NormalBinding { value OVERALL }\n"
                           "IndexedFaceSet { coordIndex [ 0 1 2 -1 0 2 1 ] }\nIndexedLineSet { }"),
-              kDefault + " | TRIANGLES | v 0 0 0 | v 1 0 0 | v 0 1 0 | v 0 0 0 | v 0 1 0 | v 1 0 0 | end | "
-              "mode LINE | " + kDefault + " | LINE_STRIP | v 0 0 0 | v 1 0 0 | v 0 1 0 | end | "
+              "n 1 0 0 | TRIANGLES | v 0 0 0 | v 1 0 0 | v 0 1 0 | v 0 0 0 | v 0 1 0 | v 1 0 0 | end | "
+              "mode LINE | n 1 0 0 | LINE_STRIP | v 0 0 0 | v 1 0 0 | v 0 1 0 | end | "
               "LINE_STRIP | v 0 0 0 | v 0 1 0 | v 1 0 0 | end | mode FILL");
+}
+
+// Without normals every material step writes the one colour line, changed or
+// not; a set that steps nothing writes it once before its first strip.
+// Lighting goes off before the blending decided once for the whole set.
+TEST(LineSet, UnlitSetsWriteColoursInsteadOfMaterials) {
+    struct Case {
+        const char* config;
+        const char* nodes;
+        std::string outline;
+    };
+    const std::string red = "m 1.0 0.0 0.0 1.0 | DIFFUSE | ";  // the Material node's first entry
+    const std::string blendOn = "on BLEND | glBlendFunc( GL_SRC_ALPHA GL_ONE_MINUS_SRC_ALPHA | ";
+    const std::string v0 = "v 0.0 0.0 0.0", v1 = "v 1.0 0.0 0.0", v2 = "v 0.0 1.0 0.0";
+    const std::string lineEnd = "end | mode FILL | on LIGHTING";
+    const Case cases[] = {
+        {"", "MaterialBinding { value PER_VERTEX }\nIndexedLineSet { coordIndex [ 0 1 2 ] }",
+         red + "off LIGHTING | mode LINE | LINE_STRIP | c 1.0 0.0 0.0 1.0 | " + v0 + " | c 1.0 0.0 0.0 1.0 | " + v1 +
+             " | c 0.0 1.0 0.0 1.0 | " + v2 + " | " + lineEnd},
+        // The diffuse list switched off: the current diffuse colour at every step.
+        {"DIFFUSE 0\n", "MaterialBinding { value PER_FACE }\nIndexedLineSet { coordIndex [ 0 1 -1 2 ] }",
+         "off LIGHTING | mode LINE | LINE_STRIP | c 0.8 0.8 0.8 1.0 | " + v0 + " | " + v1 +
+             " | end | LINE_STRIP | c 0.8 0.8 0.8 1.0 | " + v2 + " | " + lineEnd},
+        {"", "Material { transparency [ 0, 0.5 ] }\nMaterialBinding { value PER_FACE }\n"
+             "IndexedLineSet { coordIndex [ 0 1 -1 2 ] }",
+         red + red + "off LIGHTING | " + blendOn + "mode LINE | LINE_STRIP | c 1.0 0.0 0.0 1.0 | " +
+             v0 + " | " + v1 + " | end | LINE_STRIP | c 1.0 0.0 0.0 0.5 | " + v2 + " | " + lineEnd},
+        {"", "Material { transparency 0.5 }\nIndexedLineSet { coordIndex [ 0 1 ] }",
+         red + blendOn + "m 1.0 0.0 0.0 0.5 | DIFFUSE | off LIGHTING | mode LINE | c 1.0 0.0 0.0 0.5 | LINE_STRIP | " +
+             v0 + " | " + v1 + " | " + lineEnd},
+        // Colour-material mode: the current colour.
+        {"GL_COLOR 1\n", "MaterialBinding { value OVERALL }\nIndexedLineSet { coordIndex [ 0 1 ] }",
+         "c 1.0 0.0 0.0 1.0 | off LIGHTING | mode LINE | c 1.0 0.0 0.0 1.0 | LINE_STRIP | " + v0 + " | " + v1 +
+             " | " + lineEnd},
+    };
+    for (const Case& c : cases) {
+        const std::string config = std::string("PRECISION 1\n") + c.config;
+        EXPECT_EQ(Outline(GeometryBody(std::string(kPoints) + "Material { diffuseColor [ 1 0 0, 1 0 0, 0 1 0 ] }\n" +
+                                           c.nodes,
+                                       config.c_str())),
+                  c.outline)
+            << c.nodes;
+    }
 }

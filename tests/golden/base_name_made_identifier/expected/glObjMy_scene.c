@@ -5,7 +5,7 @@
 void	glDrawMy_scene	( void )
 {
 	/* Setup some required defaults for rendering. */
-	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2 );
+	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 25.6 );
 	/* Setup some required defaults for rendering. */
 
 	glDisable( GL_TEXTURE_2D );

@@ -5,7 +5,7 @@
 void	glDrawCrlf	( void )
 {
 	/* Setup some required defaults for rendering. */
-	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2 );
+	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 25.6 );
 	/* Setup some required defaults for rendering. */
 
 	glObjCube( 3.0000, 2.0000, 2.0000, 0 );

@@ -5,7 +5,7 @@
 void	glDrawEvery	( void )
 {
 	/* Setup some required defaults for rendering. */
-	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2 );
+	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 25.6 );
 	/* Setup some required defaults for rendering. */
 
 	__m[0] = 1.0000;	__m[1] = 1.0000;	__m[2] = 1.0000;
@@ -38,7 +38,7 @@ void	glDrawEvery	( void )
 		glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );
 		__m[0] = 1.0000;	__m[1] = 1.0000;	__m[2] = 1.0000;	__m[3] = 1.0000;
 		glMaterialfv( GL_FRONT_AND_BACK, GL_SPECULAR, __m );
-		glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.5000 );
+		glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 64.0000 );
 		glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );
 		glNormal3f( 0.0000, 0.0000, 1.0000 );
 		glBegin( GL_LINE_STRIP );
@@ -51,26 +51,25 @@ void	glDrawEvery	( void )
 			glVertex3f( 0.5000, 0.5000, 1.0000 );
 		glEnd();
 		glPolygonMode( GL_FRONT_AND_BACK, GL_FILL );
+		glEnable( GL_BLEND );
+		glBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );
 		glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );
 		glBegin( GL_LINE_STRIP );
 			glNormal3f( 0.0000, 0.0000, 1.0000 );
 			glVertex3f( 0.0000, 0.0000, 0.0000 );
 			glVertex3f( 1.0000, 0.0000, 0.0000 );
 			glNormal3f( 0.0000, 1.0000, 0.0000 );
-			glEnable( GL_BLEND );
-			glBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );
 			__m[0] = 0.0000;	__m[1] = 1.0000;	__m[2] = 0.0000;	__m[3] = 0.5000;
 			glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );
-			glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2500 );
+			glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 32.0000 );
 			glVertex3f( 1.0000, 1.0000, 0.0000 );
 		glEnd();
 		glBegin( GL_LINE_STRIP );
 			glVertex3f( 0.0000, 1.0000, 0.0000 );
 			glNormal3f( 1.0000, 0.0000, 0.0000 );
-			glDisable( GL_BLEND );
 			__m[0] = 0.0000;	__m[1] = 0.0000;	__m[2] = 1.0000;	__m[3] = 1.0000;
 			glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );
-			glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.5000 );
+			glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 64.0000 );
 			glVertex3f( 0.5000, 0.5000, 1.0000 );
 		glEnd();
 		glPolygonMode( GL_FRONT_AND_BACK, GL_FILL );
@@ -179,11 +178,9 @@ void	glDrawEvery	( void )
 		glPopMatrix();
 
 		/* Draw the top of the cylinder. */
-		glEnable( GL_BLEND );
-		glBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );
 		__m[0] = 0.0000;	__m[1] = 1.0000;	__m[2] = 0.0000;	__m[3] = 0.5000;
 		glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );
-		glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2500 );
+		glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 32.0000 );
 		glPushMatrix();
 			glTranslatef( 0.0, 0.5000, 0.0 );
 			glBegin( GL_TRIANGLE_FAN );
@@ -210,30 +207,26 @@ void	glDrawEvery	( void )
 		glPopMatrix();
 
 		/* Draw the bottom of the cylinder. */
-		glDisable( GL_BLEND );
 		__m[0] = 0.0000;	__m[1] = 0.0000;	__m[2] = 1.0000;	__m[3] = 1.0000;
 		glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );
-		glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.5000 );
+		glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 64.0000 );
 		glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );
 		glBegin( GL_LINE_STRIP );
 			glNormal3f( 0.0000, 1.0000, 0.0000 );
 			glVertex3f( 0.0000, 0.0000, 0.0000 );
 			glVertex3f( 1.0000, 0.0000, 0.0000 );
 			glNormal3f( 0.0000, 1.0000, 0.0000 );
-			glEnable( GL_BLEND );
-			glBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );
 			__m[0] = 0.0000;	__m[1] = 1.0000;	__m[2] = 0.0000;	__m[3] = 0.5000;
 			glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );
-			glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2500 );
+			glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 32.0000 );
 			glVertex3f( 1.0000, 1.0000, 0.0000 );
 		glEnd();
 		glBegin( GL_LINE_STRIP );
 			glVertex3f( 0.0000, 1.0000, 0.0000 );
 			glNormal3f( 1.0000, 0.0000, 0.0000 );
-			glDisable( GL_BLEND );
 			__m[0] = 0.0000;	__m[1] = 0.0000;	__m[2] = 1.0000;	__m[3] = 1.0000;
 			glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );
-			glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.5000 );
+			glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 64.0000 );
 			glVertex3f( 0.5000, 0.5000, 1.0000 );
 		glEnd();
 		glPolygonMode( GL_FRONT_AND_BACK, GL_FILL );
@@ -283,11 +276,9 @@ void	glDrawEvery	( void )
 			glEnd();
 		glPopMatrix();
 		/* Draw the bottom of the cone. */
-		glEnable( GL_BLEND );
-		glBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );
 		__m[0] = 0.0000;	__m[1] = 1.0000;	__m[2] = 0.0000;	__m[3] = 0.5000;
 		glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );
-		glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2500 );
+		glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 32.0000 );
 		glPushMatrix();
 			glTranslatef( 0.0, -0.5000, 0.0 );
 			glBegin( GL_TRIANGLE_FAN );
@@ -518,18 +509,17 @@ void	glDrawEvery	( void )
 		glDrawSpot();
 		glDrawSpot();
 		glDrawCorners();
+		glDisable( GL_LIGHTING );
 		glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );
+		glColor4f( 0.8000, 0.8000, 0.8000, 1.0000 );
 		glBegin( GL_LINE_STRIP );
-			glNormal3f( 0.0, 0.0, 1.0 );
 			glVertex3f( 0.0000, 0.0000, 0.0000 );
-			glNormal3f( 0.0, 0.0, 1.0 );
 			glVertex3f( 2.0000, 0.0000, 0.0000 );
-			glNormal3f( 0.0, 0.0, 1.0 );
 			glVertex3f( 2.0000, 2.0000, 0.0000 );
-			glNormal3f( 0.0, 0.0, 1.0 );
 			glVertex3f( 0.0000, 0.0000, 0.0000 );
 		glEnd();
 		glPolygonMode( GL_FRONT_AND_BACK, GL_FILL );
+		glEnable( GL_LIGHTING );
 		glDrawWheel_A();
 		glDrawWheel_A();
 		glTextureImage_A();

@@ -5,6 +5,6 @@
 void	glDrawLong	( void )
 {
 	/* Setup some required defaults for rendering. */
-	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2 );
+	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 25.6 );
 	/* Setup some required defaults for rendering. */
 

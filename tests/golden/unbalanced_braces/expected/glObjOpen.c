@@ -5,7 +5,7 @@
 void	glDrawOpen	( void )
 {
 	/* Setup some required defaults for rendering. */
-	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 0.2 );
+	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 25.6 );
 	/* Setup some required defaults for rendering. */
 
 	glFrontFace( GL_CCW );
@@ -13,6 +13,8 @@ void	glDrawOpen	( void )
 	glPushMatrix();
 		glEnable( GL_BLEND );
 		glBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );
+		__m[0] = 0.8000;	__m[1] = 0.8000;	__m[2] = 0.8000;	__m[3] = 0.5000;
+		glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );
 		glObjCube( 2.0000, 2.0000, 2.0000, 0 );
 		glDisable( GL_BLEND );
 	glPopMatrix();
