@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "driver/driver.h"
 #include "kestrel/kestrel.h"
 
 namespace fs = std::filesystem;
@@ -28,14 +29,14 @@ void WriteScratchFile(const char* name, const std::uint8_t* data, std::size_t si
     std::fclose(file);
 }
 
-int ConvertAndClean(const char* source) {
+int ConvertAndClean(const char* source, const std::string* text) {
     static std::FILE* sink = std::fopen("/dev/null", "w");
     kestrel::Request request;
     request.source = (ScratchDirectory() / source).string();
     request.directory = ScratchDirectory().string();
     request.console = sink;
     request.warnings = sink;
-    const int code = kestrel::Convert(request);
+    const int code = ConvertOnThreads(request, 0, text);
     if (code != 0 && code != 1) std::abort();  // only 0 or 1 is ever defined
     for (const auto& entry : fs::directory_iterator(ScratchDirectory())) {
         const std::string name = entry.path().filename().string();

@@ -9,9 +9,9 @@
 #include "reader/messages.h"
 #include "reader/token_reader.h"
 
-int OpenSource(Conversion& conv, const std::string& path) {
+int OpenSource(Conversion& conv, const std::string& path, const std::string* text) {
     conv.sourcePath = path;
-    conv.source.owned = InputSource::OpenFile(path);
+    conv.source.owned = text ? InputSource::FromString(*text) : InputSource::OpenFile(path);
     conv.source.input = conv.source.owned.get();
     if (!conv.source.input) {
         RecordMessage(conv.source, "Source file could not be opened.");

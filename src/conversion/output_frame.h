@@ -5,8 +5,10 @@
 
 struct Conversion;
 
-// Opens the source and checks its header line. 0, or 1 with a message.
-int OpenSource(Conversion& conv, const std::string& path);
+// Opens the source at `path` (or, when `text` is not null, reads it from
+// `text`, `path` only naming it) and checks its header line. 0, or 1 with a
+// message.
+int OpenSource(Conversion& conv, const std::string& path, const std::string* text = nullptr);
 
 // Creates the .c and .h files and writes their opening text. 0, or 1.
 int OpenOutputFiles(Conversion& conv);

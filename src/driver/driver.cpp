@@ -46,9 +46,9 @@ unsigned ThreadsFromEnvironment() {
     return n > 0 ? static_cast<unsigned>(n) : 0;
 }
 
-int Run(Conversion& conv, const std::string& sourcePath) {
+int Run(Conversion& conv, const std::string& sourcePath, const std::string* text) {
     ReadConfiguration(conv);
-    if (OpenSource(conv, sourcePath) != 0) return Fail(conv, false);
+    if (OpenSource(conv, sourcePath, text) != 0) return Fail(conv, false);
     ResetConversionState(conv);
     if (PreScan(conv.source) != 0) return Fail(conv, true);
     if (OpenOutputFiles(conv) != 0) return Fail(conv, false);
@@ -61,13 +61,13 @@ int Run(Conversion& conv, const std::string& sourcePath) {
 }
 }  // namespace
 
-int ConvertOnThreads(const kestrel::Request& request, unsigned threads) {
+int ConvertOnThreads(const kestrel::Request& request, unsigned threads, const std::string* text) {
     Conversion conv(threads);
     conv.consoleOut = request.console;
     conv.source.messages.warnings = request.warnings;
     conv.directory = request.directory;
     conv.configPath = request.config.empty() ? OutputPath(conv, kConfigurationFileName) : request.config;
-    return Run(conv, request.source);
+    return Run(conv, request.source, text);
 }
 
 int kestrel::Convert(const Request& request) { return ConvertOnThreads(request, ThreadsFromEnvironment()); }
