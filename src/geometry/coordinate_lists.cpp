@@ -26,7 +26,7 @@ constexpr ListNode kNormal = {"Normal", "vector", false, &ObjectState::normals, 
 constexpr ListNode kTextureCoordinate2 = {"TextureCoordinate2", "point", true,
                                           &ObjectState::textureCoordinates, &ObjectState::textureCoordinatesCount};
 
-// Replaces the node's list with what the reader left in numberScratch. A
+// Replaces the node's list with what the reader left in the number storage. A
 // list that no node has filled yet stays absent when this one is empty.
 bool StoreValues(Conversion& conv, const ListNode& node, std::int32_t read) {
     FloatList& list = conv.object.*node.list;

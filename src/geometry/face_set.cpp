@@ -348,7 +348,7 @@ void CaptureSteps(Conversion& conv, const SetLists& lists, const FaceCursor& sta
     texts.text.assign(caught.text());
 }
 
-// Writes the walked faces in parts on the work threads; material steps run
+// Writes the walked faces in parts on the conversion's threads; material steps run
 // in order on this thread, ahead of the parts that write their text.
 void WriteFacesInParts(Conversion& conv, const SetLists& lists, SetTexts& texts, const FaceWalk& walk, OutputFile& out) {
     FillTexts(conv.pool, texts.points);

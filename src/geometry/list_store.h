@@ -14,7 +14,7 @@ bool StoreFloatList(FloatList& list, std::int32_t& count, const float* values, s
 
 // The same for an index list: each value truncated toward zero, values
 // beyond the 32-bit range clamped to its ends (they name no entry either way).
-// `values` are the numbers a list reader left in numberScratch.
+// `values` are the numbers a list reader left in the number storage.
 bool StoreIndexList(IndexList& list, std::int32_t& count, const float* values, std::int32_t n);
 
 // `value` truncated toward zero into the 32-bit range.

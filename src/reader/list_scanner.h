@@ -13,7 +13,7 @@ struct ListScan {
     const char* preposition;  // "for" in the reading readers, "in" in the counting ones
     // Without brackets the list ends once `count` reaches this.
     std::int32_t countWithoutBrackets;
-    bool store;  // store each value in numberScratch, else only count it
+    bool store;  // store each value in the number storage, else only count it
     bool color;  // store 1.0 after every third number of a colour
 };
 

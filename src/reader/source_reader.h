@@ -43,15 +43,8 @@ struct SourceReader {
     // Threads a long list is parsed on; null keeps every list on the
     // calling thread.
     ThreadPool* pool = nullptr;
-    // The input when the reader owns it (a file or a string it opened).
+    // The input when the reader owns it (a file, or a string held in memory).
     std::unique_ptr<InputSource> owned;
-
-    SourceReader() = default;
-    // A reader of `text` from line 1, for tests and sources held in memory.
-    explicit SourceReader(std::string text) {
-        owned = InputSource::FromString(std::move(text));
-        input = owned.get();
-    }
 };
 
 // Stores `value` at entry `index` of the number storage, growing it (and

@@ -21,7 +21,7 @@ int Read(SourceReader& source, ListReader reader, std::int32_t& count) {
     return -2;
 }
 
-// The first `count` entries of numberScratch.
+// The first `count` entries of the number storage.
 std::vector<float> Stored(SourceReader& source, std::int32_t count) {
     if (count < 0 || static_cast<std::size_t>(count) > source.numbers.values.size()) return {};
     return {source.numbers.values.begin(), source.numbers.values.begin() + count};
