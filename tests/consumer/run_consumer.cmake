@@ -3,6 +3,7 @@
 # the scene (one DEF more) and builds again: the conversion must run again
 # and bring the new DEF's file in.
 # -DBUILD_DIR=... -DSOURCE_DIR=... -DSCRATCH=... -DC_COMPILER=... -DCXX_COMPILER=...
+# [-DFLAGS=...] (compiler and linker flags, for a sanitized build)
 file(REMOVE_RECURSE "${SCRATCH}")
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -15,7 +16,8 @@ endfunction()
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${SCRATCH}/prefix")
 configure_file("${SOURCE_DIR}/box.wrl" "${SCRATCH}/box.wrl" COPYONLY)
 run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${SCRATCH}/build" "-DCMAKE_PREFIX_PATH=${SCRATCH}/prefix"
-    "-DCONSUMER_SCENE=${SCRATCH}/box.wrl" "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+    "-DCONSUMER_SCENE=${SCRATCH}/box.wrl" "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+    "-DCMAKE_C_FLAGS=${FLAGS}" "-DCMAKE_CXX_FLAGS=${FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${FLAGS}")
 run("${CMAKE_COMMAND}" --build "${SCRATCH}/build")
 run("${SCRATCH}/build/consumer")
 message(STATUS "${last_output}")
