@@ -29,6 +29,10 @@ enum : std::int32_t {
     OBJECT_DEF = 16,
 };
 
+// Fields a grouping node may hold between its children: none, or those of
+// the node that opened the innermost group.
+enum class BodyFields : std::int8_t { NONE, ANCHOR, LOD };
+
 // Binding codes of materialBinding and normalBinding.
 enum : std::int16_t {
     BINDING_DEFAULT = 0,
@@ -73,6 +77,7 @@ struct WritingTarget {
     std::int16_t depth = 1;
     std::int16_t whichChild = 0;
     std::int16_t caseNumber = 0;
+    BodyFields bodyFields = BodyFields::NONE;
 };
 
 // Everything a group saves when it opens and gives back when it closes: the
@@ -169,6 +174,9 @@ struct Conversion {
     std::string configPath;
     std::string sourcePath;
     std::string headerFileName;
+    // A token read ahead that the converting pass takes as its next keyword
+    // (empty: none).
+    std::string heldKeyword;
     std::int32_t lightCount = 0;
     std::int32_t shininessCursor = 0;
     std::int32_t transparencyCursor = 0;

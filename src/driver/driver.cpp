@@ -7,7 +7,7 @@
 #include "conversion/object_stack.h"
 #include "conversion/output_frame.h"
 #include "driver/configuration.h"
-#include "emit/prescan.h"
+#include "driver/prescan.h"
 #include "kestrel/kestrel.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
@@ -50,7 +50,7 @@ int Run(Conversion& conv, const std::string& sourcePath, const std::string* text
     ReadConfiguration(conv);
     if (OpenSource(conv, sourcePath, text) != 0) return Fail(conv, false);
     ResetConversionState(conv);
-    if (PreScan(conv.source) != 0) return Fail(conv, true);
+    if (PreScan(conv) != 0) return Fail(conv, true);
     if (OpenOutputFiles(conv) != 0) return Fail(conv, false);
     if (DispatchNodes(conv) != 0) return Fail(conv, true);
     FlushPendingWarning(conv.source);

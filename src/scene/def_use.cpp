@@ -12,7 +12,6 @@
 #include "scene/group_common.h"
 #include "scene/node_handlers.h"
 
-
 int ConvertDEF(Conversion& conv) {
     char token[kTokenSize];
     if (GetSFToken(conv.source, token) != 0) return 0;

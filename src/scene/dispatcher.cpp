@@ -1,19 +1,21 @@
 #include "scene/dispatcher.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "conversion/output_frame.h"
 #include "emit/write_format.h"
-#include "reader/messages.h"
 #include "reader/token_reader.h"
+#include "scene/body_fields.h"
+#include "scene/group_common.h"
 #include "scene/keyword_table.h"
 #include "scene/node_handlers.h"
 
 void RunSwitchStep(Conversion& conv, const char* keyword) {
     ObjectState& o = conv.object;
-    if (o.objectType != OBJECT_SWITCH || o.whichChild == -3 || std::strcmp(keyword, "Switch") == 0) return;
+    if (o.objectType != OBJECT_SWITCH || o.whichChild == -3 || OpensSwitch(keyword)) return;
     if (!o.codeOut) return;
     const long d = o.depth;
     o.codeOut->writeTabs(d);
@@ -28,30 +30,47 @@ void RunDefStep(Conversion& conv, const char* keyword) {
     if (conv.object.objectType == OBJECT_DEF && std::strcmp(keyword, "DEF") != 0) EndDEF(conv);
 }
 
+void HoldAsNextKeyword(Conversion& conv, const char* token) { conv.heldKeyword = token; }
+
 namespace {
 void CloseCurrentOutputs(Conversion& conv) {
     if (conv.object.codeOut) conv.object.codeOut->close();
     if (conv.object.headerOut) conv.object.headerOut->close();
+}
+
+// The token a handler held back, else the next token of the source. False
+// at the end of the source.
+bool NextKeyword(Conversion& conv, char (&keyword)[kTokenSize]) {
+    if (conv.heldKeyword.empty()) return GetSFToken(conv.source, keyword) == 0;
+    const std::size_t length = std::min(conv.heldKeyword.size(), sizeof keyword - 1);
+    std::memcpy(keyword, conv.heldKeyword.data(), length);
+    keyword[length] = '\0';
+    conv.heldKeyword.clear();
+    return true;
+}
+
+// Runs the node of `keyword`: its handler, or the extension-node check.
+int RunNode(Conversion& conv, const char* keyword) {
+    if (NodeHandler handler = FindNodeHandler(conv, keyword)) return handler(conv);
+    return SkipExtensionNodeOrFail(conv, keyword);
 }
 }  // namespace
 
 int DispatchNodes(Conversion& conv) {
     char keyword[kTokenSize];
     for (;;) {
-        if (GetSFToken(conv.source, keyword) != 0) {
+        if (!NextKeyword(conv, keyword)) {
             CloseOpenEntries(conv);
             WriteEpilogue(conv);
             return 0;
         }
-        int result;
-        if (NodeHandler handler = FindNodeHandler(conv, keyword)) {
-            result = handler(conv);
-        } else {
-            RecordMessage(conv.source, "Found <%s> and discarded (Line:%d).", keyword, conv.source.lineNumber);
-            result = 1;
+        // A field of the innermost group is no node: no DEF or Switch step.
+        const bool field = IsBodyField(conv, keyword);
+        const int result = field ? ReadBodyField(conv, keyword) : RunNode(conv, keyword);
+        if (!field) {
+            RunDefStep(conv, keyword);
+            RunSwitchStep(conv, keyword);
         }
-        RunDefStep(conv, keyword);
-        RunSwitchStep(conv, keyword);
         if (result != 0) {
             CloseCurrentOutputs(conv);
             return result;

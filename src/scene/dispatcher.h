@@ -9,6 +9,9 @@ struct Conversion;
 // generated files are then closed as they stand).
 int DispatchNodes(Conversion& conv);
 
+// Makes `token`, read ahead by a handler, the next keyword the loop takes.
+void HoldAsNextKeyword(Conversion& conv, const char* token);
+
 // End of a DEF after the one node that followed its name: runs EndDEF when
 // a DEF is innermost and `keyword` is not "DEF".
 void RunDefStep(Conversion& conv, const char* keyword);

@@ -15,7 +15,10 @@ bool ReadOpeningBrace(Conversion& conv, const char* foundFormat) {
 }
 
 bool PushGroupState(Conversion& conv) {
-    if (PushObjectStack(conv, conv.object) == 0) return true;
+    if (PushObjectStack(conv, conv.object) == 0) {
+        conv.object.bodyFields = BodyFields::NONE;
+        return true;
+    }
     RecordMessage(conv.source, "PushObjectStack error (Line:%d).", conv.source.lineNumber);
     return false;
 }

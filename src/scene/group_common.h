@@ -9,8 +9,9 @@
 // for the token, one %d for the line) is recorded. The token is consumed.
 bool ReadOpeningBrace(Conversion& conv, const char* foundFormat);
 
-// Saves the live state before the group changes it. False, with
-// "PushObjectStack error", when no entry could be made.
+// Saves the live state before the group changes it; the body then holds no
+// fields of its own until its handler says so. False, with "PushObjectStack
+// error", when no entry could be made.
 bool PushGroupState(Conversion& conv);
 
 // Brings the state saved by the innermost group back into the live state;
@@ -20,6 +21,10 @@ void PopGroupState(Conversion& conv);
 // The same pop into `saved` instead of the live state. False on an empty stack
 // (the message is recorded).
 bool PopGroupStateInto(Conversion& conv, ObjectState& saved);
+
+// True for the keywords that open a Switch statement (Switch and LOD): the
+// enclosing Switch counts such a child at its closing brace, not here.
+bool OpensSwitch(const char* keyword);
 
 // Closing text of a Switch (default branch and end, over the pending case
 // line) and the pop.

@@ -1,4 +1,5 @@
-// Group, TransformSeparator, renderCulling and the closing brace.
+// Group, TransformSeparator (and a WWWAnchor converted as one), renderCulling
+// and the closing brace.
 #include <cstring>
 
 #include "conversion/conversion.h"
@@ -23,12 +24,27 @@ int ConvertGroup(Conversion& conv) {
     return 0;
 }
 
-int ConvertTransformSeparator(Conversion& conv) {
-    if (!ReadOpeningBrace(conv, "Found 'TransformSeparator %s' instead of 'TransformSeparator {' (Line:%d).")) return 0;
+namespace {
+// Opens a TransformSeparator after its keyword; `braceFormat` reports a
+// missing "{". False when no group was opened.
+bool OpenTransformSeparator(Conversion& conv, const char* braceFormat) {
+    if (!ReadOpeningBrace(conv, braceFormat)) return false;
     WriteIndented(conv, "glPushMatrix();\n");
-    if (!PushGroupState(conv)) return 0;
+    if (!PushGroupState(conv)) return false;
     conv.object.objectType = OBJECT_TRANSFORM_SEPARATOR;
     DeepenBy(conv, 1);
+    return true;
+}
+}  // namespace
+
+int ConvertTransformSeparator(Conversion& conv) {
+    OpenTransformSeparator(conv, "Found 'TransformSeparator %s' instead of 'TransformSeparator {' (Line:%d).");
+    return 0;
+}
+
+int ConvertAnchorTransformSeparator(Conversion& conv) {
+    if (OpenTransformSeparator(conv, "Found 'WWWAnchor %s' instead of 'WWWAnchor {' (Line:%d)."))
+        conv.object.bodyFields = BodyFields::ANCHOR;
     return 0;
 }
 

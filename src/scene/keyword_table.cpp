@@ -52,11 +52,11 @@ constexpr std::array<KeywordRow, 40> kRows = {{
     {"Texture2", ConvertTexture2, Condition::NONE, nullptr},
     {"Texture2Transform", ConvertTexture2Transform, Condition::NONE, nullptr},
     {"Info", SkipNode, Condition::NONE, nullptr},
-    {"LOD", SkipNode, Condition::NONE, nullptr},
+    {"LOD", ConvertLOD, Condition::NONE, nullptr},
     {"FontStyle", SkipNode, Condition::NONE, nullptr},
-    {"AsciiText", SkipNode, Condition::NONE, nullptr},
-    {"WWWAnchor", SkipNode, Condition::NONE, nullptr},
-    {"WWWInline", SkipNode, Condition::NONE, nullptr},
+    {"AsciiText", SkipAsciiText, Condition::NONE, nullptr},
+    {"WWWAnchor", ConvertAnchorSeparator, Condition::SEPARATOR_SETTING, ConvertAnchorTransformSeparator},
+    {"WWWInline", SkipWWWInline, Condition::NONE, nullptr},
 }};
 
 NodeHandler Choose(Conversion& conv, const KeywordRow& row) {
@@ -78,3 +78,5 @@ NodeHandler FindNodeHandler(Conversion& conv, std::string_view keyword) {
     }
     return nullptr;
 }
+
+bool IsNodeKeyword(Conversion& conv, std::string_view keyword) { return FindNodeHandler(conv, keyword) != nullptr; }

@@ -5,11 +5,12 @@
 
 struct Conversion;
 
-struct Conversion;
-
 // A node handler: reads the rest of its node from the conversion's source.
 using NodeHandler = int (*)(Conversion& conv);
 
 // Handler for `keyword` under the current settings, or nullptr when the
 // keyword is in no row.
 NodeHandler FindNodeHandler(Conversion& conv, std::string_view keyword);
+
+// True when `keyword` is in a row of the table, whatever the settings.
+bool IsNodeKeyword(Conversion& conv, std::string_view keyword);

@@ -5,15 +5,23 @@
 
 struct Conversion;
 
-// Dispatcher (scene/skip_node.cpp)
+// Skipped nodes (scene/skip_node.cpp)
 int SkipNode(Conversion& conv);
+int SkipAsciiText(Conversion& conv);
+int SkipWWWInline(Conversion& conv);
+// A keyword in no row of the table: an extension node ("{" then "fields")
+// is skipped with a warning, anything else ends the conversion.
+int SkipExtensionNodeOrFail(Conversion& conv, const char* keyword);
 
 // Grouping (scene/)
 int CloseGroup(Conversion& conv);
 int ConvertGroup(Conversion& conv);
 int ConvertSwitch(Conversion& conv);
+int ConvertLOD(Conversion& conv);
 int ConvertSeparator(Conversion& conv);
 int ConvertTransformSeparator(Conversion& conv);
+int ConvertAnchorSeparator(Conversion& conv);
+int ConvertAnchorTransformSeparator(Conversion& conv);
 int ConvertDEF(Conversion& conv);
 int ConvertUSE(Conversion& conv);
 int ConvertRenderCulling(Conversion& conv);

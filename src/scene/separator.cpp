@@ -1,5 +1,5 @@
-// The Separator: attributes and matrix saved around a body with its own
-// material values, index lists and lights.
+// The Separator (and a WWWAnchor converted as one): attributes and matrix
+// saved around a body with its own material values, index lists and lights.
 #include "conversion/conversion.h"
 #include "conversion/code_writer.h"
 #include "scene/group_common.h"
@@ -59,14 +59,15 @@ void SwitchOffInnerLights(Conversion& conv) {
         WriteIndented(conv, "glDisable( (FIRST_LIGHT+%d) );\n", conv.lightCount);
     }
 }
-}  // namespace
 
-int ConvertSeparator(Conversion& conv) {
-    if (!ReadOpeningBrace(conv, "Found 'Separator %s' instead of 'Separator {' (Line:%d).")) return 0;
+// Opens a Separator after its keyword; `braceFormat` reports a missing "{".
+// False when no group was opened.
+bool OpenSeparator(Conversion& conv, const char* braceFormat) {
+    if (!ReadOpeningBrace(conv, braceFormat)) return false;
     WriteIndentedLine(conv, conv.object.vertexOrdering == 0 ? "glFrontFace( GL_CW );\n" : "glFrontFace( GL_CCW );\n");
     WriteIndented(conv, "glPushAttrib( GL_ALL_ATTRIB_BITS );\n");
     WriteIndented(conv, "glPushMatrix();\n");
-    if (!PushGroupState(conv)) return 0;
+    if (!PushGroupState(conv)) return false;
     ObjectState& o = conv.object;
     o.objectType = OBJECT_SEPARATOR;
     o.whichChild = 0;
@@ -76,6 +77,20 @@ int ConvertSeparator(Conversion& conv) {
     ResetMaterialValues(o);
     StartIndexLists(o);
     StartPrivateLists(o);
+    return true;
+}
+}  // namespace
+
+int ConvertSeparator(Conversion& conv) {
+    OpenSeparator(conv, "Found 'Separator %s' instead of 'Separator {' (Line:%d).");
+    return 0;
+}
+
+// An anchor's children are drawn as a Separator's; the link it names is not
+// part of a drawing.
+int ConvertAnchorSeparator(Conversion& conv) {
+    if (OpenSeparator(conv, "Found 'WWWAnchor %s' instead of 'WWWAnchor {' (Line:%d)."))
+        conv.object.bodyFields = BodyFields::ANCHOR;
     return 0;
 }
 

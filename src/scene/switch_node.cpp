@@ -1,4 +1,5 @@
-// The Switch: a C switch statement whose cases are the children.
+// The Switch: a C switch statement whose cases are the children. A LOD is
+// one whose first child, the most detailed level, is chosen.
 #include <cstring>
 
 #include "conversion/conversion.h"
@@ -7,18 +8,20 @@
 #include "reader/number_text.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
+#include "scene/dispatcher.h"
 #include "scene/group_common.h"
 #include "scene/node_handlers.h"
 
 namespace {
-// The whichChild that must open the body: its integer part, or -1 when the
-// body begins with anything else (that token is dropped). False at the end
-// of the source.
+// The whichChild that may open the body: its integer part, or -1 when the
+// body begins with anything else (that token is the next keyword, so the
+// first child is kept). False at the end of the source.
 bool ReadWhichChild(Conversion& conv, std::int16_t& which) {
     char token[kTokenSize];
     if (GetSFToken(conv.source, token) != 0) return false;
     if (std::strcmp(token, "whichChild") != 0) {
         which = -1;
+        HoldAsNextKeyword(conv, token);
         return true;
     }
     char value[kTokenSize];
@@ -33,18 +36,16 @@ void WriteAtDepth(Conversion& conv, long tabs, const char* text) {
     conv.object.codeOut->writeTabs(tabs);
     conv.object.codeOut->write(text);
 }
-}  // namespace
 
-int ConvertSwitch(Conversion& conv) {
-    if (!ReadOpeningBrace(conv, "Found 'Switch %s' instead of 'Switch {' (Line:%d).")) return 0;
-    std::int16_t which = 0;
-    if (!ReadWhichChild(conv, which)) return 0;
+// Writes the statement's opening for `which` (none for -3) and opens the
+// group. False when no group was opened.
+bool OpenSwitch(Conversion& conv, std::int16_t which) {
     if (which != -3) {
         WriteIndented(conv, "switch( %d )\n", which);
         WriteIndented(conv, "{\n");
         WriteIndented(conv, "\tcase 0:\n");
     }
-    if (!PushGroupState(conv)) return 0;
+    if (!PushGroupState(conv)) return false;
     ObjectState& o = conv.object;
     o.whichChild = which;
     if (which != -3) {
@@ -52,8 +53,26 @@ int ConvertSwitch(Conversion& conv) {
         o.depth = static_cast<std::int16_t>(o.depth + 2);
     }
     o.objectType = OBJECT_SWITCH;
+    return true;
+}
+}  // namespace
+
+int ConvertSwitch(Conversion& conv) {
+    if (!ReadOpeningBrace(conv, "Found 'Switch %s' instead of 'Switch {' (Line:%d).")) return 0;
+    std::int16_t which = 0;
+    if (!ReadWhichChild(conv, which)) return 0;
+    OpenSwitch(conv, which);
     return 0;
 }
+
+// Viewers draw the first level when no distance is known, as here.
+int ConvertLOD(Conversion& conv) {
+    if (!ReadOpeningBrace(conv, "Found 'LOD %s' instead of 'LOD {' (Line:%d).")) return 0;
+    if (OpenSwitch(conv, 0)) conv.object.bodyFields = BodyFields::LOD;
+    return 0;
+}
+
+bool OpensSwitch(const char* keyword) { return std::strcmp(keyword, "Switch") == 0 || std::strcmp(keyword, "LOD") == 0; }
 
 void CloseSwitch(Conversion& conv) {
     const ObjectState& o = conv.object;

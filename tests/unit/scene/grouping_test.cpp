@@ -68,8 +68,9 @@ TEST(Grouping, OpeningAndClosingTextOfEachKind) {
         {"Switch { whichChild abc }", Tabs(1, "switch( 0 )\n") + Tabs(1, "{\n") + Tabs(1, "\tcase 0:\n") + switchEnd},
         // All children: no statement, no depth, no breaks.
         {"Switch { whichChild -3 Cube { } Sphere { } }", Tabs(1, kCube) + Tabs(1, kSphere)},
-        // The body's first token is not whichChild: it is dropped, W is -1.
-        {"Switch { x }", Tabs(1, "switch( -1 )\n") + Tabs(1, "{\n") + Tabs(1, "\tcase 0:\n") + switchEnd},
+        // The body's first token is not whichChild: W is -1 and the token is
+        // the next keyword, here the brace closing the Switch.
+        {"Switch { }", Tabs(1, "switch( -1 )\n") + Tabs(1, "{\n") + Tabs(1, "\tcase 0:\n") + switchEnd},
         {"renderCulling ON", Tabs(1, "glEnable( GL_CULL_FACE );\n") + Tabs(1, "glCullFace( GL_BACK );\n")},
         {"renderCulling AUTO", Tabs(1, "glEnable( GL_CULL_FACE );\n") + Tabs(1, "glCullFace( GL_BACK );\n")},
         {"renderCulling OFF", Tabs(1, "glDisable( GL_CULL_FACE );\n")},
@@ -163,10 +164,26 @@ TEST(Grouping, StrayClosingBraceIsReportedAndSkipped) {
     EXPECT_EQ(defFile.substr(defFile.find("{\n")), "{\n}\n");
 }
 
-// A Switch whose body begins with a child loses that child's keyword; its
-// "{" is then no keyword and ends the conversion.
-TEST(Grouping, SwitchWithoutWhichChildDropsTheFirstKeyword) {
-    ConversionRun run = RunConversion(SceneSource("Switch {\nSeparator { Cube { } } }"));
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "\nFound <{> and discarded (Line:3).\n\nConvertion NOT successful.\n");
+// A Switch whose body begins with a child keeps it as case 0 (W is -1, so
+// the child is drawn only where a USE calls it): the exporters' way of
+// defining shared nodes without drawing them.
+TEST(Grouping, SwitchWithoutWhichChildKeepsItsFirstChild) {
+    ConversionRun run = RunConversion(
+        SceneSource("Switch {\nDEF Red Material { diffuseColor 1 0 0 }\nDEF Box Cube { }\n}\nUSE Red\nUSE Box"));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "\nNodes left on the stack = 0\nConvertion successful.\n");
+    const std::string brk = Tabs(3, "break;\n\n");
+    EXPECT_EQ(DrawingBody(run), Tabs(1, "switch( -1 )\n") + Tabs(1, "{\n") + Tabs(1, "\tcase 0:\n") +
+                                    Tabs(3, "glDrawRed();\n") + brk + Tabs(2, "case 1:\n") + Tabs(3, "glDrawBox();\n") +
+                                    brk + Tabs(1, "\tdefault:\n") + Tabs(1, "\t\t\tbreak;\n") +
+                                    Tabs(1, "} /* End switch(); */\n") + Tabs(1, "glDrawRed();\n") +
+                                    Tabs(1, "glDrawBox();\n"));
+    EXPECT_NE(FileOf(run, "glObjBox.c").find(kCube), std::string::npos);
+
+    // The first child a Separator, as exporters write it.
+    ConversionRun separator = RunConversion(SceneSource("Switch {\nSeparator { Cube { } } }"));
+    EXPECT_EQ(separator.exitCode, 0);
+    EXPECT_EQ(separator.err, "");
+    EXPECT_NE(DrawingBody(separator).find(Tabs(4, kCube)), std::string::npos);
 }

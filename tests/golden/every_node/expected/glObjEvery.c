@@ -520,6 +520,30 @@ void	glDrawEvery	( void )
 		glEnd();
 		glPolygonMode( GL_FRONT_AND_BACK, GL_FILL );
 		glEnable( GL_LIGHTING );
+		switch( 0 )
+		{
+			case 0:
+				glFrontFace( GL_CCW );
+				glPushAttrib( GL_ALL_ATTRIB_BITS );
+				glPushMatrix();
+					glObjCube( 2.0000, 2.0000, 2.0000, 0 );
+				glPopMatrix();
+				glPopAttrib();
+				break;
+
+			case 1:
+				glObjSphere( 1.0000, OUTSIDE );
+				break;
+
+			default:
+					break;
+		} /* End switch(); */
+		glFrontFace( GL_CCW );
+		glPushAttrib( GL_ALL_ATTRIB_BITS );
+		glPushMatrix();
+			glObjCube( 2.0000, 2.0000, 2.0000, 0 );
+		glPopMatrix();
+		glPopAttrib();
 		glDrawWheel_A();
 		glDrawWheel_A();
 		glTextureImage_A();

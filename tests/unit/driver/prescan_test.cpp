@@ -18,6 +18,8 @@ TEST(PreScan, MalformedListsStopBeforeAnyOutput) {
         {"#VRML V1.0 ascii\nIndexedFaceSet { coordIndex ] }\n",
          "Unbalanced brackets '[]' in 'GetMFLong' (Line:2)."},
         {"#VRML V1.0 ascii\nIndexedFaceSet { coordIndex [ 0 1\n", "Reached EOF at 'GetMFLong'."},
+        // A LOD's range is a list like any other.
+        {"#VRML V1.0 ascii\nLOD {\n range [ 10, 20 }\n}\n", "Unbalanced braces '{}' in 'GetMFLong' (Line:3)."},
     };
     for (const auto& c : cases) {
         ConversionRun run = RunConversion(c.source);

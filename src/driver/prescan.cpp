@@ -1,0 +1,180 @@
+#include "driver/prescan.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "conversion/conversion.h"
+#include "reader/input_source.h"
+#include "reader/messages.h"
+#include "reader/mf_readers.h"
+#include "reader/number_text.h"
+#include "reader/token_reader.h"
+#include "scene/keyword_table.h"
+#include "scene/skip_node.h"
+
+namespace {
+// A list node whose opening the pass checks.
+struct ListNode {
+    std::string_view name;
+    std::string_view field;
+    bool vector3;       // counted with CountMFVec3f, else CountMFValues
+    bool closingBrace;  // the list must be followed by "}"
+};
+
+constexpr std::array<ListNode, 3> kListNodes = {{
+    {"Coordinate3", "point", true, true},
+    {"Normal", "vector", true, true},
+    {"TextureCoordinate2", "point", false, false},
+}};
+
+// "range" is the LOD's list of distances, read and dropped by the converting pass.
+constexpr std::array<std::string_view, 7> kValueFields = {
+    "coordIndex", "materialIndex", "normalIndex", "textureCoordIndex", "transparency", "shininess", "range"};
+constexpr std::array<std::string_view, 4> kColorFields = {
+    "diffuseColor", "emissiveColor", "ambientColor", "specularColor"};
+
+// What the pass keeps of the source.
+struct LargestCounts {
+    // The largest list counted: values the source really holds.
+    std::int64_t list = 1;
+    // The largest image claimed by its width and height: not allocated up
+    // front, since a few bytes of source can claim billions of pixels.
+    std::int64_t claim = 0;
+};
+
+int CountList(Conversion& conv, LargestCounts& largest, bool vector3) {
+    int count = vector3 ? CountMFVec3f(conv.source) : CountMFValues(conv.source);
+    if (count < 0) return -1;
+    largest.list = std::max<std::int64_t>(largest.list, count);
+    return 0;
+}
+
+int ScanListNode(Conversion& conv, LargestCounts& largest, const ListNode& node) {
+    char token[kTokenSize];
+    const int nameLength = static_cast<int>(node.name.size());
+    const int fieldLength = static_cast<int>(node.field.size());
+    if (GetSFToken(conv.source, token) != 0) return -1;
+    if (std::strcmp(token, "{") != 0) {
+        RecordMessage(conv.source, "Found '%.*s %s' instead of '%.*s {'. (Line:%d).", nameLength, node.name.data(), token,
+                      nameLength, node.name.data(), conv.source.lineNumber);
+        return -1;
+    }
+    if (GetSFToken(conv.source, token) != 0) return -1;
+    if (node.field != token) {
+        RecordMessage(conv.source, "Found '%.*s { %s' instead of '%.*s { %.*s'. (Line:%d).", nameLength, node.name.data(), token,
+                      nameLength, node.name.data(), fieldLength, node.field.data(), conv.source.lineNumber);
+        return -1;
+    }
+    if (CountList(conv, largest, node.vector3) != 0) return -1;
+    if (!node.closingBrace) return 0;
+    if (GetSFToken(conv.source, token) != 0) return -1;
+    if (std::strcmp(token, "}") != 0) {
+        RecordMessage(conv.source, "Unbalance brace '}'. (Line:%d).", conv.source.lineNumber);
+        return -1;
+    }
+    return 0;
+}
+
+int ScanImage(Conversion& conv, LargestCounts& largest) {
+    char width[kTokenSize];
+    char height[kTokenSize];
+    if (GetSFToken(conv.source, width) != 0 || GetSFToken(conv.source, height) != 0) return -1;
+    largest.claim = std::max(largest.claim, static_cast<std::int64_t>(ParseIntText(width)) * ParseIntText(height));
+    return 0;
+}
+
+// The last tokens the pass passed over, kept readable in buffers of their
+// own, to see the opening of an extension node: a keyword in no row of the
+// table, "{", then "fields". The converting pass skips such a node whole, so
+// nothing in it is counted here.
+class RecentTokens {
+public:
+    // The buffer the next token is read into.
+    char* next() { return buffers_[current_]; }
+    // `token`, just read into next(), was passed over: it becomes the latest.
+    void passOver(std::string_view token) {
+        older_ = latest_;
+        latest_ = token;
+        current_ = current_ == 2 ? 0 : current_ + 1;
+    }
+    // A counted name was read with its value: nothing recent is passed over.
+    void clear() { older_ = latest_ = {}; }
+    // True when `token`, passed over, completes an extension node's opening.
+    // The table is looked up only then, so the pass stays cheap.
+    bool opensExtensionNode(Conversion& conv, std::string_view token) const {
+        return OpensExtensionNode(latest_, token) && !older_.empty() && !IsNodeKeyword(conv, older_);
+    }
+
+private:
+    char buffers_[3][kTokenSize] = {};
+    int current_ = 0;
+    std::string_view older_;   // the token before latest_
+    std::string_view latest_;  // the last token passed over
+};
+
+enum class Scan { PASSED_OVER, READ, FAULT };
+
+Scan ScanResult(int status) { return status == 0 ? Scan::READ : Scan::FAULT; }
+
+// Handles one token of the pass: a counted name is read with its value.
+Scan ScanToken(Conversion& conv, LargestCounts& largest, std::string_view token) {
+    for (const ListNode& node : kListNodes) {
+        if (token == node.name) return ScanResult(ScanListNode(conv, largest, node));
+    }
+    for (std::string_view field : kValueFields) {
+        if (token == field) return ScanResult(CountList(conv, largest, false));
+    }
+    for (std::string_view field : kColorFields) {
+        if (token == field) return ScanResult(CountList(conv, largest, true));
+    }
+    if (token == "image") return ScanResult(ScanImage(conv, largest));
+    return Scan::PASSED_OVER;
+}
+
+// Reads the source to its end. 0, or -1 on the first fault.
+int ScanSource(Conversion& conv, LargestCounts& largest) {
+    RecentTokens recent;
+    while (GetSFToken(conv.source, recent.next()) == 0) {
+        const std::string_view token(recent.next());
+        switch (ScanToken(conv, largest, token)) {
+        case Scan::FAULT:
+            return -1;
+        case Scan::READ:
+            recent.clear();
+            break;
+        case Scan::PASSED_OVER:
+            if (recent.opensExtensionNode(conv, token)) {
+                SkipNodeBody(conv, 1);
+                recent.clear();
+            } else {
+                recent.passOver(token);
+            }
+            break;
+        }
+    }
+    return 0;
+}
+}  // namespace
+
+int PreScan(Conversion& conv) {
+    LargestCounts largest;
+    largest.list = std::max<std::int64_t>(conv.source.numbers.size, 1);
+    // The source check has read the header line; the pass reads on from the
+    // second line, and its messages give the source's own line numbers.
+    conv.source.lineNumber = 2;
+    if (ScanSource(conv, largest) != 0) return -1;
+    // Sized for the largest list; an image's pixels grow the storage only as
+    // its words are really read.
+    const std::int64_t size = std::max(largest.list, std::min<std::int64_t>(largest.claim, kInitialScratchLimit));
+    conv.source.numbers.size = static_cast<std::int32_t>(std::min<std::int64_t>(size, INT32_MAX));
+    conv.source.numbers.values.assign(static_cast<std::size_t>(conv.source.numbers.size), 0.0f);
+    conv.source.lineNumber = 1;
+    if (!conv.source.input->rewind()) {
+        RecordMessage(conv.source, "Source file could not be rewound.");
+        return -1;
+    }
+    return 0;
+}

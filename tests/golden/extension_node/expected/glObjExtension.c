@@ -1,0 +1,19 @@
+#include "glObjExtension.h"
+/*===========================================================================*/
+/* OpenGL code generated from VRML format.                                   */
+/*===========================================================================*/
+void	glDrawExtension	( void )
+{
+	/* Setup some required defaults for rendering. */
+	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 25.6 );
+	/* Setup some required defaults for rendering. */
+
+	glFrontFace( GL_CCW );
+	glPushAttrib( GL_ALL_ATTRIB_BITS );
+	glPushMatrix();
+		glObjCube( 2.0000, 2.0000, 2.0000, 0 );
+	glPopMatrix();
+	glPopAttrib();
+	glDisable( GL_TEXTURE_2D );
+	glFrontFace( GL_CCW );
+}
