@@ -153,6 +153,8 @@ struct DefRecord {
     std::string functionName;
 };
 
+// One run: everything its stages and handlers read and write. Nothing of a
+// run lives anywhere else, so runs on different threads never meet.
 struct Conversion {
     // A conversion whose heavy loops use `threads` threads (0: the
     // machine's processors, at most 8).
@@ -168,9 +170,10 @@ struct Conversion {
     // Console stream of this run (stdout for the command); null drops it.
     std::FILE* consoleOut = nullptr;
     // Directory every file is written to (empty: the process's working
-    // directory); the configuration file is read from there unless
-    // `configPath` names one.
+    // directory).
     std::string directory;
+    // The configuration file (empty: KESTREL.Cfg in the process's working
+    // directory; the library call names the one in `directory`).
     std::string configPath;
     std::string sourcePath;
     std::string headerFileName;
