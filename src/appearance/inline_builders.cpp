@@ -137,9 +137,13 @@ void MakeConeRing(float r, float h, ConeRing& ring) {
     GetTriangleNormal(apex, ring.p[kRingPoints - 2], ring.p[kRingPoints - 1], ring.n[kRingPoints - 1]);
 }
 
-void WriteConePoint(Conversion& conv, const float (&p)[3]) { WriteIndented(conv, "\t\tglVertex3f( %.*f, %.*f, %.*f );\n", p[0], p[1], p[2]); }
+void WriteConePoint(Conversion& conv, const float (&p)[3]) {
+    WriteIndented(conv, "\t\tglVertex3f( %.*f, %.*f, %.*f );\n", p[0], p[1], p[2]);
+}
 
-void WriteConeNormal(Conversion& conv, const float (&n)[3]) { WriteIndented(conv, "\t\tglNormal3f( %.*f, %.*f, %.*f );\n", n[0], n[1], n[2]); }
+void WriteConeNormal(Conversion& conv, const float (&n)[3]) {
+    WriteIndented(conv, "\t\tglNormal3f( %.*f, %.*f, %.*f );\n", n[0], n[1], n[2]);
+}
 
 void WriteConeSides(Conversion& conv, const ConeRing& ring, float h) {
     WriteIndented(conv, "glPushMatrix();\n");
@@ -196,7 +200,8 @@ void WriteInlineCylinder(Conversion& conv, float radius, float height, int flags
     WriteCode(conv, "\n");
     WriteIndented(conv, "/* Draw the top of the cylinder. */\n");
     Step(conv);
-    if (HasPart(flags, PART_TOP)) WriteCylinderDisk(conv, ring, height * 0.5f, "\t\tglNormal3f( 0.0, 1.0, 0.0 );\n", true);
+    if (HasPart(flags, PART_TOP))
+        WriteCylinderDisk(conv, ring, height * 0.5f, "\t\tglNormal3f( 0.0, 1.0, 0.0 );\n", true);
     WriteCode(conv, "\n");
     WriteIndented(conv, "/* Draw the bottom of the cylinder. */\n");
     Step(conv);

@@ -49,7 +49,8 @@ int ReadField(Conversion& conv, const MaterialField& field) {
 
 // Writes ambient or diffuse entry 0: as the current colour in colour-material
 // mode, else as a material parameter.
-void WriteFrontColour(Conversion& conv, FloatList& list, std::int32_t count, float (&materialValue)[4], const char* materialCall) {
+void WriteFrontColour(Conversion& conv, FloatList& list, std::int32_t count, float (&materialValue)[4],
+                      const char* materialCall) {
     if (conv.settings.glColor == 1) {
         PutColourEntry(conv, list, count, 0, conv.object.currentColor, nullptr, EntryCheck::RGBA_DIFFERS);
     } else {

@@ -54,7 +54,8 @@ std::string_view WithoutParentheses(std::string_view text) {
 }
 }  // namespace
 
-int ReadPrimitiveFields(Conversion& conv, const char* nodeName, std::span<const PrimitiveField> fields, bool& complete) {
+int ReadPrimitiveFields(Conversion& conv, const char* nodeName, std::span<const PrimitiveField> fields,
+                        bool& complete) {
     char token[kTokenSize];
     bool opened = false;
     complete = false;

@@ -88,7 +88,8 @@ int ConvertRoundShape(Conversion& conv, const RoundShape& shape) {
     } else if (!NamesOnlyPartFlags(parts)) {
         // The library call names the flags in code: a word that is no flag
         // would not compile, so the node is refused like an unknown field.
-        RecordMessage(conv.source, "Found <%s> in a %s NODE (Line:%d).", parts.c_str(), shape.nodeName, conv.source.lineNumber);
+        RecordMessage(conv.source, "Found <%s> in a %s NODE (Line:%d).", parts.c_str(), shape.nodeName,
+                      conv.source.lineNumber);
     } else if (TextureOn(conv)) {
         WriteIndented(conv, "%s( %.*f, %.*f, (%s|TEXTURE_ON) );\n", shape.call, radius, height, parts);
     } else {
@@ -98,6 +99,10 @@ int ConvertRoundShape(Conversion& conv, const RoundShape& shape) {
 }
 }  // namespace
 
-int ConvertCylinder(Conversion& conv) { return ConvertRoundShape(conv, {"CYLINDER", "radius", "glObjCylinder", WriteInlineCylinder}); }
+int ConvertCylinder(Conversion& conv) {
+    return ConvertRoundShape(conv, {"CYLINDER", "radius", "glObjCylinder", WriteInlineCylinder});
+}
 
-int ConvertCone(Conversion& conv) { return ConvertRoundShape(conv, {"CONE", "bottomRadius", "glObjCone", WriteInlineCone}); }
+int ConvertCone(Conversion& conv) {
+    return ConvertRoundShape(conv, {"CONE", "bottomRadius", "glObjCone", WriteInlineCone});
+}

@@ -22,7 +22,8 @@ std::uint32_t HexToLong(std::string_view text);
 // floats, entry 0 on), the rest are dropped; `wordsHeld` tells how many were
 // kept. 0, or -1 at the end of the input or when the '}' cannot be pushed
 // back, or the failing token read's status.
-int GetSFImage(SourceReader& source, std::int32_t& width, std::int32_t& height, std::int32_t& components, std::int32_t& wordsHeld);
+int GetSFImage(SourceReader& source, std::int32_t& width, std::int32_t& height, std::int32_t& components,
+               std::int32_t& wordsHeld);
 
 // The pixel word held at entry `index` of the number storage.
 std::uint32_t ScratchWord(const SourceReader& source, std::int32_t index);

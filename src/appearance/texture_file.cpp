@@ -96,9 +96,9 @@ void WriteImageDefinition(Conversion& conv, OutputFile& out, const TextureSource
                          : components == 3 ? "GL_RGB"
                          : components == 4 ? "GL_RGBA"
                                            : "GL_LUMINANCE";
-    WriteFormat(out, Precision(conv), "\tglTexImage2D( GL_TEXTURE_2D, 0, %d, %d, %d, 0, %s, GL_UNSIGNED_INT, image );\n",
-                components, source.width, source.height,
-                format);
+    WriteFormat(out, Precision(conv),
+                "\tglTexImage2D( GL_TEXTURE_2D, 0, %d, %d, %d, 0, %s, GL_UNSIGNED_INT, image );\n", components,
+                source.width, source.height, format);
 }
 
 void WriteParameters(OutputFile& out, const TextureSource& source) {
@@ -127,7 +127,8 @@ std::string TextureKey(const TextureSource& source) {
     AppendWord(key, static_cast<std::uint32_t>(source.height));
     AppendWord(key, static_cast<std::uint32_t>(ComponentClass(source.components)));
     // Words held and words left to the array's zero fill are written apart.
-    const std::int64_t held = std::min<std::int64_t>(static_cast<std::int64_t>(source.pixels.size()), PixelCount(source));
+    const std::int64_t held =
+        std::min<std::int64_t>(static_cast<std::int64_t>(source.pixels.size()), PixelCount(source));
     key.push_back(held < PixelCount(source) ? 'P' : 'C');
     for (std::int64_t i = 0; i < held; ++i) AppendWord(key, source.pixels[static_cast<std::size_t>(i)]);
     return key;

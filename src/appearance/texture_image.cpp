@@ -82,7 +82,8 @@ int ReadPixelWords(SourceReader& source, WordCollector& words) {
             continue;
         } else if (c == '}') {
             if (!PushBack(source, c)) {
-                RecordMessage(source, "Couldn't push '}' back into steam for 'GetSfImage' (Line:%d).", source.lineNumber);
+                RecordMessage(source, "Couldn't push '}' back into steam for 'GetSfImage' (Line:%d).",
+                              source.lineNumber);
                 return -1;
             }
             words.complete();
@@ -96,7 +97,8 @@ int ReadPixelWords(SourceReader& source, WordCollector& words) {
 }
 }  // namespace
 
-int GetSFImage(SourceReader& source, std::int32_t& width, std::int32_t& height, std::int32_t& components, std::int32_t& wordsHeld) {
+int GetSFImage(SourceReader& source, std::int32_t& width, std::int32_t& height, std::int32_t& components,
+               std::int32_t& wordsHeld) {
     wordsHeld = 0;
     if (int status = ReadImageSize(source, width, height, components)) return status;
     // Room follows the words really read, never the size the field claims.

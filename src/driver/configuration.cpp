@@ -89,7 +89,8 @@ void ReadKeyValue(Conversion& conv, const ConfigKey& key, ConverterSettings& s) 
 }  // namespace
 
 int ReadConfiguration(Conversion& conv) {
-    std::unique_ptr<InputSource> file = InputSource::OpenFile(conv.configPath.empty() ? kConfigurationFileName : conv.configPath);
+    std::unique_ptr<InputSource> file =
+        InputSource::OpenFile(conv.configPath.empty() ? kConfigurationFileName : conv.configPath);
     if (!file) return 0;
     conv.source.input = file.get();
     ConverterSettings& s = conv.settings;

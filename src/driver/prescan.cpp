@@ -58,14 +58,15 @@ int ScanListNode(Conversion& conv, LargestCounts& largest, const ListNode& node)
     const int fieldLength = static_cast<int>(node.field.size());
     if (GetSFToken(conv.source, token) != 0) return -1;
     if (std::strcmp(token, "{") != 0) {
-        RecordMessage(conv.source, "Found '%.*s %s' instead of '%.*s {'. (Line:%d).", nameLength, node.name.data(), token,
-                      nameLength, node.name.data(), conv.source.lineNumber);
+        RecordMessage(conv.source, "Found '%.*s %s' instead of '%.*s {'. (Line:%d).", nameLength, node.name.data(),
+                      token, nameLength, node.name.data(), conv.source.lineNumber);
         return -1;
     }
     if (GetSFToken(conv.source, token) != 0) return -1;
     if (node.field != token) {
-        RecordMessage(conv.source, "Found '%.*s { %s' instead of '%.*s { %.*s'. (Line:%d).", nameLength, node.name.data(), token,
-                      nameLength, node.name.data(), fieldLength, node.field.data(), conv.source.lineNumber);
+        RecordMessage(conv.source, "Found '%.*s { %s' instead of '%.*s { %.*s'. (Line:%d).", nameLength,
+                      node.name.data(), token, nameLength, node.name.data(), fieldLength, node.field.data(),
+                      conv.source.lineNumber);
         return -1;
     }
     if (CountList(conv, largest, node.vector3) != 0) return -1;

@@ -34,7 +34,8 @@ int ConvertBinding(Conversion& conv, const char* nodeName, std::int16_t& binding
     char token[kTokenSize];
     if (GetSFToken(conv.source, token) != 0) return 0;
     if (std::strcmp(token, "{") != 0) {
-        RecordMessage(conv.source, "Found '%s %s' instead of '%s {' (Line:%d).", nodeName, token, nodeName, conv.source.lineNumber);
+        RecordMessage(conv.source, "Found '%s %s' instead of '%s {' (Line:%d).", nodeName, token, nodeName,
+                      conv.source.lineNumber);
         return 0;
     }
     if (GetSFToken(conv.source, token) != 0) return 0;
@@ -71,7 +72,9 @@ bool IsIgnoredHint(const char* token) {
 }
 }  // namespace
 
-int ConvertMaterialBinding(Conversion& conv) { return ConvertBinding(conv, "MaterialBinding", conv.object.materialBinding); }
+int ConvertMaterialBinding(Conversion& conv) {
+    return ConvertBinding(conv, "MaterialBinding", conv.object.materialBinding);
+}
 
 int ConvertNormalBinding(Conversion& conv) { return ConvertBinding(conv, "NormalBinding", conv.object.normalBinding); }
 

@@ -44,13 +44,14 @@ int ConvertListNode(Conversion& conv, const ListNode& node) {
     char token[kTokenSize];
     if (GetSFToken(conv.source, token) != 0) return 0;
     if (std::strcmp(token, "{") != 0) {
-        RecordMessage(conv.source, "Expecting '%s {' but found '%s %s' (Line:%d).", node.name, node.name, token, conv.source.lineNumber);
+        RecordMessage(conv.source, "Expecting '%s {' but found '%s %s' (Line:%d).", node.name, node.name, token,
+                      conv.source.lineNumber);
         return 0;
     }
     if (GetSFToken(conv.source, token) != 0) return 0;
     if (std::strcmp(token, node.field) != 0) {
-        RecordMessage(conv.source, "Expecting '%s { %s' but found '%s { %s' (Line:%d).", node.name, node.field, node.name, token,
-                      conv.source.lineNumber);
+        RecordMessage(conv.source, "Expecting '%s { %s' but found '%s { %s' (Line:%d).", node.name, node.field,
+                      node.name, token, conv.source.lineNumber);
         return 0;
     }
     std::int32_t read = 0;
@@ -60,7 +61,8 @@ int ConvertListNode(Conversion& conv, const ListNode& node) {
         return 1;
     }
     if (GetSFToken(conv.source, token) != 0) return 0;
-    if (std::strcmp(token, "}") != 0) RecordMessage(conv.source, "Unbalance brace '}'. (Line:%d).", conv.source.lineNumber);
+    if (std::strcmp(token, "}") != 0)
+        RecordMessage(conv.source, "Unbalance brace '}'. (Line:%d).", conv.source.lineNumber);
     return 0;
 }
 }  // namespace

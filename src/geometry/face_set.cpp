@@ -312,7 +312,8 @@ void FillTexts(ThreadPool& pool, VectorTextCache& cache) {
 // Runs the material steps of the faces from `start` up to index position
 // `end` in order, as the faces would (inside their bracket), with the code
 // stream caught in `texts`: the stepping is one sequence through the set.
-void CaptureSteps(Conversion& conv, const SetLists& lists, const FaceCursor& start, std::int32_t end, long depth, StepTexts& texts) {
+void CaptureSteps(Conversion& conv, const SetLists& lists, const FaceCursor& start, std::int32_t end, long depth,
+                  StepTexts& texts) {
     OutputFile caught;
     caught.createInMemory();
     // The steps write into `caught` one level inside the bracket; the
@@ -350,7 +351,8 @@ void CaptureSteps(Conversion& conv, const SetLists& lists, const FaceCursor& sta
 
 // Writes the walked faces in parts on the conversion's threads; material steps run
 // in order on this thread, ahead of the parts that write their text.
-void WriteFacesInParts(Conversion& conv, const SetLists& lists, SetTexts& texts, const FaceWalk& walk, OutputFile& out) {
+void WriteFacesInParts(Conversion& conv, const SetLists& lists, SetTexts& texts, const FaceWalk& walk,
+                       OutputFile& out) {
     FillTexts(conv.pool, texts.points);
     FillTexts(conv.pool, texts.normals);
     const long depth = conv.object.depth;
@@ -416,6 +418,7 @@ int WriteFaceSet(Conversion& conv) {
     }
     // The faces stop before the list's end only at one of fewer than three corners.
     if (end.position < lists.coordIndex.size)
-        RecordMessage(conv.source, "Not enough points for a face (Line:%d, coordIndex:%d).", conv.source.lineNumber, end.position);
+        RecordMessage(conv.source, "Not enough points for a face (Line:%d, coordIndex:%d).", conv.source.lineNumber,
+                      end.position);
     return 0;
 }

@@ -66,7 +66,9 @@ bool ReadLightField(Conversion& conv, Light& light, const char* name, int& statu
     return true;
 }
 
-void WriteVector(Conversion& conv, FormatString<float, float, float> format, const float (&v)[3]) { WriteIndented(conv, format, v[0], v[1], v[2]); }
+void WriteVector(Conversion& conv, FormatString<float, float, float> format, const float (&v)[3]) {
+    WriteIndented(conv, format, v[0], v[1], v[2]);
+}
 
 void WriteEnabledLight(Conversion& conv, const Light& light, int n) {
     WriteVector(conv, kColourLine, light.color);
@@ -127,6 +129,10 @@ int ConvertDirectionalLight(Conversion& conv) {
     return ConvertLight(conv, LightKind::DIRECTIONAL, "Found <%s> in a DIRECTIONALLIGHT NODE (Line:%d).");
 }
 
-int ConvertPointLight(Conversion& conv) { return ConvertLight(conv, LightKind::POINT, "Found <%s> in a POINTLIGHT NODE (Line:%d)."); }
+int ConvertPointLight(Conversion& conv) {
+    return ConvertLight(conv, LightKind::POINT, "Found <%s> in a POINTLIGHT NODE (Line:%d).");
+}
 
-int ConvertSpotLight(Conversion& conv) { return ConvertLight(conv, LightKind::SPOT, "Found <%s> in a SPOTLIGHT NODE (Line:%d)."); }
+int ConvertSpotLight(Conversion& conv) {
+    return ConvertLight(conv, LightKind::SPOT, "Found <%s> in a SPOTLIGHT NODE (Line:%d).");
+}

@@ -46,7 +46,8 @@ void ParsePiece(ListPiece& piece) {
 }
 }  // namespace
 
-std::vector<ListPiece> ParseListPieces(ThreadPool& pool, const unsigned char* begin, const unsigned char* end, unsigned count) {
+std::vector<ListPiece> ParseListPieces(ThreadPool& pool, const unsigned char* begin, const unsigned char* end,
+                                       unsigned count) {
     std::vector<ListPiece> pieces;
     const std::size_t length = static_cast<std::size_t>(end - begin);
     const unsigned char* start = begin;

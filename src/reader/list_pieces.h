@@ -27,4 +27,5 @@ constexpr std::size_t kParallelListBytes = 256 * 1024;
 // the values of its whole blanks and values, up to the first byte the
 // character loop must see (a value that reaches one, or the piece's end
 // when that is the stretch's end, is left unread).
-std::vector<ListPiece> ParseListPieces(ThreadPool& pool, const unsigned char* begin, const unsigned char* end, unsigned count);
+std::vector<ListPiece> ParseListPieces(ThreadPool& pool, const unsigned char* begin, const unsigned char* end,
+                                       unsigned count);

@@ -68,7 +68,9 @@ void PutNumbers(SourceReader& source, ListState& s, const std::vector<float>& va
 }
 
 // Stores (or counts) the value of `text`.
-inline void PutValue(SourceReader& source, ListState& s, std::string_view text) { PutNumber(source, s, s.scan.store ? ParseFloatText(text) : 0.0f); }
+inline void PutValue(SourceReader& source, ListState& s, std::string_view text) {
+    PutNumber(source, s, s.scan.store ? ParseFloatText(text) : 0.0f);
+}
 
 // Completes the value in progress, if any.
 void EndValue(SourceReader& source, ListState& s) {
@@ -117,7 +119,8 @@ void TakeValueRun(SourceReader& source, ListState& s) {
 
 // The usual value, read as it is scanned (ReadShortDecimal). Returns the
 // byte after the value, or null (nothing consumed) for any other text.
-inline const unsigned char* TakeShortDecimal(SourceReader& source, ListState& s, const unsigned char* p, const unsigned char* end) {
+inline const unsigned char* TakeShortDecimal(SourceReader& source, ListState& s, const unsigned char* p,
+                                             const unsigned char* end) {
     float value;
     const unsigned char* after = ReadShortDecimal(p, end, value);
     if (after) PutNumber(source, s, value);

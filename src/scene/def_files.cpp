@@ -32,7 +32,8 @@ void WriteDefOpening(Conversion& conv, OutputFile& out, const std::string& funct
     out.write(kRuleLine);
     WriteFormat(out, Precision(conv), "void\t%s%s\t( void )\n", prefix, functionName);
     out.write("{\n");
-    if (conv.object.headerOut) WriteFormat(*conv.object.headerOut, Precision(conv), "\tvoid\t%s%s( void );\n", prefix, functionName);
+    if (conv.object.headerOut)
+        WriteFormat(*conv.object.headerOut, Precision(conv), "\tvoid\t%s%s( void );\n", prefix, functionName);
 }
 
 namespace {

@@ -19,7 +19,8 @@ int ConvertDEF(Conversion& conv) {
     std::string functionName;
     OutputFile* file = CreateDefFile(conv, name, functionName);
     if (!file) {
-        RecordMessage(conv.source, "Target source file <%s> could not be opened (Line:%d).", name.c_str(), conv.source.lineNumber);
+        RecordMessage(conv.source, "Target source file <%s> could not be opened (Line:%d).", name.c_str(),
+                      conv.source.lineNumber);
         return 1;
     }
     WriteIndented(conv, "%s%s();\n", conv.settings.funcPrefix, functionName);

@@ -24,7 +24,8 @@ bool PushGroupState(Conversion& conv) {
 }
 
 void PopGroupState(Conversion& conv) {
-    if (PopObjectStack(conv, &conv.object) != 0) RecordMessage(conv.source, "PopObjectStack error (Line:%d).", conv.source.lineNumber);
+    if (PopObjectStack(conv, &conv.object) != 0)
+        RecordMessage(conv.source, "PopObjectStack error (Line:%d).", conv.source.lineNumber);
 }
 
 bool PopGroupStateInto(Conversion& conv, ObjectState& saved) {

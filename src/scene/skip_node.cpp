@@ -38,7 +38,8 @@ int SkipAsciiText(Conversion& conv) {
 }
 
 int SkipWWWInline(Conversion& conv) {
-    RecordMessage(conv.source, "WWWInline skipped: the inlined file is not converted (Line:%d).", conv.source.lineNumber);
+    RecordMessage(conv.source, "WWWInline skipped: the inlined file is not converted (Line:%d).",
+                  conv.source.lineNumber);
     return SkipNode(conv);
 }
 
@@ -46,7 +47,8 @@ int SkipExtensionNodeOrFail(Conversion& conv, const char* keyword) {
     const int keywordLine = conv.source.lineNumber;
     char afterKeyword[kTokenSize] = "";
     char secondAfter[kTokenSize] = "";
-    if (GetSFToken(conv.source, afterKeyword) == 0 && std::strcmp(afterKeyword, "{") == 0) GetSFToken(conv.source, secondAfter);
+    if (GetSFToken(conv.source, afterKeyword) == 0 && std::strcmp(afterKeyword, "{") == 0)
+        GetSFToken(conv.source, secondAfter);
     if (!OpensExtensionNode(afterKeyword, secondAfter)) {
         RecordMessage(conv.source, "Found <%s> and discarded (Line:%d).", keyword, keywordLine);
         return 1;

@@ -75,7 +75,8 @@ int ConvertRotation(Conversion& conv) {
         }
         BodyToken kind = ClassifyBodyToken(conv, token, braceSeen, "Found <%s> in a ROTATION NODE (Line:%d).");
         if (kind == BodyToken::OPENING) continue;
-        if (kind == BodyToken::CLOSING) WriteIndented(conv, "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", degrees, r[0], r[1], r[2]);
+        if (kind == BodyToken::CLOSING)
+            WriteIndented(conv, "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", degrees, r[0], r[1], r[2]);
         return 0;
     }
 }
