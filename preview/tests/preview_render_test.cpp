@@ -165,13 +165,12 @@ TEST(PreviewRender, TextureFileShowsItsPixelsOnTheCube) {
 
 TEST(PreviewRender, SceneLightsTakeThePlaceOfTheHeadlight) {
     // A green light on a white cube: with a white headlight as well the
-    // front face would come out white. The generated code hands the
-    // direction to GL_POSITION as it stands, where GL reads it as pointing
-    // towards the light: 0 0 1 lights the front face.
+    // front face would come out white. Light travelling down -z lights
+    // the front face.
     PreviewScene scene;
     scene.config = "IGNORE_LIGHTS 0\n";
     scene.source = Scene(
-        "DirectionalLight { direction 0 0 1 color 0 1 0 }\n"
+        "DirectionalLight { direction 0 0 -1 color 0 1 0 }\n"
         "Material { diffuseColor 1 1 1 }\nCube { }");
     const PreviewRun run = Render(scene);
     EXPECT_NE(run.out.find("the scene's lights"), std::string::npos) << run.out;

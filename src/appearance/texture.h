@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string_view>
 
-struct Conversion;
 struct SourceReader;
 
 // `value` after one more character of a pixel text: 'x' or 'X' starts over
@@ -17,13 +16,14 @@ std::uint32_t NextHexDigit(std::uint32_t value, char c);
 std::uint32_t HexToLong(std::string_view text);
 
 // Reads an image field: width, height and components as decimal tokens, then
-// pixel words up to the node's '}', which stays in the input. The first
-// width x height words are left in the number storage (their 32 bits as stored
-// floats, entry 0 on), the rest are dropped; `wordsHeld` tells how many were
-// kept. 0, or -1 at the end of the input or when the '}' cannot be pushed
-// back, or the failing token read's status.
+// at most width x height pixel words (blanks, commas and comments separate
+// them), fewer when the node's '}' comes first; the '}' and whatever follows
+// the last word stay in the input. The words are left in numberScratch
+// (their 32 bits as stored floats, entry 0 on); `wordsHeld` tells how many.
+// 0, or -1 at the end of the input or when the '}' cannot be pushed back, or
+// the failing token read's status.
 int GetSFImage(SourceReader& source, std::int32_t& width, std::int32_t& height, std::int32_t& components,
                std::int32_t& wordsHeld);
 
-// The pixel word held at entry `index` of the number storage.
-std::uint32_t ScratchWord(const SourceReader& source, std::int32_t index);
+// The pixel word held at numberScratch entry `index`.
+std::uint32_t ScratchWord(SourceReader& source, std::int32_t index);

@@ -16,8 +16,14 @@ std::int64_t PixelCount(const TextureSource& source) {
 
 namespace {
 // The glTexImage2D format class of a component count: 2, 3, 4 or else 1.
+// It is also the number of bytes each pixel is written as.
 int ComponentClass(std::int32_t components) {
     return (components >= 2 && components <= 4) ? components : 1;
+}
+
+// The bits of a pixel word that its bytes keep: the low `bytes` bytes.
+std::uint32_t KeptBits(std::uint32_t word, int bytes) {
+    return bytes >= 4 ? word : word & ((1u << (8 * bytes)) - 1u);
 }
 
 void AppendWord(std::string& key, std::uint32_t word) {
@@ -53,13 +59,18 @@ void WriteBitmapLoad(Conversion& conv, OutputFile& out, const TextureSource& sou
     out.write("\tglTexImage2D(  GL_TEXTURE_2D, 0, 3, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, pImage_Bits );\n");
 }
 
-// One pixel word in lower-case hexadecimal, straight into the buffer.
-void WriteWord(OutputFile& out, std::uint32_t word, bool last) {
-    char* place = out.reserve(16);
+// One pixel as its `bytes` low bytes, most significant first, each in
+// lower-case hexadecimal, joined by ",": the order GL reads a pixel's
+// components in.
+void WritePixel(OutputFile& out, std::uint32_t word, int bytes, bool last) {
+    char* place = out.reserve(32);
     char* p = place;
-    *p++ = '0';
-    *p++ = 'x';
-    p = std::to_chars(p, p + 8, word, 16).ptr;
+    for (int b = bytes - 1; b >= 0; --b) {
+        *p++ = '0';
+        *p++ = 'x';
+        p = std::to_chars(p, p + 2, (word >> (8 * b)) & 0xffu, 16).ptr;
+        if (b > 0) *p++ = ',';
+    }
     if (!last) {
         *p++ = ',';
         *p++ = '\t';
@@ -67,20 +78,23 @@ void WriteWord(OutputFile& out, std::uint32_t word, bool last) {
     out.commit(static_cast<std::size_t>(p - place));
 }
 
-// The pixel table, a line per image row. Words the source does not hold are
-// 0: when some are missing the array is declared with its full size and C
+// The pixel table, a line per image row, as bytes: GL reads one byte per
+// component with GL_UNSIGNED_BYTE. Pixels the source does not hold are 0:
+// when some are missing the array is declared with its full size and C
 // fills the rest with zeros, so a size the source merely claims never costs
 // output (or time) beyond what the source holds.
 void WritePixelTable(Conversion& conv, OutputFile& out, const TextureSource& source) {
     const std::int64_t count = PixelCount(source);
     const std::int64_t held = std::min<std::int64_t>(static_cast<std::int64_t>(source.pixels.size()), count);
+    const int bytes = ComponentClass(source.components);
     if (held < count) {
-        WriteFormat(out, Precision(conv), "\tint\timage[%d] = {\n\t\t\t\t\t\t", static_cast<long long>(count));
+        WriteFormat(out, Precision(conv), "\tstatic const GLubyte\timage[%d] = {\n\t\t\t\t\t\t",
+                    static_cast<long long>(count * bytes));
     } else {
-        out.write("\tint\timage[] = {\n\t\t\t\t\t\t");
+        out.write("\tstatic const GLubyte\timage[] = {\n\t\t\t\t\t\t");
     }
     for (std::int64_t i = 0; i < held; ++i) {
-        WriteWord(out, source.pixels[static_cast<std::size_t>(i)], i + 1 == held);
+        WritePixel(out, source.pixels[static_cast<std::size_t>(i)], bytes, i + 1 == held);
         if ((i + 1) % source.width == 0) out.write("\n\t\t\t\t\t\t");
     }
     out.write("};\n");
@@ -91,13 +105,16 @@ void WriteImageDefinition(Conversion& conv, OutputFile& out, const TextureSource
     out.write("\t/* Make sure texture mapping is enabled.  */\n");
     out.write("\tglEnable( GL_TEXTURE_2D );\n\n");
     out.write("\t/* Setup texture mapped conditions. */\n");
+    // The table's rows are not padded: GL would otherwise take each row to
+    // start on a 4-byte boundary.
+    out.write("\tglPixelStorei( GL_UNPACK_ALIGNMENT, 1 );\n");
     const int components = ComponentClass(source.components);
     const char* format = components == 2 ? "GL_LUMINANCE_ALPHA"
                          : components == 3 ? "GL_RGB"
                          : components == 4 ? "GL_RGBA"
                                            : "GL_LUMINANCE";
     WriteFormat(out, Precision(conv),
-                "\tglTexImage2D( GL_TEXTURE_2D, 0, %d, %d, %d, 0, %s, GL_UNSIGNED_INT, image );\n", components,
+                "\tglTexImage2D( GL_TEXTURE_2D, 0, %d, %d, %d, 0, %s, GL_UNSIGNED_BYTE, image );\n", components,
                 source.width, source.height, format);
 }
 
@@ -130,7 +147,9 @@ std::string TextureKey(const TextureSource& source) {
     const std::int64_t held =
         std::min<std::int64_t>(static_cast<std::int64_t>(source.pixels.size()), PixelCount(source));
     key.push_back(held < PixelCount(source) ? 'P' : 'C');
-    for (std::int64_t i = 0; i < held; ++i) AppendWord(key, source.pixels[static_cast<std::size_t>(i)]);
+    const int bytes = ComponentClass(source.components);
+    for (std::int64_t i = 0; i < held; ++i)
+        AppendWord(key, KeptBits(source.pixels[static_cast<std::size_t>(i)], bytes));
     return key;
 }
 

@@ -25,27 +25,30 @@ std::uint32_t HexToLong(std::string_view text) {
     return value;
 }
 
-std::uint32_t ScratchWord(const SourceReader& source, std::int32_t index) {
+std::uint32_t ScratchWord(SourceReader& source, std::int32_t index) {
     return std::bit_cast<std::uint32_t>(source.numbers.values[static_cast<std::size_t>(index)]);
 }
 
 namespace {
-// The pixel words being read: the one being collected and how many are kept.
+// The pixel words being read: the one being collected and how many are taken.
 struct WordCollector {
     SourceReader& source;
-    std::int64_t limit;  // words to keep: width x height
-    std::int32_t held = 0;
+    std::int64_t limit;  // words to take: width x height
+    std::int64_t taken = 0;
+    std::int32_t held = 0;  // words stored, the first `held` of those taken
     std::uint32_t value = 0;
     bool collecting = false;
 
+    bool full() const { return taken >= limit; }
     void add(int c) {
         value = NextHexDigit(value, static_cast<char>(c));
         collecting = true;
     }
-    // Completes the word being collected, keeping it while there is room.
+    // Completes the word being collected and stores it while there is room.
     void complete() {
         if (!collecting) return;
-        if (held < limit && held < std::numeric_limits<std::int32_t>::max()) {
+        ++taken;
+        if (held < std::numeric_limits<std::int32_t>::max()) {
             StoreScratch(source, held, std::bit_cast<float>(value));
             ++held;
         }
@@ -70,16 +73,15 @@ int ReadImageSize(SourceReader& source, std::int32_t& width, std::int32_t& heigh
     return 0;
 }
 
-// Collects words up to the '}', which goes back into the input.
+// Collects words until width x height are taken or the '}' comes, which
+// goes back into the input. A comma separates words as a blank does.
 int ReadPixelWords(SourceReader& source, WordCollector& words) {
-    for (;;) {
+    while (!words.full()) {
         const int c = ReadChar(source);
         if (c == InputSource::kEnd) return EndOfImage(source);
         if (c == '#') {
             if (SkipComment(source) != 0) return EndOfImage(source);
             words.complete();
-        } else if (c == ',') {
-            continue;
         } else if (c == '}') {
             if (!PushBack(source, c)) {
                 RecordMessage(source, "Couldn't push '}' back into steam for 'GetSfImage' (Line:%d).",
@@ -88,12 +90,13 @@ int ReadPixelWords(SourceReader& source, WordCollector& words) {
             }
             words.complete();
             return 0;
-        } else if (c >= 33 && c <= 126) {
+        } else if (c >= 33 && c <= 126 && c != ',') {
             words.add(c);
         } else {
             words.complete();
         }
     }
+    return 0;
 }
 }  // namespace
 

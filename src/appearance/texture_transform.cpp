@@ -31,7 +31,8 @@ int ReadRotation(Conversion& conv, std::string& slot) {
     char text[kTokenSize];
     if (int status = GetSFFloat(conv.source, text)) return status;
     slot.clear();
-    AppendFormat(slot, Precision(conv), "glRotatef( %.*f, 0.0, 1.0, 0.0 );\n", ToDegrees(ParseFloatText(text)));
+    // Texture coordinates lie in the s-t plane: the turn is about its normal, z.
+    AppendFormat(slot, Precision(conv), "glRotatef( %.*f, 0.0, 0.0, 1.0 );\n", ToDegrees(ParseFloatText(text)));
     return 0;
 }
 

@@ -12,9 +12,8 @@
 
 #include "base/cow_list.h"
 #include "base/thread_pool.h"
+#include "conversion/tracked_matrix.h"
 #include "reader/source_reader.h"
-
-struct Conversion;
 
 class OutputFile;
 class InputSource;
@@ -189,6 +188,9 @@ struct Conversion {
     std::int32_t emissiveCursor = 0;
     // Groups and DEFs the end of the source closed.
     std::int32_t entriesClosedAtEnd = 0;
+    // Saved and restored where the generated code pushes and pops its
+    // matrix, which is not where every group saves ObjectState.
+    TrackedMatrix trackedMatrix;
 
     // Owned resources of this run. Streams in ObjectState point into these.
     std::vector<std::unique_ptr<OutputFile>> outputFiles;

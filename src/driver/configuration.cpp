@@ -41,7 +41,9 @@ const std::array<ConfigKey, 15> kKeys = {{
     {"SHININESS", KeyKind::BOOLEAN, &ConverterSettings::writeShininess},
 }};
 
-void SetDefaultsOfExistingFile(ConverterSettings& s) {
+// What a key the file does not set takes (the prefixes stay empty until the
+// state reset fills them).
+void SetDefaults(ConverterSettings& s) {
     s.separator = 1;
     s.lightsOff = 0;
     s.ignoreLights = 1;
@@ -89,12 +91,14 @@ void ReadKeyValue(Conversion& conv, const ConfigKey& key, ConverterSettings& s) 
 }  // namespace
 
 int ReadConfiguration(Conversion& conv) {
+    ConverterSettings& s = conv.settings;
+    // A missing or unreadable file reads as an empty one: without it every
+    // number would lose its decimals and every material its colours.
+    SetDefaults(s);
     std::unique_ptr<InputSource> file =
         InputSource::OpenFile(conv.configPath.empty() ? kConfigurationFileName : conv.configPath);
     if (!file) return 0;
     conv.source.input = file.get();
-    ConverterSettings& s = conv.settings;
-    SetDefaultsOfExistingFile(s);
     char token[kTokenSize];
     while (GetSFToken(conv.source, token) == 0) {
         for (const ConfigKey& key : kKeys) {

@@ -5,8 +5,9 @@
 struct Conversion;
 
 // Reads conv.configPath (empty: KESTREL.Cfg in the process's working
-// directory) into conv.settings. Always returns 0: a
-// missing file leaves every setting 0, an unknown key is skipped.
+// directory) into conv.settings. Always returns 0: a key the file does not
+// set, or every key when the file is missing or cannot be read, takes its
+// default; an unknown key is skipped.
 int ReadConfiguration(Conversion& conv);
 
 // The name of the configuration file in a conversion's directory.

@@ -1,10 +1,13 @@
 // OrthographicCamera and PerspectiveCamera: no drawing code, but a settings
-// file each (Camera.oth, Camera.per) for the program that shows the scene.
+// file each (Camera.oth, Camera.per) for the program that shows the scene,
+// with the camera placed in the scene's world coordinates.
 #include <cstring>
+#include <initializer_list>
 
 #include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "emit/write_format.h"
+#include "base/matrix_math.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
 #include "reader/sf_readers.h"
@@ -68,11 +71,23 @@ void WriteCommonLines(Conversion& conv, OutputFile& out, const Camera& c) {
     WriteFormat(out, Precision(conv), "// Far distance   = %.*f\n", c.farDistance);
 }
 
-void WriteView(Conversion& conv, OutputFile& out, const Camera& c) {
+// The projection line, then the camera's view: the scene turned back by the
+// orientation and moved back by the position, so that the camera ends up at
+// the origin looking down -z as GL looks.
+template <typename... Args>
+void WriteViewAfter(Conversion& conv, OutputFile& out, const Camera& c, FormatFor<Args...> projectionFormat,
+                    const Args&... projection) {
     const float* p = c.position;
     const float* r = c.orientation;
-    WriteFormat(out, Precision(conv), "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", ToDegrees(r[3]), r[0], r[1], r[2]);
-    WriteFormat(out, Precision(conv), "glTranslatef( %.*f, %.*f, %.*f );\n", p[0], p[1], -p[2]);
+    out.write("glMatrixMode( GL_PROJECTION );\n");
+    out.write("glLoadIdentity();\n");
+    WriteFormat(out, Precision(conv), projectionFormat, projection...);
+    out.write("glMatrixMode( GL_MODELVIEW );\n");
+    out.write("glLoadIdentity();\n");
+    // Each value as 0 - v, the float subtraction, so that a zero stays +0.
+    WriteFormat(out, Precision(conv), "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", 0.0f - ToDegrees(r[3]), r[0], r[1],
+                r[2]);
+    WriteFormat(out, Precision(conv), "glTranslatef( %.*f, %.*f, %.*f );\n", 0.0f - p[0], 0.0f - p[1], 0.0f - p[2]);
 }
 
 void WriteOrthographic(Conversion& conv, OutputFile& out, const Camera& c) {
@@ -80,12 +95,11 @@ void WriteOrthographic(Conversion& conv, OutputFile& out, const Camera& c) {
     WriteCommonLines(conv, out, c);
     WriteFormat(out, Precision(conv), "// Height         = %.*f\n", c.height);
     out.write("\n");
-    WriteView(conv, out, c);
     const double half = static_cast<double>(c.height) / 2.0;
     const float low = RoundToFloat(-half);
     const float high = RoundToFloat(half);
-    WriteFormat(out, Precision(conv), "glOrtho( %.*f, %.*f, %.*f, %.*f, %.*f, %.*f );\n",
-                low, high, low, high, c.nearDistance, c.farDistance);
+    WriteViewAfter(conv, out, c, "glOrtho( %.*f, %.*f, %.*f, %.*f, %.*f, %.*f );\n", low, high, low, high,
+                   c.nearDistance, c.farDistance);
 }
 
 void WritePerspective(Conversion& conv, OutputFile& out, const Camera& c) {
@@ -93,9 +107,21 @@ void WritePerspective(Conversion& conv, OutputFile& out, const Camera& c) {
     WriteCommonLines(conv, out, c);
     WriteFormat(out, Precision(conv), "// Field of view  = %.*f\n", c.heightAngle);
     out.write("\n");
-    WriteView(conv, out, c);
-    WriteFormat(out, Precision(conv), "gluPerspective( %.*f, 1.0, %.*f, %.*f );\n",
-                ToDegrees(c.heightAngle), c.nearDistance, c.farDistance);
+    WriteViewAfter(conv, out, c, "gluPerspective( %.*f, 1.0, %.*f, %.*f );\n", ToDegrees(c.heightAngle),
+                   c.nearDistance, c.farDistance);
+}
+
+// Puts the camera where the drawn scene puts it: position and orientation
+// carried through the matrix the generated code holds at the camera's place
+// in the source. Under the identity the values stay exactly as read.
+void PlaceInWorld(Camera& camera, const Matrix4& matrix) {
+    if (IsIdentityMatrix(matrix)) return;
+    double position[3];
+    TransformPoint(matrix, camera.position, position);
+    double orientation[4];
+    ComposeOrientation(matrix, camera.orientation, orientation);
+    for (int i = 0; i < 3; ++i) camera.position[i] = RoundToFloat(position[i]);
+    for (int i = 0; i < 4; ++i) camera.orientation[i] = RoundToFloat(orientation[i]);
 }
 
 // Writes the camera's file from scratch; a failure is only recorded.
@@ -123,8 +149,12 @@ int ConvertCamera(Conversion& conv, bool perspective, const char* foundFormat) {
         } else if (token[0] == '{') {
             opened = true;
         } else if (token[0] == '}') {
-            if (opened) WriteCameraFile(conv, camera);
-            else RecordMessage(conv.source, "Unbalance brace error (Line:%d).", conv.source.lineNumber);
+            if (opened) {
+                PlaceInWorld(camera, conv.trackedMatrix.current());
+                WriteCameraFile(conv, camera);
+            } else {
+                RecordMessage(conv.source, "Unbalance brace error (Line:%d).", conv.source.lineNumber);
+            }
             return 0;
         } else {
             RecordMessage(conv.source, foundFormat, token, conv.source.lineNumber);

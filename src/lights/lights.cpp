@@ -17,6 +17,7 @@ enum class LightKind { DIRECTIONAL, POINT, SPOT };
 struct Light {
     LightKind kind;
     int on = 1;
+    float intensity = 1.0f;
     float color[3] = {1.0f, 1.0f, 1.0f};
     float direction[3] = {0.0f, 0.0f, -1.0f};
     float location[3] = {0.0f, 0.0f, 1.0f};
@@ -24,11 +25,13 @@ struct Light {
     float cutOffAngle = 0.785398f;
 };
 
-// Twice radians-to-degrees: the cutoff call takes the full cone angle.
-constexpr double kCutOffFactor = 114.59156243991106;
+// Radians to degrees: GL's cutoff is the cone's half-angle, as cutOffAngle is.
+constexpr double kDegreesPerRadian = 57.29578121995553;
+// GL's spot exponent runs from 0 to 128 where dropOffRate runs from 0 to 1.
+constexpr double kExponentScale = 128.0;
 
 constexpr FormatString<float, float, float> kColourLine = "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\n";
-constexpr const char* kPointLine = "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = 1.0;\n";
+constexpr FormatString<float, float, float> kPointLine = "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = 1.0;\n";
 
 bool HasDirection(LightKind kind) { return kind != LightKind::POINT; }
 bool HasLocation(LightKind kind) { return kind != LightKind::DIRECTIONAL; }
@@ -43,13 +46,12 @@ int ReadFloat(Conversion& conv, float& value) {
 // Reads the value of field `name` into `status` (0 or the failing reader's
 // status) when the light has that field; false when it has not.
 bool ReadLightField(Conversion& conv, Light& light, const char* name, int& status) {
-    float ignored = 0.0f;
     status = 0;
     if (std::strcmp(name, "on") == 0) {
         light.on = GetSFBool(conv.source);
         if (light.on < 0) status = light.on;
     } else if (std::strcmp(name, "intensity") == 0) {
-        status = ReadFloat(conv, ignored);
+        status = ReadFloat(conv, light.intensity);
     } else if (std::strcmp(name, "color") == 0) {
         status = GetSFVec3f(conv.source, light.color);
     } else if (std::strcmp(name, "direction") == 0 && HasDirection(light.kind)) {
@@ -70,11 +72,29 @@ void WriteVector(Conversion& conv, FormatString<float, float, float> format, con
     WriteIndented(conv, format, v[0], v[1], v[2]);
 }
 
+// `a` x `b` computed in double, rounded to float.
+float Product(float a, double b) { return RoundToFloat(static_cast<double>(a) * b); }
+
+// The colour GL takes: the light's colour scaled by its intensity.
+void WriteColour(Conversion& conv, const Light& light) {
+    const float scaled[3] = {Product(light.color[0], light.intensity), Product(light.color[1], light.intensity),
+                             Product(light.color[2], light.intensity)};
+    WriteVector(conv, kColourLine, scaled);
+}
+
+// GL takes a directional light's position as the direction towards the
+// light, the opposite of the way its light travels. 0 - d, never -d: a zero
+// component stays +0 and is written without a minus sign.
+void WriteTowardsLight(Conversion& conv, const float (&direction)[3]) {
+    const float towards[3] = {0.0f - direction[0], 0.0f - direction[1], 0.0f - direction[2]};
+    WriteVector(conv, "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = 0.0;\n", towards);
+}
+
 void WriteEnabledLight(Conversion& conv, const Light& light, int n) {
-    WriteVector(conv, kColourLine, light.color);
+    WriteColour(conv, light);
     WriteIndented(conv, "glLightfv( (FIRST_LIGHT+%d), GL_DIFFUSE, __m );\n", n);
     if (light.kind == LightKind::DIRECTIONAL) {
-        WriteVector(conv, "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = 0.0;\n", light.direction);
+        WriteTowardsLight(conv, light.direction);
     } else {
         WriteVector(conv, kPointLine, light.location);
     }
@@ -82,9 +102,10 @@ void WriteEnabledLight(Conversion& conv, const Light& light, int n) {
     if (light.kind == LightKind::SPOT) {
         WriteVector(conv, kPointLine, light.direction);
         WriteIndented(conv, "glLightfv( (FIRST_LIGHT+%d), GL_SPOT_DIRECTION, __m );\n", n);
-        const float cutOff = RoundToFloat(static_cast<double>(light.cutOffAngle) * kCutOffFactor);
+        const float cutOff = Product(light.cutOffAngle, kDegreesPerRadian);
         WriteIndented(conv, "glLightf( (FIRST_LIGHT+%d), GL_SPOT_CUTOFF, %.*f );\n", n, cutOff);
-        WriteIndented(conv, "glLightf( (FIRST_LIGHT+%d), GL_SPOT_EXPONENT, %.*f );\n", n, light.dropOffRate);
+        const float exponent = Product(light.dropOffRate, kExponentScale);
+        WriteIndented(conv, "glLightf( (FIRST_LIGHT+%d), GL_SPOT_EXPONENT, %.*f );\n", n, exponent);
     }
     WriteIndented(conv, "glEnable( (FIRST_LIGHT+%d) );\n", n);
 }

@@ -33,6 +33,7 @@ int ConvertDEF(Conversion& conv) {
     o.codeOut = file;
     WriteDefOpening(conv, *file, functionName);
     RememberDef(conv, name, functionName);
+    conv.trackedMatrix.openDef();
     o.depth = 1;
     o.objectType = OBJECT_DEF;
     return 0;
@@ -41,6 +42,9 @@ int ConvertDEF(Conversion& conv) {
 int EndDEF(Conversion& conv) {
     WriteCode(conv, "}\n");
     if (conv.object.codeOut) conv.object.codeOut->close();
+    // The body composed into the matrix where the DEF is called; its USEs
+    // call it again.
+    conv.trackedMatrix.closeDef(conv.object.functionName);
     ObjectState saved;
     // Where and how text is written goes back to what it was before the DEF.
     // The scene state its node left (lists, bindings, material values,
@@ -73,5 +77,6 @@ int ConvertUSE(Conversion& conv) {
         DeclareUndefinedUse(conv, name);
     }
     WriteIndented(conv, "%s%s();\n", conv.settings.funcPrefix, defined ? *defined : name);
+    if (defined) conv.trackedMatrix.composeUse(*defined);
     return 0;
 }

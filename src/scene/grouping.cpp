@@ -30,6 +30,7 @@ namespace {
 bool OpenTransformSeparator(Conversion& conv, const char* braceFormat) {
     if (!ReadOpeningBrace(conv, braceFormat)) return false;
     WriteIndented(conv, "glPushMatrix();\n");
+    conv.trackedMatrix.push();
     if (!PushGroupState(conv)) return false;
     conv.object.objectType = OBJECT_TRANSFORM_SEPARATOR;
     DeepenBy(conv, 1);
@@ -75,6 +76,7 @@ int CloseGroup(Conversion& conv) {
     case OBJECT_TRANSFORM_SEPARATOR:
         PopGroupState(conv);
         WriteIndented(conv, "glPopMatrix();\n");
+        conv.trackedMatrix.pop();
         break;
     default:
         // No group open, or a DEF still waiting for its node.

@@ -67,6 +67,7 @@ bool OpenSeparator(Conversion& conv, const char* braceFormat) {
     WriteIndentedLine(conv, conv.object.vertexOrdering == 0 ? "glFrontFace( GL_CW );\n" : "glFrontFace( GL_CCW );\n");
     WriteIndented(conv, "glPushAttrib( GL_ALL_ATTRIB_BITS );\n");
     WriteIndented(conv, "glPushMatrix();\n");
+    conv.trackedMatrix.push();
     if (!PushGroupState(conv)) return false;
     ObjectState& o = conv.object;
     o.objectType = OBJECT_SEPARATOR;
@@ -101,6 +102,7 @@ void CloseSeparator(Conversion& conv) {
     // The body's lists go with the pop: the saved ones replace them.
     PopGroupState(conv);
     WriteIndented(conv, "glPopMatrix();\n");
+    conv.trackedMatrix.pop();
     WriteIndented(conv, "glPopAttrib();\n");
     if (conv.object.textureEnabled == 1) WriteIndented(conv, "%s\n", conv.object.textureCall);
 }

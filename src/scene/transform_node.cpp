@@ -1,11 +1,12 @@
 // Transform: up to seven matrix calls, written in a fixed order whatever the
 // order of the fields, so that the geometry after it gets
-// T * C * R * SR * S * SR^-1 * C^-1.
+// T * C * R * SR * S * SR^-1 * C^-1; the tracked matrix takes the same steps.
 #include <cstring>
 #include <string>
 
 #include "conversion/conversion.h"
 #include "conversion/code_writer.h"
+#include "base/matrix_math.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
 #include "scene/node_handlers.h"
@@ -20,6 +21,7 @@ enum Slot { TRANSLATION, CENTER, ROTATION, SCALE_ORIENTATION, SCALE, INVERSE_SCA
 
 struct PendingCalls {
     std::string text[SLOTS];
+    Matrix4 step[SLOTS];  // what each written call does to the matrix
 };
 
 template <typename... Args>
@@ -37,22 +39,30 @@ int ReadField(Conversion& conv, const char* token, PendingCalls& calls) {
     if (std::strcmp(token, "translation") == 0) {
         if (int result = GetSFVec3f(conv.source, v)) return result;
         Format(conv, calls.text[TRANSLATION], kTranslateCall, v[0], v[1], v[2]);
+        calls.step[TRANSLATION] = TranslationMatrix(v[0], v[1], v[2]);
     } else if (std::strcmp(token, "center") == 0) {
         if (int result = GetSFVec3f(conv.source, v)) return result;
         Format(conv, calls.text[CENTER], kTranslateCall, v[0], v[1], v[2]);
         Format(conv, calls.text[INVERSE_CENTER], kTranslateCall, -v[0], -v[1], -v[2]);
+        calls.step[CENTER] = TranslationMatrix(v[0], v[1], v[2]);
+        calls.step[INVERSE_CENTER] = TranslationMatrix(-v[0], -v[1], -v[2]);
     } else if (std::strcmp(token, "rotation") == 0) {
         if (int result = GetSFRotation(conv.source, r)) return result;
-        Format(conv, calls.text[ROTATION], kRotateCall, ToDegrees(r[3]), r[0], r[1], r[2]);
+        const float degrees = ToDegrees(r[3]);
+        Format(conv, calls.text[ROTATION], kRotateCall, degrees, r[0], r[1], r[2]);
+        calls.step[ROTATION] = RotationMatrix(degrees, r[0], r[1], r[2]);
     } else if (std::strcmp(token, "scaleOrientation") == 0) {
         if (int result = GetSFRotation(conv.source, r)) return result;
         const float degrees = ToDegrees(r[3]);
         Format(conv, calls.text[SCALE_ORIENTATION], kRotateCall, degrees, r[0], r[1], r[2]);
         Format(conv, calls.text[INVERSE_SCALE_ORIENTATION], kRotateCall, -degrees, r[0], r[1], r[2]);
+        calls.step[SCALE_ORIENTATION] = RotationMatrix(degrees, r[0], r[1], r[2]);
+        calls.step[INVERSE_SCALE_ORIENTATION] = RotationMatrix(-degrees, r[0], r[1], r[2]);
     } else if (std::strcmp(token, "scaleFactor") == 0) {
         v[0] = v[1] = v[2] = 1.0f;
         if (int result = GetSFVec3f(conv.source, v)) return result;
         Format(conv, calls.text[SCALE], "glScalef( %.*f, %.*f, %.*f );\n", v[0], v[1], v[2]);
+        calls.step[SCALE] = ScaleMatrix(v[0], v[1], v[2]);
     } else {
         return kNoField;
     }
@@ -60,10 +70,11 @@ int ReadField(Conversion& conv, const char* token, PendingCalls& calls) {
 }
 
 void WritePendingCalls(Conversion& conv, const PendingCalls& calls) {
-    for (const std::string& text : calls.text) {
-        if (text.empty()) continue;
+    for (int slot = 0; slot < SLOTS; ++slot) {
+        if (calls.text[slot].empty()) continue;
         WriteIndent(conv);
-        WriteCode(conv, text);
+        WriteCode(conv, calls.text[slot]);
+        conv.trackedMatrix.compose(calls.step[slot]);
     }
 }
 }  // namespace

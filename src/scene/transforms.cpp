@@ -1,10 +1,11 @@
 // Translation, Rotation, Scale and MatrixTransform: one matrix call each,
-// written at the node's closing brace.
+// written at the node's closing brace, where the tracked matrix takes it too.
 #include <cstring>
 
 #include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "conversion/code_writer.h"
+#include "base/matrix_math.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
 #include "scene/node_handlers.h"
@@ -16,8 +17,9 @@ constexpr FormatString<float, float, float> kScaleCall = "glScalef( %.*f, %.*f, 
 
 // Reads a node whose one field is a 3-vector and writes `call` with it at the
 // closing brace. `v` holds the defaults.
-int ConvertVectorNode(Conversion& conv, const char* field, float (&v)[3], FormatString<float, float, float> call,
-                      const char* foundFormat) {
+int ConvertVectorNode(Conversion& conv, const char* field, float (&v)[3],
+                      FormatString<float, float, float> call, const char* foundFormat,
+                      Matrix4 (*stepOf)(double, double, double)) {
     char token[kTokenSize];
     bool braceSeen = false;
     for (;;) {
@@ -28,7 +30,10 @@ int ConvertVectorNode(Conversion& conv, const char* field, float (&v)[3], Format
         }
         BodyToken kind = ClassifyBodyToken(conv, token, braceSeen, foundFormat);
         if (kind == BodyToken::OPENING) continue;
-        if (kind == BodyToken::CLOSING) WriteIndented(conv, call, v[0], v[1], v[2]);
+        if (kind == BodyToken::CLOSING) {
+            WriteIndented(conv, call, v[0], v[1], v[2]);
+            conv.trackedMatrix.compose(stepOf(v[0], v[1], v[2]));
+        }
         return 0;
     }
 }
@@ -53,12 +58,13 @@ void WriteMatrixValues(Conversion& conv, const float (&m)[16]) {
 
 int ConvertTranslation(Conversion& conv) {
     float v[3] = {0.0f, 0.0f, 0.0f};
-    return ConvertVectorNode(conv, "translation", v, kTranslateCall, "Found <%s> in a TRANSLATION NODE (Line:%d).");
+    return ConvertVectorNode(conv, "translation", v, kTranslateCall, "Found <%s> in a TRANSLATION NODE (Line:%d).",
+                             TranslationMatrix);
 }
 
 int ConvertScale(Conversion& conv) {
     float v[3] = {1.0f, 1.0f, 1.0f};
-    return ConvertVectorNode(conv, "scaleFactor", v, kScaleCall, "Found <%s> in a SCALE NODE (Line:%d).");
+    return ConvertVectorNode(conv, "scaleFactor", v, kScaleCall, "Found <%s> in a SCALE NODE (Line:%d).", ScaleMatrix);
 }
 
 int ConvertRotation(Conversion& conv) {
@@ -75,8 +81,10 @@ int ConvertRotation(Conversion& conv) {
         }
         BodyToken kind = ClassifyBodyToken(conv, token, braceSeen, "Found <%s> in a ROTATION NODE (Line:%d).");
         if (kind == BodyToken::OPENING) continue;
-        if (kind == BodyToken::CLOSING)
+        if (kind == BodyToken::CLOSING) {
             WriteIndented(conv, "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", degrees, r[0], r[1], r[2]);
+            conv.trackedMatrix.compose(RotationMatrix(degrees, r[0], r[1], r[2]));
+        }
         return 0;
     }
 }
@@ -84,17 +92,24 @@ int ConvertRotation(Conversion& conv) {
 int ConvertMatrixTransform(Conversion& conv) {
     char token[kTokenSize];
     bool braceSeen = false;
+    // Without a matrix field the tracked step is the node's default, the
+    // identity.
+    Matrix4 step;
     for (;;) {
         if (GetSFToken(conv.source, token) != 0) return -1;
         if (std::strcmp(token, "matrix") == 0) {
             float m[16] = {};
             if (int result = GetSFMatrix(conv.source, m)) return result;
             WriteMatrixValues(conv, m);
+            step = MatrixFromColumnMajor(m);
             continue;
         }
         BodyToken kind = ClassifyBodyToken(conv, token, braceSeen, "Found <%s> in a MATRIXTRANSFORM NODE (Line:%d).");
         if (kind == BodyToken::OPENING) continue;
-        if (kind == BodyToken::CLOSING) WriteCode(conv, "glMultMatrixf( __matrix );\n\n");
+        if (kind == BodyToken::CLOSING) {
+            WriteCode(conv, "glMultMatrixf( __matrix );\n\n");
+            conv.trackedMatrix.compose(step);
+        }
         return 0;
     }
 }

@@ -312,6 +312,10 @@ void GLAPIENTRY glTexEnvf(GLenum target, GLenum name, GLfloat value) {
     (void)target, (void)name, (void)value;
     Refused("glTexEnvf");
 }
+void GLAPIENTRY glPixelStorei(GLenum name, GLint value) {
+    (void)name, (void)value;
+    Refused("glPixelStorei");
+}
 void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
                              GLint border, GLenum format, GLenum type, const GLvoid *pixels) {
     (void)target, (void)level, (void)internalFormat, (void)border, (void)format, (void)type, (void)pixels;

@@ -56,8 +56,12 @@ TEST(Material, WritesEveryComponentInOrderAndEachSwitchRemovesItsOwn) {
     }
 }
 
-TEST(Material, WithoutConfigurationOnlyBlendingIsWritten) {
-    EXPECT_EQ(BodyOf("Material { diffuseColor 1 0 0 shininess 0.5 transparency 0.5 }", nullptr), kBlendOn);
+TEST(Material, WithoutConfigurationEveryComponentIsWritten) {
+    const char* node = "Material { diffuseColor 1 0 0 shininess 0.5 transparency 0.5 }";
+    const std::string body = BodyOf(node, nullptr);
+    EXPECT_EQ(body, BodyOf(node, ""));
+    EXPECT_NE(body.find("GL_DIFFUSE"), std::string::npos) << body;
+    EXPECT_NE(body.find("GL_SHININESS"), std::string::npos) << body;
 }
 
 TEST(Material, TransparencySwitchesBlendingOnlyWhenItChanges) {

@@ -36,7 +36,11 @@ std::string FileClosing(const char* wrapS, const char* wrapT) {
 const char* kImageEnable =
     "\t/* Make sure texture mapping is enabled.  */\n"
     "\tglEnable( GL_TEXTURE_2D );\n\n"
-    "\t/* Setup texture mapped conditions. */\n";
+    "\t/* Setup texture mapped conditions. */\n"
+    "\tglPixelStorei( GL_UNPACK_ALIGNMENT, 1 );\n";
+
+// The opening of a pixel table of unstated size.
+const char* kTableOpening = "\tstatic const GLubyte\timage[] = {\n\t\t\t\t\t\t";
 
 std::string FileOf(const ConversionRun& run, const std::string& name) {
     auto it = run.files.find(name);
@@ -68,21 +72,23 @@ TEST(TextureFile, BitmapFileByteForByte) {
 TEST(TextureFile, InlineImageByteForByte) {
     const ConversionRun run = RunConversion(Scene("Texture2 { image 3 2 1 0x1 0x2 0x3 0x4 0x5 0x6 wrapT CLAMP }"));
     ASSERT_EQ(run.exitCode, 0);
-    // The words after "image" up to the '}' are pixel words: wrapT stays REPEAT.
+    // The image is width x height words: wrapT after them is a field.
     EXPECT_EQ(FileOf(run, "tmapImage.c"),
               FileOpening("Image") +
-                  "\tint\timage[] = {\n"
+                  "\tstatic const GLubyte\timage[] = {\n"
                   "\t\t\t\t\t\t0x1,\t0x2,\t0x3,\t\n"
                   "\t\t\t\t\t\t0x4,\t0x5,\t0x6\n"
                   "\t\t\t\t\t\t};\n" +
                   kImageEnable +
-                  "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 3, 2, 0, GL_LUMINANCE, GL_UNSIGNED_INT, image );\n" +
-                  FileClosing("GL_REPEAT", "GL_REPEAT"));
+                  "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 3, 2, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, image );\n" +
+                  FileClosing("GL_REPEAT", "GL_CLAMP"));
     EXPECT_EQ(DrawingBody(run), "\tglTextureImage();\n");
     EXPECT_EQ(Occurrences(FileOf(run, "glObjScene.h"), "\tvoid\tglTextureImage( void );\n"), 1);
 }
 
-// The pixel table and the glTexImage2D line by the number of components.
+// The pixel table and the glTexImage2D line by the number of components:
+// each pixel is its low 1 to 4 bytes (1 for any other count), most
+// significant first.
 TEST(TextureFile, ImageTablesByComponents) {
     struct ImageCase {
         const char* field;
@@ -91,36 +97,58 @@ TEST(TextureFile, ImageTablesByComponents) {
     };
     const ImageCase cases[] = {
         {"image 2 1 1 0x1F 0xff", "0x1f,\t0xff\n",
-         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 2, 1, 0, GL_LUMINANCE, GL_UNSIGNED_INT, image );\n"},
-        {"image 1 2 2 0xFF00 0X00FF", "0xff00,\t\n\t\t\t\t\t\t0xff\n",
-         "\tglTexImage2D( GL_TEXTURE_2D, 0, 2, 1, 2, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_INT, image );\n"},
-        {"image 2 2 3 FF0000 00FF00, 0000FF # blue\n 0xFFFFFF", "0xff0000,\t0xff00,\t\n\t\t\t\t\t\t0xff,\t0xffffff\n",
-         "\tglTexImage2D( GL_TEXTURE_2D, 0, 3, 2, 2, 0, GL_RGB, GL_UNSIGNED_INT, image );\n"},
-        {"image 1 1 4 FF0000FF", "0xff0000ff\n",
-         "\tglTexImage2D( GL_TEXTURE_2D, 0, 4, 1, 1, 0, GL_RGBA, GL_UNSIGNED_INT, image );\n"},
-        {"image 1 1 5 0x7", "0x7\n",
-         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 1, 1, 0, GL_LUMINANCE, GL_UNSIGNED_INT, image );\n"},
+         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 2, 1, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, image );\n"},
+        {"image 2 1 1 0x1234 0xFF00", "0x34,\t0x0\n",
+         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 2, 1, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, image );\n"},
+        {"image 1 2 2 0xFF00 0X12345678", "0xff,0x0,\t\n\t\t\t\t\t\t0x56,0x78\n",
+         "\tglTexImage2D( GL_TEXTURE_2D, 0, 2, 1, 2, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, image );\n"},
+        {"image 2 2 3 FF0000 00FF00, 0000FF # blue\n 0xFFFFFF",
+         "0xff,0x0,0x0,\t0x0,0xff,0x0,\t\n\t\t\t\t\t\t0x0,0x0,0xff,\t0xff,0xff,0xff\n",
+         "\tglTexImage2D( GL_TEXTURE_2D, 0, 3, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, image );\n"},
+        {"image 2 1 4 FF0000FF 0x1", "0xff,0x0,0x0,0xff,\t0x0,0x0,0x0,0x1\n",
+         "\tglTexImage2D( GL_TEXTURE_2D, 0, 4, 2, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, image );\n"},
+        {"image 1 1 5 0x107", "0x7\n",
+         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 1, 1, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, image );\n"},
         {"image 1 1 0 0x7", "0x7\n",
-         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 1, 1, 0, GL_LUMINANCE, GL_UNSIGNED_INT, image );\n"},
-        // Words beyond width x height are dropped.
-        {"image 2 1 1 0x1 0x2 0x3 0x4", "0x1,\t0x2\n",
-         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 2, 1, 0, GL_LUMINANCE, GL_UNSIGNED_INT, image );\n"},
-        // More than eight digits keep the low 32 bits.
-        {"image 1 1 1 0x123456789", "0x23456789\n",
-         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 1, 1, 0, GL_LUMINANCE, GL_UNSIGNED_INT, image );\n"},
+         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 1, 1, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, image );\n"},
+        {"image 1 1 -3 0xABCD", "0xcd\n",
+         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 1, 1, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, image );\n"},
+        // Commas separate pixel words.
+        {"image 3 1 1 0xFF,0x12,0x3", "0xff,\t0x12,\t0x3\n",
+         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 3, 1, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, image );\n"},
+        // More than eight digits keep the low 32 bits, of which one byte here.
+        {"image 1 1 1 0x123456789", "0x89\n",
+         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 1, 1, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, image );\n"},
         // No pixels for a size that is not positive; the line shows it as given.
-        {"image 0 3 1 0x1", "",
-         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 0, 3, 0, GL_LUMINANCE, GL_UNSIGNED_INT, image );\n"},
+        {"image 0 3 1", "",
+         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 0, 3, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, image );\n"},
     };
     for (const ImageCase& c : cases) {
         SCOPED_TRACE(c.field);
         const ConversionRun run = RunConversion(Scene(std::string("Texture2 { ") + c.field + " }"));
         ASSERT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
         EXPECT_EQ(FileOf(run, "tmapImage.c"),
-                  FileOpening("Image") + "\tint\timage[] = {\n\t\t\t\t\t\t" + c.table +
-                      (c.table[0] ? "\t\t\t\t\t\t" : "") + "};\n" + kImageEnable + c.line +
-                      FileClosing("GL_REPEAT", "GL_REPEAT"));
+                  FileOpening("Image") + kTableOpening + c.table + (c.table[0] ? "\t\t\t\t\t\t" : "") + "};\n" +
+                      kImageEnable + c.line + FileClosing("GL_REPEAT", "GL_REPEAT"));
     }
+}
+
+// The image is width x height words: the fields after them are read as
+// fields, and a word beyond them is an unknown field of the node.
+TEST(TextureFile, FieldsAfterTheImageWords) {
+    const ConversionRun run =
+        RunConversion(Scene("Texture2 { image 2 1 3 0xFF0000,0x00FF00 wrapS CLAMP wrapT CLAMP }"));
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    const std::string file = FileOf(run, "tmapImage.c");
+    EXPECT_NE(file.find(std::string(kTableOpening) + "0xff,0x0,0x0,\t0x0,0xff,0x0\n"), std::string::npos) << file;
+    EXPECT_NE(file.find(FileClosing("GL_CLAMP", "GL_CLAMP")), std::string::npos) << file;
+
+    const ConversionRun extra = RunConversion(Scene("Texture2 { image 1 1 1 0x1 0x2 }"));
+    const std::string found = "kestrel: warning: Found <0x2> in a TEXTURE2 NODE (Line:2).\n";
+    EXPECT_EQ(extra.err.substr(0, found.size()), found);
+    EXPECT_EQ(extra.files.count("tmapImage.c"), 0u);
 }
 
 // Missing pixels are 0 however many the size claims, and memory follows the
@@ -130,15 +158,24 @@ TEST(TextureFile, LargeClaimedImageFromFewWords) {
     ASSERT_EQ(run.exitCode, 0);
     // The missing words are 0 through the array's own zero fill: the table
     // holds the words given and the declaration the full size.
-    EXPECT_NE(FileOf(run, "tmapImage.c").find("\tint\timage[60000] = {\n\t\t\t\t\t\t0xa,\t0xb};\n"), std::string::npos);
+    // The size counts bytes: width x height x bytes per pixel.
+    EXPECT_NE(FileOf(run, "tmapImage.c").find("\tstatic const GLubyte\timage[60000] = {\n\t\t\t\t\t\t0xa,\t0xb};\n"),
+              std::string::npos);
     const ConversionRun rows = RunConversion(Scene("Texture2 { image 2 2 1 0x9 0x8 0x7 }"));
-    EXPECT_NE(FileOf(rows, "tmapImage.c").find("\tint\timage[4] = {\n\t\t\t\t\t\t0x9,\t0x8,\t\n\t\t\t\t\t\t0x7};\n"),
+    EXPECT_NE(FileOf(rows, "tmapImage.c")
+                  .find("\tstatic const GLubyte\timage[4] = {\n\t\t\t\t\t\t0x9,\t0x8,\t\n\t\t\t\t\t\t0x7};\n"),
+              std::string::npos);
+    const ConversionRun rgba = RunConversion(Scene("Texture2 { image 2 2 4 0x9 0x8 0x7 }"));
+    EXPECT_NE(FileOf(rgba, "tmapImage.c")
+                  .find("\tstatic const GLubyte\timage[16] = {\n\t\t\t\t\t\t0x0,0x0,0x0,0x9,\t0x0,0x0,0x0,0x8,\t\n"
+                        "\t\t\t\t\t\t0x0,0x0,0x0,0x7};\n"),
               std::string::npos);
     // A size claimed far beyond the words given costs no more output.
     const ConversionRun huge = RunConversion(Scene("Texture2 { image 65535 65535 3 0x1 }"));
     ASSERT_EQ(huge.exitCode, 0);
     EXPECT_LT(FileOf(huge, "tmapImage.c").size(), 2000u);
-    EXPECT_NE(FileOf(huge, "tmapImage.c").find("\tint\timage[4294836225] = {\n\t\t\t\t\t\t0x1};\n"), std::string::npos);
+    EXPECT_NE(FileOf(huge, "tmapImage.c").find("\tstatic const GLubyte\timage[12884508675] = {\n\t\t\t\t\t\t0x0,0x0,0x1};\n"),
+              std::string::npos);
 }
 
 TEST(TextureFile, WrapTextsAndKindChoice) {
@@ -166,7 +203,7 @@ TEST(TextureFile, WrapTextsAndKindChoice) {
     // An image with a file name as well is the inline image, named Image.
     const ConversionRun both = RunConversion(Scene("Texture2 { filename wood.bmp wrapS CLAMP image 1 1 1 0x5 }"));
     EXPECT_EQ(both.files.count("tmapWood.c"), 0u);
-    EXPECT_NE(FileOf(both, "tmapImage.c").find("\tint\timage[] = {\n\t\t\t\t\t\t0x5\n"), std::string::npos);
+    EXPECT_NE(FileOf(both, "tmapImage.c").find(std::string(kTableOpening) + "0x5\n"), std::string::npos);
     EXPECT_NE(FileOf(both, "tmapImage.c").find("GL_TEXTURE_WRAP_S, GL_CLAMP"), std::string::npos);
 }
 

@@ -49,25 +49,43 @@ TEST_F(TextureImageRead, WordsUpToTheClosingBrace) {
     EXPECT_EQ(source.lineNumber, 2);
     EXPECT_EQ(Rest(), "} rest");
 
-    // A comma inside a word does not split it; control codes and bytes above
-    // 126 do; braces and quotes other than '}' are word characters.
+    // Commas, control codes and bytes above 126 end a word; braces and
+    // quotes other than '}' are word characters.
     ASSERT_EQ(Read("4 2 1 0x1,2 0xA\x01" "B 0xC\xa0" "D \"1 {2 }", words), 0);
-    EXPECT_EQ(words, (std::vector<std::uint32_t>{0x12, 0xA, 0xB, 0xC, 0xD, 0x1, 0x2}));
+    EXPECT_EQ(words, (std::vector<std::uint32_t>{0x1, 0x2, 0xA, 0xB, 0xC, 0xD, 0x1, 0x2}));
+    EXPECT_EQ(Rest(), "}");
 }
 
-TEST_F(TextureImageRead, HoldsAtMostWidthTimesHeightWords) {
+// The reader takes width x height words and leaves what follows them, the
+// node's next fields, unread; a '}' that comes first ends the words early.
+TEST_F(TextureImageRead, TakesAtMostWidthTimesHeightWords) {
     std::vector<std::uint32_t> words;
-    ASSERT_EQ(Read("1 2 1 0x5 0x6 0x7 wrapS CLAMP }", words), 0);
-    EXPECT_EQ(words, (std::vector<std::uint32_t>{5, 6}));
-    EXPECT_EQ(Rest(), "}");
+    struct LimitCase {
+        const char* text;
+        std::vector<std::uint32_t> expected;
+        const char* rest;
+    };
+    const LimitCase cases[] = {
+        {"1 2 1 0x5 0x6 0x7 wrapS CLAMP }", {5, 6}, "0x7 wrapS CLAMP }"},
+        {"2 1 1 0x5 0x6\n wrapT CLAMP }", {5, 6}, " wrapT CLAMP }"},
+        {"2 1 1 0x5,0x6,wrapS CLAMP }", {5, 6}, "wrapS CLAMP }"},
+        {"2 1 1 0x5 0x6}", {5, 6}, "}"},
+        {"1 1 1 0x5#c\nwrapS", {5}, "wrapS"},
+        {"3 2 1 0x5 0x6 }", {5, 6}, "}"},
+        {"0 3 1 0x1 }", {}, "0x1 }"},
+        {"-2 -3 1 0x1 0x2 }", {}, "0x1 0x2 }"},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_EQ(Read(c.text, words), 0);
+        EXPECT_EQ(words, c.expected);
+        EXPECT_EQ(Rest(), c.rest);
+    }
 
     // Storage follows the words given, not the size claimed.
     ASSERT_EQ(Read("65535 65535 4 0x1 0x2 }", words), 0);
     EXPECT_EQ(words, (std::vector<std::uint32_t>{1, 2}));
     EXPECT_LE(source.numbers.values.size(), 16u);
-
-    ASSERT_EQ(Read("-2 -3 1 0x1 0x2 }", words), 0);
-    EXPECT_TRUE(words.empty());
 }
 
 // Every 32-bit pattern survives the shared float storage, NaN patterns too.
@@ -79,7 +97,7 @@ TEST_F(TextureImageRead, WordsAreExact32BitValues) {
 
 TEST_F(TextureImageRead, EndOfInput) {
     std::vector<std::uint32_t> words;
-    for (const char* text : {"2 2 1 0x1 0x2", "1 1 1 # no line end", "1 1 1 0x1,"}) {
+    for (const char* text : {"2 2 1 0x1 0x2", "1 1 1 # no line end", "2 1 1 0x1,", "1 1 1 0x1"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Read(text, words), -1);
         EXPECT_EQ(Message(), "Reached EOF at 'GetSFImage'.");

@@ -106,11 +106,12 @@ TEST(TextureName, InlineImagesKeepApartWhenTheirTablesDiffer) {
         "Texture2 { image 2 1 7 0x1 0x2 }\n"      // components 7 and 1 write the same line
         "Texture2 { image 2 2 1 0x1 0x2 }\n"      // the size differs
         "Texture2 { image 2 2 1 0x1 0x2 0x0 }\n"  // one word fewer left to the zero fill
-        "Texture2 { image 2 1 3 0x1 0x2 }\n"));
+        "Texture2 { image 2 1 3 0x1 0x2 }\n"
+        "Texture2 { image 2 1 1 0x101 0xFF02 }\n"));  // bits above the one byte written do not count
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(TextureCalls(run),
               "glTextureImage();\nglTextureImage_A();\nglTextureImage();\nglTextureImage_B();\n"
-              "glTextureImage_C();\nglTextureImage_D();\n");
+              "glTextureImage_C();\nglTextureImage_D();\nglTextureImage();\n");
     EXPECT_NE(run.files.at("tmapImage.c").find("0x1,\t0x2\n"), std::string::npos);
     EXPECT_NE(run.files.at("tmapImage_A.c").find("0x1,\t0x3\n"), std::string::npos);
     EXPECT_NE(run.files.at("tmapImage_B.c").find("image[4] = {\n\t\t\t\t\t\t0x1,\t0x2\n\t\t\t\t\t\t};"), std::string::npos);

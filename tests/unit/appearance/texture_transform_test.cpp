@@ -18,7 +18,7 @@ const char* kClose = "\tglMatrixMode( GL_MODELVIEW );\n";
 TEST(TextureTransform, SlotsInTheirFixedOrder) {
     const TransformCase cases[] = {
         {"Texture2Transform { }", ""},
-        {"Texture2Transform { rotation 1.5708 }", "\tglRotatef( 90.0002, 0.0, 1.0, 0.0 );\n"},
+        {"Texture2Transform { rotation 1.5708 }", "\tglRotatef( 90.0002, 0.0, 0.0, 1.0 );\n"},
         {"Texture2Transform { translation 0.5 -1 }", "\tglTranslatef( 0.5000, -1.0000, 0.0 );\n"},
         {"Texture2Transform { scaleFactor 2 3 }", "\tglScalef( 2.0000, 3.0000, 1.0 );\n"},
         {"Texture2Transform { center 1 -2 }",
@@ -30,7 +30,7 @@ TEST(TextureTransform, SlotsInTheirFixedOrder) {
         {"Texture2Transform { center 3 4 scaleFactor 5 6 rotation 9 translation 1 2 rotation -1.5708 }",
          "\tglTranslatef( 1.0000, 2.0000, 0.0 );\n"
          "\tglTranslatef( 3.0000, 4.0000, 0.0 );\n"
-         "\tglRotatef( -90.0002, 0.0, 1.0, 0.0 );\n"
+         "\tglRotatef( -90.0002, 0.0, 0.0, 1.0 );\n"
          "\tglScalef( 5.0000, 6.0000, 1.0 );\n"
          "\tglTranslatef( -3.0000, -4.0000, 0.0 );\n"},
         // A pair cut short by the '}' reads its missing value as 0.
@@ -46,7 +46,7 @@ TEST(TextureTransform, SlotsInTheirFixedOrder) {
 // double, 90.00021362 as float.
 TEST(TextureTransform, RotationIsRoundedToFloat) {
     EXPECT_EQ(BodyOf("Texture2Transform { rotation 1.5708 }", "PRECISION 8\n"),
-              kOpen + std::string("\tglRotatef( 90.00021362, 0.0, 1.0, 0.0 );\n") + kClose);
+              kOpen + std::string("\tglRotatef( 90.00021362, 0.0, 0.0, 1.0 );\n") + kClose);
 }
 
 TEST(TextureTransform, FaultsWriteNothing) {

@@ -51,6 +51,26 @@ TEST(Configuration, ColourMaterialLinesOnlyWithGlColorOne) {
     }
 }
 
+// No file converts as an empty one: four decimals, Separators that save
+// attributes, materials written, lights skipped.
+TEST(Configuration, NoFileReadsAsAnEmptyOne) {
+    const std::string scene =
+        "#VRML V1.0 ascii\n"
+        "Separator { Translation { translation 0.25 1 2 } Material { diffuseColor 1 0.5 0 shininess 0.5 }\n"
+        "  PointLight { } Cube { } }\n";
+    const ConversionRun none = RunConversion(scene, nullptr);
+    const ConversionRun empty = RunConversion(scene, "");
+    ASSERT_EQ(none.exitCode, 0);
+    EXPECT_EQ(none.out, empty.out);
+    EXPECT_EQ(none.err, empty.err);
+    EXPECT_EQ(none.files, empty.files);
+    const std::string body = DrawingBody(none);
+    EXPECT_NE(body.find("glTranslatef( 0.2500, 1.0000, 2.0000 );"), std::string::npos) << body;
+    EXPECT_NE(body.find("glPushAttrib( GL_ALL_ATTRIB_BITS );"), std::string::npos) << body;
+    EXPECT_NE(body.find("GL_DIFFUSE"), std::string::npos) << body;
+    EXPECT_EQ(body.find("FIRST_LIGHT"), std::string::npos) << body;
+}
+
 TEST(BaseName, LastComponentUpToFirstDot) {
     struct Case { const char* path; const char* expected; } cases[] = {
         {"C:\\models\\teapot.wrl", "Teapot"}, {"models\\teapot", "Teapot"}, {"scene.old.wrl", "Scene"},

@@ -32,9 +32,13 @@ TEST(Cameras, SettingsFilesByteForByte) {
          "// Far distance   = 5.0000\n"
          "// Field of view  = 0.7850\n"
          "\n"
+         "glMatrixMode( GL_PROJECTION );\n"
+         "glLoadIdentity();\n"
+         "gluPerspective( 44.9772, 1.0, 0.0100, 5.0000 );\n"
+         "glMatrixMode( GL_MODELVIEW );\n"
+         "glLoadIdentity();\n"
          "glRotatef( 0.0000, 0.0000, 0.0000, 1.0000 );\n"
-         "glTranslatef( 0.0000, 0.0000, -1.0000 );\n"
-         "gluPerspective( 44.9772, 1.0, 0.0100, 5.0000 );\n"},
+         "glTranslatef( 0.0000, 0.0000, -1.0000 );\n"},
         {"PerspectiveCamera { position 1 2 3 orientation 0 1 0 1.5708 focalDistance 7.5 heightAngle 0.5 }",
          "Camera.per",
          "/* Perspective Camera Settings. */\n"
@@ -45,9 +49,13 @@ TEST(Cameras, SettingsFilesByteForByte) {
          "// Far distance   = 5.0000\n"
          "// Field of view  = 0.5000\n"
          "\n"
-         "glRotatef( 90.0002, 0.0000, 1.0000, 0.0000 );\n"
-         "glTranslatef( 1.0000, 2.0000, -3.0000 );\n"
-         "gluPerspective( 28.6479, 1.0, 0.0100, 5.0000 );\n"},
+         "glMatrixMode( GL_PROJECTION );\n"
+         "glLoadIdentity();\n"
+         "gluPerspective( 28.6479, 1.0, 0.0100, 5.0000 );\n"
+         "glMatrixMode( GL_MODELVIEW );\n"
+         "glLoadIdentity();\n"
+         "glRotatef( -90.0002, 0.0000, 1.0000, 0.0000 );\n"
+         "glTranslatef( -1.0000, -2.0000, -3.0000 );\n"},
         {"OrthographicCamera { }", "Camera.oth",
          "/* Orthographic Camera Settings. */\n"
          "// Position       = 0.0000, 0.0000, 1.0000\n"
@@ -57,9 +65,13 @@ TEST(Cameras, SettingsFilesByteForByte) {
          "// Far distance   = 5.0000\n"
          "// Height         = 2.0000\n"
          "\n"
+         "glMatrixMode( GL_PROJECTION );\n"
+         "glLoadIdentity();\n"
+         "glOrtho( -1.0000, 1.0000, -1.0000, 1.0000, 0.0100, 5.0000 );\n"
+         "glMatrixMode( GL_MODELVIEW );\n"
+         "glLoadIdentity();\n"
          "glRotatef( 0.0000, 0.0000, 0.0000, 1.0000 );\n"
-         "glTranslatef( 0.0000, 0.0000, -1.0000 );\n"
-         "glOrtho( -1.0000, 1.0000, -1.0000, 1.0000, 0.0100, 5.0000 );\n"},
+         "glTranslatef( 0.0000, 0.0000, -1.0000 );\n"},
         {"OrthographicCamera { height 4 nearDistance 0.5 farDistance 100 position -1 0 -2 "
          "orientation 1 0 0 -0.5 focalDistance 3 }",
          "Camera.oth",
@@ -71,9 +83,13 @@ TEST(Cameras, SettingsFilesByteForByte) {
          "// Far distance   = 100.0000\n"
          "// Height         = 4.0000\n"
          "\n"
-         "glRotatef( -28.6479, 1.0000, 0.0000, 0.0000 );\n"
-         "glTranslatef( -1.0000, 0.0000, 2.0000 );\n"
-         "glOrtho( -2.0000, 2.0000, -2.0000, 2.0000, 0.5000, 100.0000 );\n"},
+         "glMatrixMode( GL_PROJECTION );\n"
+         "glLoadIdentity();\n"
+         "glOrtho( -2.0000, 2.0000, -2.0000, 2.0000, 0.5000, 100.0000 );\n"
+         "glMatrixMode( GL_MODELVIEW );\n"
+         "glLoadIdentity();\n"
+         "glRotatef( 28.6479, 1.0000, 0.0000, 0.0000 );\n"
+         "glTranslatef( 1.0000, 0.0000, 2.0000 );\n"},
     };
     for (const CameraCase& c : cases) {
         SCOPED_TRACE(c.nodes);
@@ -88,7 +104,7 @@ TEST(Cameras, PrecisionZeroAndTheLastCameraOfEachKind) {
 
     const ConversionRun run = RunConversion(LightScene(
         "PerspectiveCamera { position 1 1 1 } OrthographicCamera { height 6 } PerspectiveCamera { position 2 2 2 }"));
-    EXPECT_NE(run.files.at("Camera.per").find("glTranslatef( 2.0000, 2.0000, -2.0000 );"), std::string::npos);
+    EXPECT_NE(run.files.at("Camera.per").find("glTranslatef( -2.0000, -2.0000, -2.0000 );"), std::string::npos);
     EXPECT_EQ(run.files.at("Camera.per").find("1.0000, 1.0000"), std::string::npos);
     EXPECT_NE(run.files.at("Camera.oth").find("glOrtho( -3.0000, 3.0000,"), std::string::npos);
 }

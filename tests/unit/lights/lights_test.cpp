@@ -32,20 +32,35 @@ TEST(Lights, LinesOfEachKindWithDefaultsAndFields) {
          "\t__m[0] = 0.0000;\t__m[1] = 0.0000;\t__m[2] = 1.0000;\t__m[3] = 1.0;\n"
          "\tglLightfv( (FIRST_LIGHT+0), GL_POSITION, __m );\n"
          "\tglEnable( (FIRST_LIGHT+0) );\n"},
+        // The position is the direction towards the light: the default
+        // light shines down -z, so it comes from +z; zeros carry no sign.
         {"DirectionalLight { }",
          "\t__m[0] = 1.0000;\t__m[1] = 1.0000;\t__m[2] = 1.0000;\n"
          "\tglLightfv( (FIRST_LIGHT+0), GL_DIFFUSE, __m );\n"
-         "\t__m[0] = 0.0000;\t__m[1] = 0.0000;\t__m[2] = -1.0000;\t__m[3] = 0.0;\n"
+         "\t__m[0] = 0.0000;\t__m[1] = 0.0000;\t__m[2] = 1.0000;\t__m[3] = 0.0;\n"
          "\tglLightfv( (FIRST_LIGHT+0), GL_POSITION, __m );\n"
          "\tglEnable( (FIRST_LIGHT+0) );\n"},
-        // The direction goes out as given, not negated; intensity is never written.
+        // The colour is scaled by the intensity; every direction component
+        // is negated, -0 included.
         {"DirectionalLight { intensity 0.3 color 0.5 0.25 0 direction 1 -2 0.5 }",
+         "\t__m[0] = 0.1500;\t__m[1] = 0.0750;\t__m[2] = 0.0000;\n"
+         "\tglLightfv( (FIRST_LIGHT+0), GL_DIFFUSE, __m );\n"
+         "\t__m[0] = -1.0000;\t__m[1] = 2.0000;\t__m[2] = -0.5000;\t__m[3] = 0.0;\n"
+         "\tglLightfv( (FIRST_LIGHT+0), GL_POSITION, __m );\n"
+         "\tglEnable( (FIRST_LIGHT+0) );\n"},
+        {"DirectionalLight { direction -0 0 -0.25 intensity 0 }",
+         "\t__m[0] = 0.0000;\t__m[1] = 0.0000;\t__m[2] = 0.0000;\n"
+         "\tglLightfv( (FIRST_LIGHT+0), GL_DIFFUSE, __m );\n"
+         "\t__m[0] = 0.0000;\t__m[1] = 0.0000;\t__m[2] = 0.2500;\t__m[3] = 0.0;\n"
+         "\tglLightfv( (FIRST_LIGHT+0), GL_POSITION, __m );\n"
+         "\tglEnable( (FIRST_LIGHT+0) );\n"},
+        {"PointLight { intensity 0.5 color 1 0.5 0 location 1 2 3 }",
          "\t__m[0] = 0.5000;\t__m[1] = 0.2500;\t__m[2] = 0.0000;\n"
          "\tglLightfv( (FIRST_LIGHT+0), GL_DIFFUSE, __m );\n"
-         "\t__m[0] = 1.0000;\t__m[1] = -2.0000;\t__m[2] = 0.5000;\t__m[3] = 0.0;\n"
+         "\t__m[0] = 1.0000;\t__m[1] = 2.0000;\t__m[2] = 3.0000;\t__m[3] = 1.0;\n"
          "\tglLightfv( (FIRST_LIGHT+0), GL_POSITION, __m );\n"
          "\tglEnable( (FIRST_LIGHT+0) );\n"},
-        // The default cutoff angle gives 89.99998 degrees.
+        // The default cutoff angle is the half-angle 44.99999 degrees.
         {"SpotLight { }",
          "\t__m[0] = 1.0000;\t__m[1] = 1.0000;\t__m[2] = 1.0000;\n"
          "\tglLightfv( (FIRST_LIGHT+0), GL_DIFFUSE, __m );\n"
@@ -53,18 +68,19 @@ TEST(Lights, LinesOfEachKindWithDefaultsAndFields) {
          "\tglLightfv( (FIRST_LIGHT+0), GL_POSITION, __m );\n"
          "\t__m[0] = 0.0000;\t__m[1] = 0.0000;\t__m[2] = -1.0000;\t__m[3] = 1.0;\n"
          "\tglLightfv( (FIRST_LIGHT+0), GL_SPOT_DIRECTION, __m );\n"
-         "\tglLightf( (FIRST_LIGHT+0), GL_SPOT_CUTOFF, 90.0000 );\n"
+         "\tglLightf( (FIRST_LIGHT+0), GL_SPOT_CUTOFF, 45.0000 );\n"
          "\tglLightf( (FIRST_LIGHT+0), GL_SPOT_EXPONENT, 0.0000 );\n"
          "\tglEnable( (FIRST_LIGHT+0) );\n"},
-        {"SpotLight { cutOffAngle 0.5 dropOffRate 2.5 location 4 5 6 direction 0 -1 0 color 0 1 0 }",
-         "\t__m[0] = 0.0000;\t__m[1] = 1.0000;\t__m[2] = 0.0000;\n"
+        // The spot direction is not negated; the exponent is dropOffRate x 128.
+        {"SpotLight { cutOffAngle 0.5 dropOffRate 0.25 location 4 5 6 direction 0 -1 0 color 0 1 0 intensity 0.5 }",
+         "\t__m[0] = 0.0000;\t__m[1] = 0.5000;\t__m[2] = 0.0000;\n"
          "\tglLightfv( (FIRST_LIGHT+0), GL_DIFFUSE, __m );\n"
          "\t__m[0] = 4.0000;\t__m[1] = 5.0000;\t__m[2] = 6.0000;\t__m[3] = 1.0;\n"
          "\tglLightfv( (FIRST_LIGHT+0), GL_POSITION, __m );\n"
          "\t__m[0] = 0.0000;\t__m[1] = -1.0000;\t__m[2] = 0.0000;\t__m[3] = 1.0;\n"
          "\tglLightfv( (FIRST_LIGHT+0), GL_SPOT_DIRECTION, __m );\n"
-         "\tglLightf( (FIRST_LIGHT+0), GL_SPOT_CUTOFF, 57.2958 );\n"
-         "\tglLightf( (FIRST_LIGHT+0), GL_SPOT_EXPONENT, 2.5000 );\n"
+         "\tglLightf( (FIRST_LIGHT+0), GL_SPOT_CUTOFF, 28.6479 );\n"
+         "\tglLightf( (FIRST_LIGHT+0), GL_SPOT_EXPONENT, 32.0000 );\n"
          "\tglEnable( (FIRST_LIGHT+0) );\n"},
     };
     for (const LightCase& c : cases) {
@@ -73,19 +89,22 @@ TEST(Lights, LinesOfEachKindWithDefaultsAndFields) {
     }
 }
 
-// The cutoff is computed in double and rounded to float before it is
-// written: at eight decimals the float's digits show, not the double's
-// (89.99998469506 and 57.29578121996).
-TEST(Lights, SpotCutoffIsRoundedToFloat) {
+// The products are computed in double and rounded to float before they are
+// written: at more decimals the float's digits show, not the double's
+// (cutoffs 44.99999235 and 28.64789061, colour 0.030000001639).
+TEST(Lights, ProductsAreRoundedToFloat) {
     const LightCase cases[] = {
-        {"SpotLight { }", "GL_SPOT_CUTOFF, 89.99998474 );"},
-        {"SpotLight { cutOffAngle 0.5 }", "GL_SPOT_CUTOFF, 57.29578018 );"},
+        {"SpotLight { }", "GL_SPOT_CUTOFF, 44.99999237 );"},
+        {"SpotLight { cutOffAngle 0.5 }", "GL_SPOT_CUTOFF, 28.64789009 );"},
     };
     for (const LightCase& c : cases) {
         SCOPED_TRACE(c.nodes);
         EXPECT_NE(Body(c.nodes, "IGNORE_LIGHTS 0\nPRECISION 8\n").find(c.body), std::string::npos);
     }
-    EXPECT_NE(Body("SpotLight { }", "IGNORE_LIGHTS 0\nPRECISION 0\n").find("GL_SPOT_CUTOFF, 90 );"),
+    EXPECT_NE(Body("PointLight { color 0.1 1 1 intensity 0.3 }", "IGNORE_LIGHTS 0\nPRECISION 12\n")
+                  .find("__m[0] = 0.030000001192;"),
+              std::string::npos);
+    EXPECT_NE(Body("SpotLight { }", "IGNORE_LIGHTS 0\nPRECISION 0\n").find("GL_SPOT_CUTOFF, 45 );"),
               std::string::npos);
 }
 

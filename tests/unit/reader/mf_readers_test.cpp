@@ -4,12 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "appearance/texture.h"
 #include "reader/mf_readers.h"
 #include "reader/number_text.h"
 #include "unit/reader/reader_fixture.h"
 
 namespace {
-enum ListReader { LONG, VEC2, VEC3, COLOR };
+// IMAGE: an inline image's pixel words, after its width, height and
+// components, read by the same rules of separation as the lists.
+enum ListReader { LONG, VEC2, VEC3, COLOR, IMAGE };
+
+int ReadImage(SourceReader& source, std::int32_t& count) {
+    std::int32_t width = 0, height = 0, components = 0;
+    return GetSFImage(source, width, height, components, count);
+}
 
 int Read(SourceReader& source, ListReader reader, std::int32_t& count) {
     switch (reader) {
@@ -17,14 +25,24 @@ int Read(SourceReader& source, ListReader reader, std::int32_t& count) {
     case VEC2: return GetMFVec2f(source, count);
     case VEC3: return GetMFVec3f(source, count);
     case COLOR: return GetMFColor(source, count);
+    case IMAGE: return ReadImage(source, count);
     }
     return -2;
 }
 
-// The first `count` entries of the number storage.
+// The first `count` entries of numberScratch.
 std::vector<float> Stored(SourceReader& source, std::int32_t count) {
     if (count < 0 || static_cast<std::size_t>(count) > source.numbers.values.size()) return {};
     return {source.numbers.values.begin(), source.numbers.values.begin() + count};
+}
+
+// The same, the image's pixel words given as their values.
+std::vector<float> Stored(SourceReader& source, ListReader reader, std::int32_t count) {
+    if (reader != IMAGE) return Stored(source, count);
+    std::vector<float> words;
+    for (std::int32_t i = 0; i < count && static_cast<std::size_t>(i) < source.numbers.values.size(); ++i)
+        words.push_back(static_cast<float>(ScratchWord(source, i)));
+    return words;
 }
 
 using Floats = std::vector<float>;
@@ -65,12 +83,18 @@ TEST_F(ListReaders, StoreEveryValueOfTheList) {
         {COLOR, "[ 1 0 ]", {1, 0}, ""},
         {COLOR, "[1 0 0 0.5]", {1, 0, 0, 1, 0.5f}, ""},
         {COLOR, "[ ]", {}, ""},
+        // Pixel words are hexadecimal; the reader takes width x height.
+        {IMAGE, "3 1 1 0xFF,0x12,0x3}", {255, 18, 3}, "}"},
+        {IMAGE, "4 1 1 53,23,24,-1,", {0x53, 0x23, 0x24, 1}, ""},
+        {IMAGE, "3 1 1 1 , 2 ,3 x", {1, 2, 3}, "x"},
+        {IMAGE, "2 1 1 1 # two\n 3 ]", {1, 3}, "]"},
+        {IMAGE, "2 1 1 ,,1,,2,,", {1, 2}, ","},
     };
     for (const Case& c : cases) {
         Feed(c.input);
         std::int32_t count = -7;
         ASSERT_EQ(Read(source, c.reader, count), 0) << c.input;
-        EXPECT_EQ(Stored(source, count), c.stored) << c.input;
+        EXPECT_EQ(Stored(source, c.reader, count), c.stored) << c.input;
         EXPECT_EQ(Rest(), c.rest) << c.input;
     }
 }
@@ -91,12 +115,15 @@ TEST_F(ListReaders, ABraceOutsideBracketsEndsTheListAndStaysForTheHandler) {
         {VEC2, "7}", {7}, "}"},
         {COLOR, "0.8 0.8 0.8}", {0.8f, 0.8f, 0.8f, 1}, "}"},
         {COLOR, "1 0}", {1, 0}, "}"},
+        {IMAGE, "2 1 1 5}", {5}, "}"},
+        {IMAGE, "2 1 1 }", {}, "}"},
+        {IMAGE, "2 1 1 5,}", {5}, "}"},
     };
     for (const Case& c : cases) {
         Feed(c.input);
         std::int32_t count = -7;
         ASSERT_EQ(Read(source, c.reader, count), 0) << c.input;
-        EXPECT_EQ(Stored(source, count), c.stored) << c.input;
+        EXPECT_EQ(Stored(source, c.reader, count), c.stored) << c.input;
         EXPECT_EQ(Rest(), c.rest) << c.input;
     }
 }
@@ -116,7 +143,7 @@ TEST_F(ListReaders, TheInputsEndCompletesTheLastValue) {
         Feed(c.input);
         std::int32_t count = -7;
         ASSERT_EQ(Read(source, c.reader, count), 0) << c.input;
-        EXPECT_EQ(Stored(source, count), c.stored) << c.input;
+        EXPECT_EQ(Stored(source, c.reader, count), c.stored) << c.input;
     }
 }
 
@@ -146,6 +173,8 @@ TEST_F(ListReaders, MalformedListsFailWithTheirMessages) {
         {COLOR, "[ 1 0", {1, 0}, "Reached EOF at 'GetMFVec3f'.", false},
         {COLOR, "]", {}, "Unbalanced brackets '[]' for 'GetMFVec3f' (Line:1).", true},
         {COLOR, "[ 1 0 0 }", {1, 0, 0, 1}, "Unbalanced braces '{}' for 'GetMFVec3f' (Line:1).", true},
+        {IMAGE, "2 1 1 0x1,", {1}, "Reached EOF at 'GetSFImage'.", false},
+        {IMAGE, "2 1 1 0x1 0x2", {1}, "Reached EOF at 'GetSFImage'.", false},
     };
     for (const Case& c : cases) {
         Feed(c.input);
@@ -153,7 +182,7 @@ TEST_F(ListReaders, MalformedListsFailWithTheirMessages) {
         std::int32_t count = -7;
         EXPECT_EQ(Read(source, c.reader, count), -1) << c.input;
         EXPECT_STREQ(source.messages.text, c.message) << c.input;
-        EXPECT_EQ(Stored(source, count), c.stored) << c.input;
+        EXPECT_EQ(Stored(source, c.reader, count), c.stored) << c.input;
         const std::string warning = std::string("kestrel: warning: ") + c.message + "\n";
         EXPECT_EQ(Warnings(), c.shown ? warning : "") << c.input;
     }

@@ -8,9 +8,9 @@ void	glDrawEvery	( void )
 	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 25.6 );
 	/* Setup some required defaults for rendering. */
 
-	__m[0] = 1.0000;	__m[1] = 1.0000;	__m[2] = 1.0000;
+	__m[0] = 0.5000;	__m[1] = 0.5000;	__m[2] = 0.5000;
 	glLightfv( (FIRST_LIGHT+0), GL_DIFFUSE, __m );
-	__m[0] = 0.0000;	__m[1] = -1.0000;	__m[2] = 0.0000;	__m[3] = 0.0;
+	__m[0] = 0.0000;	__m[1] = 1.0000;	__m[2] = 0.0000;	__m[3] = 0.0;
 	glLightfv( (FIRST_LIGHT+0), GL_POSITION, __m );
 	glEnable( (FIRST_LIGHT+0) );
 	glBegin( GL_TRIANGLES );
@@ -314,7 +314,7 @@ void	glDrawEvery	( void )
 		glMatrixMode( GL_TEXTURE );
 		glTranslatef( 0.5000, 0.0000, 0.0 );
 		glTranslatef( 0.5000, 0.5000, 0.0 );
-		glRotatef( 45.0001, 0.0, 1.0, 0.0 );
+		glRotatef( 45.0001, 0.0, 0.0, 1.0 );
 		glScalef( 2.0000, 2.0000, 1.0 );
 		glTranslatef( -0.5000, -0.5000, 0.0 );
 		glMatrixMode( GL_MODELVIEW );

@@ -10,15 +10,16 @@ void	glTextureImage	( void )
 			width,                  /* Width of the bitmap. */
 			index;
 
-	int	image[] = {
-						0xff0000,	0xff00,	
-						0xff,	0xffffff
+	static const GLubyte	image[] = {
+						0xff,0x0,0x0,	0x0,0xff,0x0,	
+						0x0,0x0,0xff,	0xff,0xff,0xff
 						};
 	/* Make sure texture mapping is enabled.  */
 	glEnable( GL_TEXTURE_2D );
 
 	/* Setup texture mapped conditions. */
-	glTexImage2D( GL_TEXTURE_2D, 0, 3, 2, 2, 0, GL_RGB, GL_UNSIGNED_INT, image );
+	glPixelStorei( GL_UNPACK_ALIGNMENT, 1 );
+	glTexImage2D( GL_TEXTURE_2D, 0, 3, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, image );
 	glTexParameterf( GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT );
 	glTexParameterf( GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP );
 	glTexParameterf( GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST );

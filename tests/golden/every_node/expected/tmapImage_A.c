@@ -10,14 +10,15 @@ void	glTextureImage_A	( void )
 			width,                  /* Width of the bitmap. */
 			index;
 
-	int	image[] = {
+	static const GLubyte	image[] = {
 						0x80
 						};
 	/* Make sure texture mapping is enabled.  */
 	glEnable( GL_TEXTURE_2D );
 
 	/* Setup texture mapped conditions. */
-	glTexImage2D( GL_TEXTURE_2D, 0, 1, 1, 1, 0, GL_LUMINANCE, GL_UNSIGNED_INT, image );
+	glPixelStorei( GL_UNPACK_ALIGNMENT, 1 );
+	glTexImage2D( GL_TEXTURE_2D, 0, 1, 1, 1, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, image );
 	glTexParameterf( GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT );
 	glTexParameterf( GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT );
 	glTexParameterf( GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST );

@@ -8,7 +8,7 @@ void	glDrawBox	( void )
 	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 25.6 );
 	/* Setup some required defaults for rendering. */
 
-	glObjCube( 2, 2, 2, 0 );
+	glObjCube( 2.0000, 2.0000, 2.0000, 0 );
 	glDisable( GL_TEXTURE_2D );
 	glFrontFace( GL_CCW );
 }

@@ -8,4 +8,4 @@ void	glDrawUnknown	( void )
 	glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, 25.6 );
 	/* Setup some required defaults for rendering. */
 
-	glObjCube( 2, 2, 2, 0 );
+	glObjCube( 2.0000, 2.0000, 2.0000, 0 );

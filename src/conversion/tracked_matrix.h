@@ -1,0 +1,61 @@
+// The matrix the generated code builds while it draws, followed through the
+// conversion so that a camera can be placed where the drawn scene puts it.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/matrix_math.h"
+
+class TrackedMatrix {
+public:
+    // The matrix the generated code holds at this point of the source.
+    const Matrix4& current() const { return current_; }
+
+    // Multiplies the matrix by `step`, as a transform's call does; the DEF
+    // whose body is being read records the step when it stays in force
+    // after the body.
+    void compose(const Matrix4& step);
+
+    // glPushMatrix: saves the matrix.
+    void push();
+
+    // glPopMatrix: the matrix saved last comes back; with none saved, the
+    // matrix stays (GL refuses the pop).
+    void pop();
+
+    // A DEF's body begins: from here on its own effect on the matrix is
+    // recorded as well.
+    void openDef();
+
+    // The body of the innermost open DEF ends: its effect is kept for the
+    // USEs that call `functionName`.
+    void closeDef(const std::string& functionName);
+
+    // A USE calls `functionName` again: the matrix is multiplied by what
+    // that DEF's body did to it (nothing for a name without a DEF).
+    void composeUse(const std::string& functionName);
+
+private:
+    // Equal matrices saved one on another are kept once, counted, so that
+    // deeply nested groups without transforms cost no memory per level.
+    struct Saved {
+        Matrix4 matrix;
+        std::size_t repeats = 1;
+    };
+    // A DEF's body nets only the steps taken at the save depth it began at:
+    // deeper ones are popped before it ends.
+    struct OpenDef {
+        std::size_t depth = 0;
+        Matrix4 effect;
+    };
+    void addToInnermostDef(std::size_t depth, const Matrix4& step);
+
+    Matrix4 current_;
+    std::vector<Saved> saved_;
+    std::size_t depth_ = 0;                     // pushes not yet popped
+    std::vector<OpenDef> openDefs_;              // innermost last
+    std::map<std::string, Matrix4> defEffects_;  // only the effects that are not the identity
+};
