@@ -1,7 +1,9 @@
 #!/bin/sh
 # Builds Kestrel (Debug, in build/) and converts the bundled example scene
 # examples/example.wrl with examples/KESTREL.Cfg in a fresh scratch
-# directory, then prints the console output and every file it wrote.
+# directory, then prints the console output and every file it wrote. Where
+# kestrel-preview can be built (OSMesa and libpng installed), it also draws
+# the scene into example.png there and prints that picture's path.
 # KESTREL_BUILD_DIR chooses another build directory.
 set -eu
 
@@ -29,4 +31,17 @@ for file in *; do
     echo "== $file"
     cat "$file"
 done
+
+# The picture, when the preview's libraries are there (its target exists
+# only then).
+preview="$build/preview/kestrel-preview"
+if cmake --build "$build" -j "$jobs" --target kestrel-preview >/dev/null 2>&1 && [ -x "$preview" ]; then
+    echo
+    echo "== kestrel-preview --config KESTREL.Cfg example.wrl example.png"
+    "$preview" --config KESTREL.Cfg example.wrl example.png || status=$?
+    echo "== picture: $work/example.png"
+else
+    echo
+    echo "== no picture: kestrel-preview is not built (sh scripts/install-preview-deps.sh installs what it needs)"
+fi
 exit "$status"

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -195,6 +196,7 @@ struct Conversion {
     // Owned resources of this run. Streams in ObjectState point into these.
     std::vector<std::unique_ptr<OutputFile>> outputFiles;
     std::vector<DefRecord> defsMet;
+    std::set<std::string> defNamesTaken;  // DEF function names chosen, letter case folded
     std::vector<std::string> undeclaredUses;  // USE names no DEF defined, declared once
     std::vector<TextureRecord> texturesWritten;
     ThreadPool pool;

@@ -4,11 +4,15 @@
 #include <array>
 #include <memory>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "base/identifier.h"
 #include "conversion/conversion.h"
+#include "reader/char_class.h"
 #include "reader/input_source.h"
+#include "reader/messages.h"
 #include "reader/number_text.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
@@ -88,6 +92,70 @@ void ReadKeyValue(Conversion& conv, const ConfigKey& key, ConverterSettings& s) 
         break;
     }
 }
+
+// The key named `word`, or nullptr.
+const ConfigKey* FindKey(const char* word) {
+    for (const ConfigKey& key : kKeys) {
+        if (key.name == word) return &key;
+    }
+    return nullptr;
+}
+
+// Skips blanks, line ends and comments up to the next word, so that
+// conv.source.lineNumber is the line the word stands on.
+void SkipToWord(Conversion& conv) {
+    for (;;) {
+        const int c = ReadChar(conv.source);
+        if (c == InputSource::kEnd) return;
+        const CharClass kind = ClassOf(c);
+        if (kind == CHAR_SEPARATOR || kind == CHAR_LINE_FEED) continue;
+        if (kind == CHAR_COMMENT) {
+            if (SkipComment(conv.source) != 0) return;
+            continue;
+        }
+        PushBack(conv.source, c);
+        return;
+    }
+}
+
+// Reads the KEY value pairs of the open file `fileName`. A word that is no
+// key is skipped with a warning; the word after it on its line is taken as
+// its value (`PRECISON 6` gives one warning), unless that word is a key.
+void ReadPairs(Conversion& conv, ConverterSettings& s, const char* fileName) {
+    char token[kTokenSize];
+    std::int32_t valueLine = 0;  // line of the last unknown word, 0 when its value was seen
+    for (;;) {
+        SkipToWord(conv);
+        const std::int32_t line = conv.source.lineNumber;
+        if (GetSFToken(conv.source, token) != 0) break;
+        if (const ConfigKey* key = FindKey(token)) {
+            ReadKeyValue(conv, *key, s);
+            valueLine = 0;
+        } else if (line == valueLine) {
+            valueLine = 0;
+        } else {
+            RecordMessage(conv.source, "Unknown key <%s> in %s skipped (Line:%d).", token, fileName, line);
+            FlushPendingWarning(conv.source);
+            valueLine = line;
+        }
+    }
+}
+
+// Where file names are case-sensitive, a kestrel.cfg or KESTREL.cfg beside a
+// missing KESTREL.Cfg would be ignored without a word: warn about it.
+void WarnAboutMiscasedFile(Conversion& conv) {
+    const std::filesystem::path config = conv.configPath.empty() ? kConfigurationFileName : conv.configPath;
+    // A file named otherwise was chosen by name: nothing to warn about.
+    if (config.filename() != kConfigurationFileName) return;
+    std::error_code failure;
+    if (std::filesystem::exists(config, failure)) return;
+    for (const char* name : {"kestrel.cfg", "KESTREL.cfg"}) {
+        if (!std::filesystem::exists(config.parent_path() / name, failure)) continue;
+        RecordMessage(conv.source, "No %s here: <%s> is not read, the name is case-sensitive.", kConfigurationFileName,
+                      name);
+        FlushPendingWarning(conv.source);
+    }
+}
 }  // namespace
 
 int ReadConfiguration(Conversion& conv) {
@@ -95,19 +163,12 @@ int ReadConfiguration(Conversion& conv) {
     // A missing or unreadable file reads as an empty one: without it every
     // number would lose its decimals and every material its colours.
     SetDefaults(s);
+    WarnAboutMiscasedFile(conv);
     std::unique_ptr<InputSource> file =
         InputSource::OpenFile(conv.configPath.empty() ? kConfigurationFileName : conv.configPath);
     if (!file) return 0;
     conv.source.input = file.get();
-    char token[kTokenSize];
-    while (GetSFToken(conv.source, token) == 0) {
-        for (const ConfigKey& key : kKeys) {
-            if (key.name == token) {
-                ReadKeyValue(conv, key, s);
-                break;
-            }
-        }
-    }
+    ReadPairs(conv, s, kConfigurationFileName);
     conv.source.input = nullptr;
     s.build = 0;
     return 0;

@@ -4,10 +4,12 @@
 #include <string>
 #include <system_error>
 
+#include "driver/command_help.h"
 #include "driver/driver.h"
 #include "kestrel/kestrel.h"
 
 int main(int argc, char** argv) {
+    if (const auto code = RunInformationOption(argc, argv, stdout, KESTREL_VERSION)) return *code;
     kestrel::Request request;
     int scenes = 0;
     bool wrong = false;

@@ -15,18 +15,6 @@ bool OutputFile::create(const std::string& path) {
     return true;
 }
 
-bool OutputFile::createExclusive(const std::string& path) {
-    close();
-    // "x" (C11) refuses an existing file atomically, so nothing that appears
-    // between a check and the creation is ever overwritten.
-    file_ = std::fopen(path.c_str(), "wbx");
-    if (!file_) return false;
-    buffer_ = new char[kBufferSize];
-    flushed_ = 0;
-    length_ = 0;
-    return true;
-}
-
 void OutputFile::createInMemory() {
     // An in-memory output used again keeps its buffer and text storage.
     if (!memory_) {

@@ -20,8 +20,6 @@ public:
 
     // Creates or truncates `path`. Returns false when it cannot be opened.
     bool create(const std::string& path);
-    // Creates `path` only when no file of that name exists (never overwrites).
-    bool createExclusive(const std::string& path);
     // An output that gathers its text in memory (no file), for a part of a
     // file rendered on another thread; the text is in its line-end form.
     void createInMemory();

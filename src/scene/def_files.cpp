@@ -1,27 +1,65 @@
 #include "scene/def_files.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "conversion/output_frame.h"
 #include "emit/write_format.h"
 
-OutputFile* CreateDefFile(Conversion& conv, const std::string& name, std::string& functionName) {
-    OutputFile* out = NewOutputFile(conv);
-    const std::string stem = conv.settings.filePrefix + name;
-    if (out->createExclusive(OutputPath(conv, stem + ".c"))) {
-        functionName = name;
-        return out;
+namespace {
+// A name as the file systems that ignore letter case see it: two DEF files
+// whose names differ only in case would be one file there.
+std::string FoldedCase(const std::string& name) {
+    std::string folded = name;
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
+    return folded;
+}
+
+// Whether `file` is the source being read: overwriting it would destroy the
+// input. Only a file of the source's own name is looked up on disk.
+bool IsSourceFile(Conversion& conv, const std::string& file) {
+    const std::string& source = conv.sourcePath;
+    const std::size_t start = source.find_last_of("/\\");
+    const std::string sourceName = start == std::string::npos ? source : source.substr(start + 1);
+    if (FoldedCase(sourceName) != FoldedCase(file)) return false;
+    std::error_code failure;
+    return std::filesystem::equivalent(OutputPath(conv, file), source, failure);
+}
+
+// Whether a DEF may not take `functionName`: the main function (whose files
+// share the prefix) or an earlier DEF of this conversion took it, or its
+// file would be the source.
+bool IsTaken(Conversion& conv, const std::string& functionName, const std::string& file) {
+    const std::string folded = FoldedCase(functionName);
+    return folded == FoldedCase(DeriveBaseName(conv.sourcePath)) || conv.defNamesTaken.count(folded) != 0 ||
+           IsSourceFile(conv, file);
+}
+
+// The function name a DEF of `name` takes, or empty when all are taken.
+std::string FreeFunctionName(Conversion& conv, const std::string& name) {
+    const std::string& prefix = conv.settings.filePrefix;
+    if (!IsTaken(conv, name, prefix + name + ".c")) return name;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        const std::string suffix = std::string("_") + letter;
-        if (out->createExclusive(OutputPath(conv, stem + suffix + ".c"))) {
-            functionName = name + suffix;
-            return out;
-        }
+        const std::string candidate = name + "_" + letter;
+        if (!IsTaken(conv, candidate, prefix + candidate + ".c")) return candidate;
     }
-    return nullptr;
+    return std::string();
+}
+}  // namespace
+
+OutputFile* CreateDefFile(Conversion& conv, const std::string& name, std::string& functionName) {
+    const std::string chosen = FreeFunctionName(conv, name);
+    if (chosen.empty()) return nullptr;
+    OutputFile* out = NewOutputFile(conv);
+    if (!out->create(OutputPath(conv, conv.settings.filePrefix + chosen + ".c"))) return nullptr;
+    conv.defNamesTaken.insert(FoldedCase(chosen));
+    functionName = chosen;
+    return out;
 }
 
 void WriteDefOpening(Conversion& conv, OutputFile& out, const std::string& functionName) {

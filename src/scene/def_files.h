@@ -7,9 +7,11 @@ struct Conversion;
 
 class OutputFile;
 
-// Creates the DEF's file exclusively, never overwriting one: FILE_PREFIX +
-// name + ".c", else name + "_A", "_B", ... "_Z". Sets `functionName` to the
-// name with the suffix chosen. nullptr when no candidate could be created.
+// Creates (or overwrites) the DEF's file FILE_PREFIX + function name + ".c".
+// The function name is `name`, else the first of name + "_A" ... "_Z" that
+// neither the main function nor an earlier DEF of this conversion took and
+// that does not name the source file itself. nullptr when all 27 are taken
+// or the file cannot be created.
 OutputFile* CreateDefFile(Conversion& conv, const std::string& name, std::string& functionName);
 
 // Writes the opening of a DEF's function file (include, comment box,

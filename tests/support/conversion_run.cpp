@@ -35,8 +35,7 @@ std::string ReadStream(std::FILE* file) {
 }
 }  // namespace
 
-ConversionRun RunConversion(const std::string& source, const char* config, const std::string& sourceName,
-                            unsigned threads) {
+fs::path NewScratchDirectory() {
     // Each run has a directory of its own, so runs on several threads at
     // once never meet.
     static std::atomic<int> serial{0};
@@ -44,9 +43,10 @@ ConversionRun RunConversion(const std::string& source, const char* config, const
                          ("kestrel-unit-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    WriteAll(dir / sourceName, source);
-    if (config) WriteAll(dir / "KESTREL.Cfg", config);
+    return dir;
+}
 
+ConversionRun RunConversionIn(const fs::path& dir, const std::string& sourceName, unsigned threads) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     kestrel::Request request;
@@ -64,6 +64,15 @@ ConversionRun RunConversion(const std::string& source, const char* config, const
         if (name == sourceName || name == "KESTREL.Cfg") continue;
         run.files[name] = ReadAll(entry.path());
     }
+    return run;
+}
+
+ConversionRun RunConversion(const std::string& source, const char* config, const std::string& sourceName,
+                            unsigned threads) {
+    const fs::path dir = NewScratchDirectory();
+    WriteAll(dir / sourceName, source);
+    if (config) WriteAll(dir / "KESTREL.Cfg", config);
+    ConversionRun run = RunConversionIn(dir, sourceName, threads);
     fs::remove_all(dir);
     return run;
 }

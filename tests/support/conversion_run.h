@@ -3,6 +3,7 @@
 // console captured, every generated file read back.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -18,6 +19,15 @@ struct ConversionRun {
 // the machine's processors).
 ConversionRun RunConversion(const std::string& source, const char* config = "",
                             const std::string& sourceName = "scene.wrl", unsigned threads = 0);
+
+// A fresh, empty scratch directory of this test process.
+std::filesystem::path NewScratchDirectory();
+
+// Converts `sourceName` in `dir` as the directory stands (what is there
+// stays), `dir` as the working directory, on `threads` threads (0: the
+// machine's processors); `files` holds every file left but the source and
+// KESTREL.Cfg.
+ConversionRun RunConversionIn(const std::filesystem::path& dir, const std::string& sourceName, unsigned threads = 0);
 
 // The body of the main drawing function of `run` (the text between the
 // setup lines and the two closing lines), for handler tests.

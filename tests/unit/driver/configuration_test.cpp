@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "conversion/conversion.h"
 #include "support/conversion_run.h"
@@ -69,6 +72,66 @@ TEST(Configuration, NoFileReadsAsAnEmptyOne) {
     EXPECT_NE(body.find("glPushAttrib( GL_ALL_ATTRIB_BITS );"), std::string::npos) << body;
     EXPECT_NE(body.find("GL_DIFFUSE"), std::string::npos) << body;
     EXPECT_EQ(body.find("FIRST_LIGHT"), std::string::npos) << body;
+}
+
+// A word that is no key is skipped with a warning naming it and its line;
+// the word after it on its line is its value. The settings read are those
+// without the warnings.
+TEST(Configuration, WordsThatAreNoKeysAreNamed) {
+    const std::string warning = "kestrel: warning: Unknown key ";
+    struct Case { const char* config; std::string err; const char* function; } cases[] = {
+        {"PRECISON 6\nFUNC_PREFIX my\n", warning + "<PRECISON> in KESTREL.Cfg skipped (Line:1).\n", "myScene"},
+        // A key right after an unknown word is read as a key.
+        {"# settings\n\n  FOO FUNC_PREFIX my", warning + "<FOO> in KESTREL.Cfg skipped (Line:3).\n", "myScene"},
+        // Only one word after the unknown one is its value; a word on the next
+        // line is a word of its own, so is the value's own line end.
+        {"FOO 1 2\nBAR\n3 # c\n\"a b\"",
+         warning + "<FOO> in KESTREL.Cfg skipped (Line:1).\n" + warning + "<2> in KESTREL.Cfg skipped (Line:1).\n" +
+             warning + "<BAR> in KESTREL.Cfg skipped (Line:2).\n" + warning + "<3> in KESTREL.Cfg skipped (Line:3).\n" +
+             warning + "<\"a b\"> in KESTREL.Cfg skipped (Line:4).\n",
+         "glDrawScene"},
+        // Values of keys are no words of their own.
+        {"FUNC_PREFIX PRECISON\nSEPARATOR TRUE", "", "PRECISONScene"},
+        {"func_prefix my\r\n", warning + "<func_prefix> in KESTREL.Cfg skipped (Line:1).\n", "glDrawScene"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.config);
+        ConversionRun run = RunConversion(kEmptyScene, c.config);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_NE(run.files["glObjScene.c"].find(std::string("void\t") + c.function + "\t( void )\n"), std::string::npos);
+    }
+}
+
+// Where names are case-sensitive, a kestrel.cfg or KESTREL.cfg is not read
+// for KESTREL.Cfg: a warning says so, unless KESTREL.Cfg is there too.
+TEST(Configuration, MiscasedFileNamesAreNamed) {
+    namespace fs = std::filesystem;
+    const fs::path probe = NewScratchDirectory();
+    std::ofstream(probe / "kestrel.cfg") << "";
+    const bool caseIgnored = fs::exists(probe / "KESTREL.Cfg");
+    fs::remove_all(probe);
+    if (caseIgnored) GTEST_SKIP() << "file names ignore letter case here";
+
+    const std::string lower = "kestrel: warning: No KESTREL.Cfg here: <kestrel.cfg> is not read, the name is case-sensitive.\n";
+    const std::string upper = "kestrel: warning: No KESTREL.Cfg here: <KESTREL.cfg> is not read, the name is case-sensitive.\n";
+    struct Case { std::vector<std::string> files; std::string err; } cases[] = {
+        {{"kestrel.cfg"}, lower},
+        {{"KESTREL.cfg"}, upper},
+        {{"kestrel.cfg", "KESTREL.cfg"}, lower + upper},
+        {{"kestrel.cfg", "KESTREL.Cfg"}, ""},
+        {{"Kestrel.cfg"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files.size() == 1 ? c.files[0] : c.files[0] + " " + c.files[1]);
+        const fs::path dir = NewScratchDirectory();
+        std::ofstream(dir / "scene.wrl") << kEmptyScene;
+        for (const std::string& name : c.files) std::ofstream(dir / name) << "FUNC_PREFIX my\n";
+        const ConversionRun run = RunConversionIn(dir, "scene.wrl");
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, c.err);
+        fs::remove_all(dir);
+    }
 }
 
 TEST(BaseName, LastComponentUpToFirstDot) {

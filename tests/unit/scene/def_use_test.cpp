@@ -1,7 +1,11 @@
-// DEF: its file, prototype and call, the suffix search, exclusive creation,
-// identifier-safe names and the end of DEF; USE and its lookup.
+// DEF: its file, prototype and call, the suffixes chosen within the
+// conversion, repeated runs, identifier-safe names and the end of DEF; USE
+// and its lookup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,8 +18,8 @@ const std::string kSphere = "glObjSphere( 1.0000, OUTSIDE );\n";
 const std::string kMainPrototype = "\tvoid\tglDrawScene( void );\n";
 
 // The whole text of a DEF's file holding `body`.
-std::string DefFile(const std::string& function, const std::string& body) {
-    return std::string("#include \"glObjScene.h\"\n") + kRuleLine +
+std::string DefFile(const std::string& function, const std::string& body, const std::string& header = "glObjScene.h") {
+    return "#include \"" + header + "\"\n" + kRuleLine +
            "/* OpenGL code generated from VRML format.                                   */\n" + kRuleLine +
            "void\tglDraw" + function + "\t( void )\n{\n" + body + "}\n";
 }
@@ -61,8 +65,18 @@ TEST(DefUse, NamesSuffixesAndLookup) {
          Tabs(1, "glDrawBox();\n") + Tabs(1, "glDrawBox();\n") + Tabs(1, "glDrawBox_A();\n") +
              Tabs(1, "glDrawBox_A();\n") + Tabs(1, "glDrawBox_B();\n") + Tabs(1, "glDrawBox_B();\n"),
          {"Box", "Box_A", "Box_B"}, ""},
-        // The main function's name is taken by the main file.
+        // The main function's name is taken by the main file, whatever the
+        // letter case (one file where case is ignored); names are compared
+        // whole, so a longer name is free.
         {"DEF Scene Cube { } USE scene", Tabs(1, "glDrawScene_A();\n") + Tabs(1, "glDrawScene_A();\n"), {"Scene_A"}, ""},
+        {"DEF SCENE Cube { } DEF Scenes Cube { } DEF Scen Cube { }",
+         Tabs(1, "glDrawSCENE_A();\n") + Tabs(1, "glDrawScenes();\n") + Tabs(1, "glDrawScen();\n"),
+         {"SCENE_A", "Scenes", "Scen"}, ""},
+        // A suffixed name an earlier DEF took is taken for a DEF of that name.
+        {"DEF Box Cube { } DEF Box Cube { } DEF Box_A Cube { } DEF BOX Cube { }",
+         Tabs(1, "glDrawBox();\n") + Tabs(1, "glDrawBox_A();\n") + Tabs(1, "glDrawBox_A_A();\n") +
+             Tabs(1, "glDrawBOX_B();\n"),
+         {"Box", "Box_A", "Box_A_A", "BOX_B"}, ""},
         // Characters that are no identifier characters become '_'.
         {"DEF a/../b Cube { } USE a/../b", Tabs(1, "glDrawA____b();\n") + Tabs(1, "glDrawA____b();\n"), {"A____b"}, ""},
         {"DEF \"x(){system(\\\"rm\\\");}\" Cube { }", Tabs(1, "glDraw_x___system___rm______();\n"),
@@ -96,16 +110,53 @@ TEST(DefUse, NamesSuffixesAndLookup) {
     }
 }
 
-// A file that already exists is never overwritten: here the source itself
-// has the name the DEF would take.
-TEST(DefUse, ExistingFileGetsTheNextSuffix) {
-    ConversionRun run = RunConversion(SceneSource("DEF Box Cube { }"), "", "glObjBox.c");
+// The base name is cut to 31 characters; a DEF name is compared whole.
+TEST(DefUse, LongBaseNameIsComparedWhole) {
+    const std::string base(31, 'B');
+    const std::string source = SceneSource("DEF " + base + "xyz Cube { } DEF " + base + " Cube { }");
+    ConversionRun run = RunConversion(source, "", base + "xyz.wrl");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(DrawingBody(run, "glObjGlObjBox.c"), Tabs(1, "glDrawBox_A();\n"));
-    EXPECT_EQ(run.files.count("glObjBox_A.c"), 1u);
-    // The suffixed file holds the DEF's function.
-    const std::string file = FileOf(run, "glObjBox_A.c");
-    EXPECT_NE(file.find("void\tglDrawBox_A\t( void )\n{\n" + Tabs(1, kCube) + "}\n"), std::string::npos);
+    EXPECT_EQ(DrawingBody(run, "glObj" + base + ".c"),
+              Tabs(1, "glDraw" + base + "xyz();\n") + Tabs(1, "glDraw" + base + "_A();\n"));
+}
+
+// Runs in one directory repeat: files of an earlier run are overwritten, never
+// taken into account, so every run leaves the same files with the same text.
+// Only the source itself is never written over.
+TEST(DefUse, RepeatedRunsInOneDirectoryGiveTheSameFiles) {
+    std::string nodes = "DEF Scene Cube { } USE Scene\n";
+    for (int i = 0; i < 27; ++i) nodes += "DEF N Sphere { }\n";
+    nodes += "USE N\n";
+    const std::filesystem::path dir = NewScratchDirectory();
+    std::ofstream(dir / "scene.wrl") << SceneSource(nodes);
+    std::ofstream(dir / "KESTREL.Cfg") << "";
+    std::ofstream(dir / "glObjN.c") << "left by someone else\n";
+
+    const ConversionRun first = RunConversionIn(dir, "scene.wrl");
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    EXPECT_EQ(first.files.size(), 2u + 1u + 27u);
+    EXPECT_EQ(FileOf(first, "glObjN.c"), DefFile("N", Tabs(1, kSphere)));
+    EXPECT_EQ(FileOf(first, "glObjN_Z.c"), DefFile("N_Z", Tabs(1, kSphere)));
+    EXPECT_EQ(FileOf(first, "glObjScene_A.c"), DefFile("Scene_A", Tabs(1, kCube)));
+    const std::string body = DrawingBody(first);
+    const std::string head = Tabs(1, "glDrawScene_A();\n") + Tabs(1, "glDrawScene_A();\n") + Tabs(1, "glDrawN();\n");
+    const std::string tail = Tabs(1, "glDrawN_Y();\n") + Tabs(1, "glDrawN_Z();\n") + Tabs(1, "glDrawN_Z();\n");
+    EXPECT_EQ(body.substr(0, head.size()), head);
+    EXPECT_EQ(body.substr(body.size() - std::min(body.size(), tail.size())), tail);
+    for (int run = 2; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        const ConversionRun again = RunConversionIn(dir, "scene.wrl");
+        EXPECT_EQ(again.exitCode, 0) << again.out;
+        EXPECT_EQ(again.out, first.out);
+        EXPECT_TRUE(again.files == first.files);
+    }
+    std::filesystem::remove_all(dir);
+
+    // A DEF whose file would be the source takes the next suffix.
+    ConversionRun named = RunConversion(SceneSource("DEF Box Cube { }"), "", "glObjBox.c");
+    EXPECT_EQ(named.exitCode, 0);
+    EXPECT_EQ(DrawingBody(named, "glObjGlObjBox.c"), Tabs(1, "glDrawBox_A();\n"));
+    EXPECT_EQ(FileOf(named, "glObjBox_A.c"), DefFile("Box_A", Tabs(1, kCube), "glObjGlObjBox.h"));
 }
 
 // After the suffix Z the DEF fails before writing anything.

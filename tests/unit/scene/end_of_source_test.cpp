@@ -1,6 +1,7 @@
 // A source that ends with groups or DEFs still open: each is closed as its
 // closing brace (or the end of its DEF) would close it, the count is
-// printed, and every generated file is complete.
+// printed, a warning names how many of which kind, and every generated file
+// is complete.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,12 +31,20 @@ void ExpectCompleteFiles(const ConversionRun& run) {
 std::string Out(int left) {
     return "\nNodes left on the stack = " + std::to_string(left) + "\nConvertion successful.\n";
 }
+
+// The warning about `left` open nodes of the `kinds` named.
+std::string OpenWarning(int left, const std::string& kinds) {
+    if (left == 0) return "";
+    return "kestrel: warning: The source ends with " + std::to_string(left) + (left == 1 ? " node" : " nodes") +
+           " open (" + kinds + "); " + (left == 1 ? "it is" : "they are") + " closed there.\n";
+}
 }  // namespace
 
 TEST(EndOfSource, OpenEntriesAreClosedAndCounted) {
     struct Case {
         const char* nodes;
         int left;
+        const char* kinds;  // as the warning names them
         std::string body;
         const char* defFile;  // a DEF's file and its body, or null
         std::string defBody;
@@ -44,33 +53,33 @@ TEST(EndOfSource, OpenEntriesAreClosedAndCounted) {
     const std::string switchEnd =
         Tabs(1, "\tdefault:\n") + Tabs(1, "\t\t\tbreak;\n") + Tabs(1, "} /* End switch(); */\n");
     const Case cases[] = {
-        {"Group { Cube { } }", 0, Tabs(2, kCube), nullptr, ""},
-        {"Group { Cube { }", 1, Tabs(2, kCube), nullptr, ""},
-        {"Separator { TransformSeparator { Cube { }", 2,
+        {"Group { Cube { } }", 0, "", Tabs(2, kCube), nullptr, ""},
+        {"Group { Cube { }", 1, "1 Group", Tabs(2, kCube), nullptr, ""},
+        {"Separator { TransformSeparator { Cube { }", 2, "1 Separator, 1 TransformSeparator",
          Tabs(1, "glFrontFace( GL_CCW );\n") + Tabs(1, "glPushAttrib( GL_ALL_ATTRIB_BITS );\n") +
              Tabs(1, "glPushMatrix();\n") + Tabs(2, "glPushMatrix();\n") + Tabs(3, kCube) +
              Tabs(2, "glPopMatrix();\n") + Tabs(1, "glPopMatrix();\n") + Tabs(1, "glPopAttrib();\n"),
          nullptr, ""},
         // The end of the DEF follows the closing of its group.
-        {"DEF Box Group { Cube { }", 2, Tabs(1, "glDrawBox();\n"), "glObjBox.c", Tabs(2, kCube)},
+        {"DEF Box Group { Cube { }", 2, "1 Group, 1 DEF", Tabs(1, "glDrawBox();\n"), "glObjBox.c", Tabs(2, kCube)},
         // A DEF name and the end: an empty function.
-        {"Group { DEF Box", 2, Tabs(2, "glDrawBox();\n"), "glObjBox.c", ""},
+        {"Group { DEF Box", 2, "1 Group, 1 DEF", Tabs(2, "glDrawBox();\n"), "glObjBox.c", ""},
         // A group left open inside a Switch gets its break and case line;
         // the Switch's default lines go over the pending one only.
-        {"Switch { whichChild 0 DEF Box Cube { } Group { Sphere { }", 2,
+        {"Switch { whichChild 0 DEF Box Cube { } Group { Sphere { }", 2, "1 Group, 1 Switch",
          switchHead + Tabs(3, "glDrawBox();\n") + Tabs(3, "break;\n\n") + Tabs(2, "case 1:\n") + Tabs(4, kSphere) +
              Tabs(3, "break;\n\n") + switchEnd,
          "glObjBox.c", Tabs(1, kCube)},
-        {"Switch { whichChild 0 DEF Box Group { Cube { }", 3,
+        {"Switch { whichChild 0 DEF Box Group { Cube { }", 3, "1 Group, 1 Switch, 1 DEF",
          switchHead + Tabs(3, "glDrawBox();\n") + Tabs(3, "break;\n\n") + switchEnd, "glObjBox.c", Tabs(2, kCube)},
         // A Switch that got no child yet keeps its first case label.
-        {"Switch { whichChild 0", 1, switchHead + switchEnd, nullptr, ""},
+        {"Switch { whichChild 0", 1, "1 Switch", switchHead + switchEnd, nullptr, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nodes);
         ConversionRun run = RunConversion(SceneSource(c.nodes));
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, OpenWarning(c.left, c.kinds));
         EXPECT_EQ(run.out, Out(c.left));
         EXPECT_EQ(DrawingBody(run), c.body);
         if (c.defFile) {
@@ -86,6 +95,7 @@ TEST(EndOfSource, OpenEntriesAreClosedAndCounted) {
 TEST(EndOfSource, NestedDefsEndInnermostFirst) {
     ConversionRun run = RunConversion(SceneSource("DEF A DEF B"));
     EXPECT_EQ(run.out, Out(2));
+    EXPECT_EQ(run.err, OpenWarning(2, "2 DEF"));
     EXPECT_EQ(DrawingBody(run), Tabs(1, "glDrawA();\n"));
     const std::string a = FileOf(run, "glObjA.c");
     EXPECT_TRUE(EndsWith(a, "{\n" + Tabs(1, "glDrawB();\n") + "}\n")) << a;
