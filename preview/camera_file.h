@@ -1,10 +1,8 @@
 // The camera the converter wrote for the scene (Camera.per, Camera.oth).
 //
 // The preview takes the camera's settings from the comment lines, where the
-// file records the node's fields, and sets the view up as VRML defines it.
-// The call lines below them are a starting point for the user's program, not
-// a working view: they move the scene by +x and +y instead of -x and -y,
-// rotate the other way, and clip everything past a fixed far distance of 5.
+// file records the camera's values, and sets the view up itself, with clip
+// planes around the scene instead of the file's fixed distances.
 #pragma once
 
 #include <filesystem>

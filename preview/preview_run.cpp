@@ -4,11 +4,13 @@
 #include <string>
 
 #include "camera_file.h"
+#include "camera_pass.h"
 #include "child_process.h"
 #include "renderer_build.h"
 #include "scene_conversion.h"
 #include "scene_glue.h"
 #include "scratch_dir.h"
+#include "shape_hints_scan.h"
 #include "text_files.h"
 
 namespace fs = std::filesystem;
@@ -50,6 +52,11 @@ bool ConvertStep(const PreviewPaths& paths, const PreviewOptions& options, Conve
         return false;
     }
     if (!options.frame) camera = ReadSceneCamera(paths.scratch);
+    if (camera.kind != CAMERA_NONE) {
+        const CameraSettings exact = FullPrecisionCamera(paths.source, paths.config, paths.build / "camera-pass");
+        if (exact.kind == camera.kind) camera = exact;
+    }
+    scene.twoSidedLighting = FileAsksTwoSidedLighting(paths.source);
     std::fprintf(out, "Converted %s into %s\n", paths.source.c_str(),
                  GeneratedFiles(scene, paths.scratch).c_str());
     if (!IsCIdentifier(scene.drawFunction)) {

@@ -29,7 +29,7 @@ void RunConverterIn(const fs::path& scratch, const fs::path& source, const fs::p
     scene.warnings = ReadStream(err);
 }
 
-// Fills sources, header, drawFunction and hasLights from the files left.
+// Fills sources, header, drawFunction, hasLights and culls from the files left.
 void CollectOutput(const fs::path& scratch, const std::string& sourceName, ConvertedScene& scene) {
     for (const auto& entry : fs::directory_iterator(scratch)) {
         const std::string name = entry.path().filename().string();
@@ -41,9 +41,9 @@ void CollectOutput(const fs::path& scratch, const std::string& sourceName, Conve
     std::sort(scene.sources.begin(), scene.sources.end());
     if (!scene.header.empty()) scene.drawFunction = FirstPrototype(ReadTextFile(scratch / scene.header));
     for (const std::string& name : scene.sources) {
-        if (ReadTextFile(scratch / name).find("glEnable( (FIRST_LIGHT+") != std::string::npos) {
-            scene.hasLights = true;
-        }
+        const std::string code = ReadTextFile(scratch / name);
+        if (code.find("glEnable( (FIRST_LIGHT+") != std::string::npos) scene.hasLights = true;
+        if (code.find("glEnable( GL_CULL_FACE );") != std::string::npos) scene.culls = true;
     }
 }
 }  // namespace

@@ -14,6 +14,8 @@ struct ConvertedScene {
     std::string header;                // the generated header's name
     std::string drawFunction;          // the scene's drawing function
     bool hasLights = false;            // the generated code turns lights on
+    bool culls = false;                // the generated code may turn face culling on
+    bool twoSidedLighting = false;     // the source's ShapeHints ask for both sides lit
 };
 
 // Converts `source` with `config` (empty: KESTREL.Cfg in `scratch`, if any)

@@ -32,6 +32,8 @@ std::string SceneGlueSource(const ConvertedScene& scene, const CameraSettings& c
     text += "#include \"preview_harness.h\"\n\n";
     text += "void PreviewDrawScene(void)\n{\n\t" + scene.drawFunction + "();\n}\n\n";
     text += std::string("const int previewSceneHasLights = ") + (scene.hasLights ? "1" : "0") + ";\n";
+    text += std::string("const int previewSceneCulls = ") + (scene.culls ? "1" : "0") + ";\n";
+    text += std::string("const int previewTwoSidedLighting = ") + (scene.twoSidedLighting ? "1" : "0") + ";\n";
     text += "const int previewCameraKind = " + std::to_string(static_cast<int>(camera.kind)) + ";\n";
     text += "const double previewCameraPosition[3] = " + NumberList(camera.position, 3) + ";\n";
     text += "const double previewCameraOrientation[4] = " + NumberList(camera.orientation, 4) + ";\n";

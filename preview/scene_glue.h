@@ -7,7 +7,8 @@
 #include "scene_conversion.h"
 
 // The glue's C text: includes the scene's header, calls its drawing
-// function, tells whether it has lights, and carries the camera's settings.
+// function, tells whether it has lights, culls faces or wants both sides
+// lit, and carries the camera's settings.
 std::string SceneGlueSource(const ConvertedScene& scene, const CameraSettings& camera);
 
 // Whether `name` can be called from C as it stands (letters, digits and

@@ -28,6 +28,7 @@ if [ "${1:-all}" = "all" ]; then
     need libclang-rt-14-dev  # clang's fuzzer and sanitizer runtimes
     need libosmesa6-dev      # kestrel-preview: headless OpenGL
     need libpng-dev          # kestrel-preview: PNG output
+    need libcoin-dev         # the peer renderer the peer tests compare pictures with
 fi
 
 [ -z "$missing" ] && exit 0

@@ -20,10 +20,11 @@ static void EmptyBox(PreviewBox *box)
 }
 
 /* Draws the scene in feedback mode with an orthographic view of exactly
-   `view`, modelview and texture matrices at identity, and the scene's state
-   changes undone afterwards. Returns the numbers written, or -1 when even
-   the largest buffer overflows. */
-static GLint DrawInFeedback(const PreviewBox *view, GLfloat **buffer)
+   `view` (mirrored in x when `mirrored`), face culling off, modelview and
+   texture matrices at identity, and the scene's state changes undone
+   afterwards. Returns the numbers written, or -1 when even the largest
+   buffer overflows. */
+static GLint DrawInFeedback(const PreviewBox *view, int mirrored, GLfloat **buffer)
 {
 	GLint size, written = -1;
 
@@ -33,11 +34,15 @@ static GLint DrawInFeedback(const PreviewBox *view, GLfloat **buffer)
 		if (!*buffer)
 			return -1;
 		glPushAttrib(GL_ALL_ATTRIB_BITS);
+		glDisable(GL_CULL_FACE);
 		glMatrixMode(GL_TEXTURE);
 		glLoadIdentity();
 		glMatrixMode(GL_PROJECTION);
 		glLoadIdentity();
-		glOrtho(view->min[0], view->max[0], view->min[1], view->max[1], -view->max[2], -view->min[2]);
+		if (mirrored)
+			glOrtho(view->max[0], view->min[0], view->min[1], view->max[1], -view->max[2], -view->min[2]);
+		else
+			glOrtho(view->min[0], view->max[0], view->min[1], view->max[1], -view->max[2], -view->min[2]);
 		glMatrixMode(GL_MODELVIEW);
 		glLoadIdentity();
 		glFeedbackBuffer(size, GL_3D, *buffer);
@@ -52,12 +57,13 @@ static GLint DrawInFeedback(const PreviewBox *view, GLfloat **buffer)
 
 /* Adds one feedback vertex (window x, y and depth) to box, undoing the
    orthographic mapping of `view` onto the viewport. */
-static void AddVertex(const GLfloat *v, const PreviewBox *view, const GLint viewport[4], PreviewBox *box)
+static void AddVertex(const GLfloat *v, const PreviewBox *view, int mirrored, const GLint viewport[4], PreviewBox *box)
 {
+	const double across = ((double)v[0] - viewport[0]) / viewport[2] * (view->max[0] - view->min[0]);
 	double p[3];
 	int axis;
 
-	p[0] = view->min[0] + ((double)v[0] - viewport[0]) / viewport[2] * (view->max[0] - view->min[0]);
+	p[0] = mirrored ? view->max[0] - across : view->min[0] + across;
 	p[1] = view->min[1] + ((double)v[1] - viewport[1]) / viewport[3] * (view->max[1] - view->min[1]);
 	p[2] = view->max[2] - (double)v[2] * (view->max[2] - view->min[2]);
 	for (axis = 0; axis < 3; axis++) {
@@ -71,7 +77,7 @@ static void AddVertex(const GLfloat *v, const PreviewBox *view, const GLint view
 }
 
 /* Walks the feedback tokens and adds every vertex they carry. */
-static void CollectVertices(const GLfloat *data, GLint count, const PreviewBox *view, PreviewBox *box)
+static void CollectVertices(const GLfloat *data, GLint count, const PreviewBox *view, int mirrored, PreviewBox *box)
 {
 	GLint viewport[4], at = 0, vertices, i;
 
@@ -95,19 +101,23 @@ static void CollectVertices(const GLfloat *data, GLint count, const PreviewBox *
 			return;
 		}
 		for (i = 0; i < vertices && at + 3 <= count; i++, at += 3)
-			AddVertex(data + at, view, viewport, box);
+			AddVertex(data + at, view, mirrored, viewport, box);
 	}
 }
 
-/* One feedback pass through `view`; 0 when nothing was found. */
+/* Feedback passes through `view`; 0 when nothing was found. A scene that
+   culls faces of its own is drawn mirrored too: a face culled in one pass
+   winds the other way in the other. */
 static int BoundsWithin(const PreviewBox *view, PreviewBox *box, GLfloat **buffer)
 {
-	const GLint written = DrawInFeedback(view, buffer);
+	int mirrored;
 
 	EmptyBox(box);
-	if (written <= 0)
-		return 0;
-	CollectVertices(*buffer, written, view, box);
+	for (mirrored = 0; mirrored <= previewSceneCulls; mirrored++) {
+		const GLint written = DrawInFeedback(view, mirrored, buffer);
+		if (written > 0)
+			CollectVertices(*buffer, written, view, mirrored, box);
+	}
 	return box->min[0] <= box->max[0];
 }
 

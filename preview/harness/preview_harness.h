@@ -11,6 +11,10 @@
 void PreviewDrawScene(void);
 /* 1 when the generated code turns on lights of its own. */
 extern const int previewSceneHasLights;
+/* 1 when the generated code may switch face culling on. */
+extern const int previewSceneCulls;
+/* 1 when the scene's ShapeHints ask for both sides of its faces lit. */
+extern const int previewTwoSidedLighting;
 /* 0 without a camera file, 1 for Camera.oth, 2 for Camera.per. */
 extern const int previewCameraKind;
 /* The camera's position, and the axis and angle (radians) that turn it from
@@ -37,7 +41,8 @@ typedef struct {
    the scene draws nothing or GL refuses. */
 int PreviewSceneBounds(PreviewBox *box);
 
-/* Loads projection and modelview for a picture of width x height: the
+/* Loads projection, modelview and texture matrices for a picture of
+   width x height: the
    scene's camera when it has one, with near and far planes around box, else
    a view from +z that frames box. */
 void PreviewSetUpView(int width, int height, const PreviewBox *box, int hasBox);

@@ -6,7 +6,8 @@
 
 #include "preview_harness.h"
 
-/* Depth test, lighting from both sides, normals kept unit under scaling,
+/* Depth test that keeps lines drawn over their faces, one side lit unless
+   the scene's ShapeHints say both sides show, normals kept unit under scaling,
    texture rows read unpadded as LoadBitmapFile hands them over, and a white
    headlight when the scene brings no light of its own. */
 static void SetUpRendering(void)
@@ -16,9 +17,10 @@ static void SetUpRendering(void)
 
 	glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
 	glEnable(GL_DEPTH_TEST);
+	glDepthFunc(GL_LEQUAL);
 	glEnable(GL_LIGHTING);
 	glEnable(GL_NORMALIZE);
-	glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+	glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, previewTwoSidedLighting ? GL_TRUE : GL_FALSE);
 	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 	GLint lights = 8;
 

@@ -88,6 +88,10 @@ static void FramingView(int width, int height, const PreviewBox *box, int hasBox
 
 void PreviewSetUpView(int width, int height, const PreviewBox *box, int hasBox)
 {
+	/* The scene's texture transforms multiply onto this matrix: what an
+	   earlier pass left there would apply twice. */
+	glMatrixMode(GL_TEXTURE);
+	glLoadIdentity();
 	if (previewCameraKind != 0)
 		CameraView(width, height, box, hasBox);
 	else

@@ -48,9 +48,14 @@ TEST(PreviewCorpus, OpenCascadeFilesShowTheModelThroughTheirOwnCamera) {
         ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
         ASSERT_TRUE(run.hasPicture);
         EXPECT_NE(run.out.find("the camera of Camera."), std::string::npos) << run.out;
+        // The shipped face is seen from behind, with a black ambient colour:
+        // lit on its front only, it stays black and only its wires show (so
+        // does the peer renderer draw it). The model's extent, not its lit
+        // area, tells that the camera shows it.
         const Region model = FindRegion(run.picture, IsLit);
-        const long pixels = static_cast<long>(run.picture.width) * run.picture.height;
-        EXPECT_GT(model.count, pixels / 200) << "the picture is (nearly) blank";
+        EXPECT_GT(model.count, 300) << "the picture is (nearly) blank";
+        EXPECT_GT(model.width(), run.picture.width / 8) << "the model is a speck";
+        EXPECT_GT(model.height(), run.picture.height / 8) << "the model is a speck";
         EXPECT_GT(model.left, 0);
         EXPECT_GT(model.top, 0);
         EXPECT_LT(model.right, run.picture.width - 1);

@@ -21,6 +21,9 @@ struct Picture {
 // Reads a PNG file as 8-bit RGB; false when it cannot be read.
 bool ReadPng(const std::string& path, Picture& picture);
 
+// Writes the picture as a PNG file; false when it cannot be written.
+bool WritePng(const std::string& path, const Picture& picture);
+
 // The bounding rectangle of the pixels that pass `test`, and their number.
 struct Region {
     int left = 0, top = 0, right = -1, bottom = -1;  // inclusive; empty when right < left

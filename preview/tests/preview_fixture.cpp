@@ -1,5 +1,7 @@
 #include "preview_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <unistd.h>
@@ -35,5 +37,12 @@ PreviewRun RunPreviewOn(const PreviewScene& scene) {
     run.err = ReadStream(err);
     run.hasPicture = ReadPng((dir / "picture.png").string(), run.picture);
     fs::remove_all(dir);
+    return run;
+}
+
+PreviewRun RenderExpectingPicture(const PreviewScene& scene) {
+    PreviewRun run = RunPreviewOn(scene);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_TRUE(run.hasPicture) << run.out << run.err;
     return run;
 }

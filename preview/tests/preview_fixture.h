@@ -24,3 +24,6 @@ struct PreviewScene {
 
 // Writes the scene's files, runs the preview there, returns what came out.
 PreviewRun RunPreviewOn(const PreviewScene& scene);
+
+// RunPreviewOn, with a test failure unless the run succeeded and wrote a picture.
+PreviewRun RenderExpectingPicture(const PreviewScene& scene);

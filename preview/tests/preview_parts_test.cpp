@@ -1,13 +1,16 @@
 // The preview's own small parts: its command line, the camera settings read
-// back from the camera files, and the drawing function found in the header.
+// back from the camera files, the drawing function found in the header and
+// what the source's ShapeHints say about lighting.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "camera_file.h"
 #include "preview_options.h"
 #include "scene_conversion.h"
+#include "shape_hints_scan.h"
 
 namespace {
 TEST(PreviewOptions, ReadsSizesAndTheTwoFilesAndRefusesTheRest) {
@@ -119,5 +122,30 @@ TEST(GeneratedHeader, FirstPrototypeIsTheScenesDrawingFunction) {
         "\tvoid\tglTextureBrick( void );\n";
     EXPECT_EQ(FirstPrototype(header), "glDrawScene");
     EXPECT_EQ(FirstPrototype("\t#include <GL/gl.h>\n"), "");
+}
+TEST(ShapeHintsScan, BothSidesLitForAKnownOrderingOfAShapeNotSolid) {
+    const struct {
+        const char* source;
+        bool twoSided;
+    } cases[] = {
+        {"Cube { }", false},
+        {"ShapeHints { }", false},
+        {"ShapeHints { vertexOrdering COUNTERCLOCKWISE }", true},
+        {"DEF H ShapeHints {\n\tvertexOrdering\tCLOCKWISE,\n}", true},
+        {"ShapeHints { vertexOrdering CLOCKWISE shapeType SOLID }", false},
+        {"ShapeHints { shapeType SOLID vertexOrdering COUNTERCLOCKWISE faceType CONVEX }", false},
+        {"ShapeHints { vertexOrdering UNKNOWN_ORDERING shapeType UNKNOWN_SHAPE_TYPE }", false},
+        {"ShapeHints { vertexOrdering COUNTERCLOCKWISE creaseAngle 0.5 shapeType UNKNOWN_SHAPE_TYPE }", true},
+        {"ShapeHints { shapeType SOLID vertexOrdering CLOCKWISE }\nShapeHints { vertexOrdering CLOCKWISE }", true},
+        // Comments and strings are no nodes; a name is no node either.
+        {"# ShapeHints { vertexOrdering CLOCKWISE }\nCube { }", false},
+        {"Info { string \"ShapeHints { vertexOrdering CLOCKWISE }\" }", false},
+        {"DEF ShapeHints Cube { }", false},
+        {"ShapeHints { vertexOrdering CLOCKWISE", true},
+    };
+    for (const auto& c : cases) {
+        std::istringstream source(std::string("#VRML V1.0 ascii\n") + c.source);
+        EXPECT_EQ(AsksTwoSidedLighting(source), c.twoSided) << c.source;
+    }
 }
 }  // namespace

@@ -8,25 +8,10 @@
 #include <string>
 
 #include "preview_fixture.h"
+#include "test_scenes.h"
 
 namespace {
 const double kPi = 3.14159265358979323846;
-
-const std::string kHeader = "#VRML V1.0 ascii\n";
-
-std::string Scene(const std::string& body) { return kHeader + body + "\n"; }
-
-bool IsRed(Rgb p) { return p.r > 100 && p.r > 3 * p.g && p.r > 3 * p.b; }
-bool IsGreen(Rgb p) { return p.g > 100 && p.g > 3 * p.r && p.g > 3 * p.b; }
-bool IsGrey(Rgb p) { return p.r > 60 && std::abs(p.r - p.g) < 8 && std::abs(p.r - p.b) < 8; }
-
-// Renders and checks that the run succeeded and wrote a picture.
-PreviewRun Render(const PreviewScene& scene) {
-    PreviewRun run = RunPreviewOn(scene);
-    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
-    EXPECT_TRUE(run.hasPicture) << run.out << run.err;
-    return run;
-}
 
 TEST(PreviewRender, CubeSilhouetteIsACentredSquareOfTheViewsSize) {
     // A cube of 2 straight ahead shows only its front face at distance
@@ -44,7 +29,7 @@ TEST(PreviewRender, CubeSilhouetteIsACentredSquareOfTheViewsSize) {
         {"framed, small and far from the origin",
          Scene("Translation { translation 5000 -300 20 }\nCube { width 0.02 height 0.02 depth 0.02 }"), 512, 512,
          512 / ((framingDistance - 1) * std::tan(kPi / 8))},
-        // heightAngle written to Camera.per with four decimals: 0.7850.
+        // The converter's default heightAngle: 0.785.
         {"perspective camera at z 4", Scene("PerspectiveCamera { position 0 0 4 }\nCube { }"), 512, 512,
          512 / (3 * std::tan(0.785 / 2))},
         {"orthographic camera of height 4", Scene("OrthographicCamera { position 0 0 5 height 4 }\nCube { }"), 512,
@@ -57,7 +42,7 @@ TEST(PreviewRender, CubeSilhouetteIsACentredSquareOfTheViewsSize) {
         scene.source = c.scene;
         scene.width = c.width;
         scene.height = c.height;
-        const PreviewRun run = Render(scene);
+        const PreviewRun run = RenderExpectingPicture(scene);
         const Region cube = FindRegion(run.picture, IsLit);
         EXPECT_NEAR(cube.width(), c.side, 2.0) << c.name;
         EXPECT_NEAR(cube.height(), c.side, 2.0) << c.name;
@@ -76,7 +61,7 @@ TEST(PreviewRender, CameraLooksFromItsPositionTurnedByItsOrientation) {
         "PerspectiveCamera { position 8 0 0 orientation 0 1 0 1.5708 }\n"
         "Separator { Material { diffuseColor 1 0 0 } Cube { } }\n"
         "Separator { Translation { translation 0 0 -3 } Material { diffuseColor 0 1 0 } Cube { } }");
-    const PreviewRun run = Render(scene);
+    const PreviewRun run = RenderExpectingPicture(scene);
     EXPECT_NE(run.out.find("the camera of Camera.per"), std::string::npos) << run.out;
     const Region red = FindRegion(run.picture, IsRed);
     const Region green = FindRegion(run.picture, IsGreen);
@@ -95,7 +80,7 @@ TEST(PreviewRender, DiffuseColourShowsInThePixels) {
     for (const auto& c : cases) {
         PreviewScene scene;
         scene.source = Scene(std::string("Material { diffuseColor ") + c.colour + " }\nCube { }");
-        const PreviewRun run = Render(scene);
+        const PreviewRun run = RenderExpectingPicture(scene);
         const Rgb centre = run.picture.at(256, 256);
         const int channels[3] = {centre.r, centre.g, centre.b};
         for (int i = 0; i < 3; ++i) {
@@ -113,7 +98,7 @@ TEST(PreviewRender, SeparatorKeepsItsTransformAndMaterialToItself) {
     scene.source = Scene(
         "Separator { Translation { translation 3 0 0 } Material { diffuseColor 1 0 0 } Cube { } }\n"
         "Cube { }");
-    const PreviewRun run = Render(scene);
+    const PreviewRun run = RenderExpectingPicture(scene);
     const Region red = FindRegion(run.picture, IsRed);
     const Region grey = FindRegion(run.picture, IsGrey);
     ASSERT_GT(red.count, 1000);
@@ -124,23 +109,11 @@ TEST(PreviewRender, SeparatorKeepsItsTransformAndMaterialToItself) {
     EXPECT_NEAR(grey.width(), red.width(), 2.0);
 }
 
-// A 2 x 2 BMP file: bottom row red, green; top row blue, white.
-std::string FourColourBmp() {
-    const unsigned char bytes[] = {
-        'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,                          // file header
-        40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 16, 0, 0, 0,  // info header
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                          //
-        0, 0, 255, 0, 255, 0, 0, 0,                                              // bottom row, padded
-        255, 0, 0, 255, 255, 255, 0, 0,                                          // top row, padded
-    };
-    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
-}
-
 TEST(PreviewRender, TextureFileShowsItsPixelsOnTheCube) {
     PreviewScene scene;
     scene.source = Scene("Texture2 { filename tex.bmp }\nCube { }");
     scene.files["tex.bmp"] = FourColourBmp();
-    const PreviewRun run = Render(scene);
+    const PreviewRun run = RenderExpectingPicture(scene);
     const Region face = FindRegion(run.picture, IsLit);
     ASSERT_GT(face.count, 1000);
     const int left = face.left + face.width() / 4, right = face.right - face.width() / 4;
@@ -172,13 +145,13 @@ TEST(PreviewRender, SceneLightsTakeThePlaceOfTheHeadlight) {
     scene.source = Scene(
         "DirectionalLight { direction 0 0 -1 color 0 1 0 }\n"
         "Material { diffuseColor 1 1 1 }\nCube { }");
-    const PreviewRun run = Render(scene);
+    const PreviewRun run = RenderExpectingPicture(scene);
     EXPECT_NE(run.out.find("the scene's lights"), std::string::npos) << run.out;
     EXPECT_TRUE(IsGreen(run.picture.at(256, 256)));
 
     // A light that is off is no light of the scene's: the headlight stays.
     scene.source = Scene("DirectionalLight { on FALSE }\nMaterial { diffuseColor 1 1 1 }\nCube { }");
-    const PreviewRun unlit = Render(scene);
+    const PreviewRun unlit = RenderExpectingPicture(scene);
     EXPECT_NE(unlit.out.find("one headlight"), std::string::npos) << unlit.out;
     EXPECT_TRUE(IsGrey(unlit.picture.at(256, 256)));
 }
@@ -214,7 +187,7 @@ TEST(PreviewRender, FailuresTellWhyAndWriteNoPicture) {
 TEST(PreviewRender, MissingTextureFileIsToldButTheSceneStillDraws) {
     PreviewScene scene;
     scene.source = Scene("Texture2 { filename gone.bmp }\nCube { }");
-    const PreviewRun run = Render(scene);
+    const PreviewRun run = RenderExpectingPicture(scene);
     const std::size_t told = run.err.find("LoadBitmapFile: gone.bmp");
     EXPECT_NE(told, std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("LoadBitmapFile: gone.bmp", told + 1), std::string::npos) << "told more than once";
