@@ -4,7 +4,8 @@
 usage: generate_scenes.py OUTDIR [--scale N]
 
 Each scene is OUTDIR/<name>/<name>.wrl with its KESTREL.Cfg. --scale multiplies
-every scene's size (2 gives the doubled scenes of the linearity check).
+every scene's size (2 gives the doubled scenes of the linearity check; 0.01 the
+small scenes of the loop-form test).
 """
 import os
 import random
@@ -66,8 +67,8 @@ def triangles(rng, count, point_count):
 
 
 def mesh(rng, scale, bound):
-    point_count = 500000 * scale
-    face_count = 1000000 * scale
+    point_count = int(500000 * scale)
+    face_count = int(1000000 * scale)
     yield "Separator {\n"
     if bound:
         yield "Material { diffuseColor [ 1 0 0, 0 1 0, 0 0 1, 1 1 0, 1 0 1, 0 1 1, 1 1 1, 0.5 0.5 0.5 ] }\n"
@@ -97,7 +98,7 @@ def small_nodes(rng, scale):
         lambda: "PointSet { startIndex 0 numPoints 4 }\n",
         lambda: "PointLight { location 0 5 0 intensity 0.5 }\n",
     ]
-    for outer in range(1000 * scale):
+    for outer in range(int(1000 * scale)):
         yield "Separator {\n Separator {\n"
         # The point and line sets draw from the coordinates in force.
         yield "  Coordinate3 { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0 ] }\n"
@@ -108,7 +109,7 @@ def small_nodes(rng, scale):
 
 def image(rng, scale):
     # Scaling doubles the rows, so the pixel count grows with the scale.
-    width, height = 1024, 1024 * scale
+    width, height = 1024, max(1, int(1024 * scale))
     yield "Texture2 { image %d %d 3\n" % (width, height)
     for row in range(height):
         yield " ".join("0x%06x" % rng.getrandbits(24) for _ in range(width)) + "\n"
@@ -116,7 +117,7 @@ def image(rng, scale):
 
 
 def deep(rng, scale):
-    levels = 100000 * scale
+    levels = int(100000 * scale)
     for i in range(levels):
         yield "Separator { Translation { translation 0 0 0.001 } Cube { }\n"
     for i in range(levels):
@@ -127,7 +128,7 @@ def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     outdir = sys.argv[1]
-    scale = int(sys.argv[3]) if len(sys.argv) > 3 and sys.argv[2] == "--scale" else 1
+    scale = float(sys.argv[3]) if len(sys.argv) > 3 and sys.argv[2] == "--scale" else 1
     config = "PRECISION 4\n"
     scenes = {
         "mesh-1m": (config, lambda rng: mesh(rng, scale, False)),

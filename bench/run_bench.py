@@ -1,39 +1,61 @@
 #!/usr/bin/env python3
-"""Benchmark: converts each generated scene several times and prints, per scene,
-source MB, output MB, median wall time, output MB/s, peak resident memory, the
-time of the floor (copying the bytes Kestrel wrote) and, when the peer reader
-is built, the time it takes merely to read the same source; with the ratios.
+"""Benchmark: converts each generated scene several times, with the work threads
+and with one thread (KESTREL_THREADS=1), and prints per scene the source and
+output size, the median wall times, the output rate, the peak resident memory,
+the floor (copying the bytes Kestrel wrote) and, when the peer reader is built,
+the time it takes merely to read the same source; with the ratios of medians and
+the noise (the spread of the threaded runs, (max - min) / median). Every kind of
+run is taken in turn within each round, so that a change of the machine's speed
+hits all of them alike.
+
+A run that exits with a failure is never timed: its scene is reported as failed
+(Kestrel) or its peer cells say so (the peer), with the exit code or signal.
+A peer that fails is run again with an unlimited stack (deep nesting overflows
+the default one) and, when that succeeds, timed and labelled so.
 
 usage: run_bench.py KESTREL_BINARY SCENES_DIR [--runs N] [--peer PEER_BINARY]
 """
 import os
+import platform
+import resource
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
+MB = 1e6
 
-def timed_run(argv, cwd):
+
+def unlimited_stack():
+    resource.setrlimit(resource.RLIMIT_STACK, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+
+
+def timed_run(argv, cwd, env=None, preexec=None):
+    """(seconds, peak resident bytes, exit code; negative: killed by that signal)."""
     start = time.perf_counter()
-    proc = subprocess.Popen(argv, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    proc = subprocess.Popen(argv, cwd=cwd, env=env, preexec_fn=preexec, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(proc.pid, 0)
     elapsed = time.perf_counter() - start
     proc.returncode = os.waitstatus_to_exitcode(status)
     return elapsed, usage.ru_maxrss * 1024, proc.returncode
 
 
-def output_bytes(folder, inputs):
-    total = 0
-    files = []
-    for name in os.listdir(folder):
-        if name in inputs:
-            continue
-        path = os.path.join(folder, name)
-        total += os.path.getsize(path)
-        files.append(path)
-    return total, files
+def failure_text(code):
+    if code < 0:
+        try:
+            return "failed (%s)" % signal.Signals(-code).name
+        except ValueError:
+            return "failed (signal %d)" % -code
+    return "failed (exit %d)" % code
+
+
+def output_files(folder, inputs):
+    files = [os.path.join(folder, name) for name in os.listdir(folder) if name not in inputs]
+    return sum(os.path.getsize(path) for path in files), files
 
 
 def floor_time(files, scratch):
@@ -49,21 +71,98 @@ def floor_time(files, scratch):
     return elapsed
 
 
+def machine_line():
+    cpu = "unknown processor"
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    cpu = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    memory = os.sysconf("SC_PAGE_SIZE") * os.sysconf("SC_PHYS_PAGES") / 2**30
+    return "%s, %s, %d processors visible, %.0f GiB, load average %.1f" % (
+        platform.platform(terse=True), cpu, os.cpu_count() or 0, memory, os.getloadavg()[0])
+
+
+def spread(times):
+    return (max(times) - min(times)) / statistics.median(times)
+
+
+class SceneRuns:
+    """The runs of one scene, taken in rounds."""
+
+    def __init__(self, kestrel, peer, source, work):
+        self.kestrel, self.peer, self.source, self.work = kestrel, peer, source, work
+        self.threads, self.single, self.peaks, self.floors = [], [], [], []
+        self.peer_times, self.peer_peaks = [], []
+        self.kestrel_failure = None
+        self.peer_failure = None
+        self.peer_stack = "default"
+
+    def kestrel_round(self):
+        one = dict(os.environ, KESTREL_THREADS="1")
+        for env, times in ((None, self.threads), (one, self.single)):
+            elapsed, peak, code = timed_run([self.kestrel, self.source], self.work, env)
+            if code != 0:
+                self.kestrel_failure = failure_text(code)
+                return
+            times.append(elapsed)
+            self.peaks.append(peak)
+
+    def peer_round(self):
+        preexec = unlimited_stack if self.peer_stack == "unlimited" else None
+        elapsed, peak, code = timed_run([self.peer, self.source], self.work, None, preexec)
+        if code != 0:
+            if self.peer_stack == "default":
+                self.peer_failure = failure_text(code)
+                self.peer_stack = "unlimited"
+                self.peer_times, self.peer_peaks = [], []
+                return self.peer_round()
+            self.peer_failure += "; %s with an unlimited stack too" % failure_text(code)
+            self.peer = None
+            return
+        self.peer_times.append(elapsed)
+        self.peer_peaks.append(peak)
+
+    def run(self, runs, inputs):
+        for _ in range(runs):
+            self.kestrel_round()
+            if self.kestrel_failure:
+                return
+            _, files = output_files(self.work, inputs)
+            self.floors.append(floor_time(files, self.work))
+            if self.peer:
+                self.peer_round()
+
+
+def peer_cells(scene):
+    if not scene.peer_times:
+        return [scene.peer_failure or "-", "-", "-", "-"]
+    pt = statistics.median(scene.peer_times)
+    label = "%.3f" % pt
+    if scene.peer_failure:
+        label = "%s; %.3f with an unlimited stack" % (scene.peer_failure, pt)
+    return [label, "%.2f" % (statistics.median(scene.threads) / pt), "%.2f" % (statistics.median(scene.single) / pt),
+            "%.0f" % (max(scene.peer_peaks) / MB)]
+
+
 def main():
     args = sys.argv[1:]
     if len(args) < 2:
         sys.exit(__doc__)
     kestrel, scenes = os.path.abspath(args[0]), args[1]
-    runs = 5
-    peer = None
-    if "--runs" in args:
-        runs = int(args[args.index("--runs") + 1])
-    if "--peer" in args:
-        peer = os.path.abspath(args[args.index("--peer") + 1])
-    mb = 1e6
-    header = ("scene", "src MB", "out MB", "median s", "out MB/s", "peak MB", "floor s", "x floor", "peer s", "x peer", "peer MB")
+    runs = int(args[args.index("--runs") + 1]) if "--runs" in args else 5
+    peer = os.path.abspath(args[args.index("--peer") + 1]) if "--peer" in args else None
+    print("Machine: " + machine_line())
+    print("Runs: %d of each kind per scene, in rounds; medians; noise = (max - min) / median of the threaded runs" % runs)
+    print()
+    header = ("scene", "src MB", "out MB", "s threads", "s 1 thread", "out MB/s", "peak MB", "floor s", "x floor",
+              "x floor 1 thread", "noise", "peer s", "x peer", "x peer 1 thread", "peer MB")
     print("| " + " | ".join(header) + " |")
     print("|" + "---|" * len(header))
+    failed = False
     for name in sorted(os.listdir(scenes)):
         folder = os.path.join(scenes, name)
         sources = [f for f in os.listdir(folder) if f.endswith(".wrl")]
@@ -71,35 +170,28 @@ def main():
             continue
         source = sources[0]
         inputs = {source, "KESTREL.Cfg"}
+        src_size = os.path.getsize(os.path.join(folder, source))
         with tempfile.TemporaryDirectory(prefix="kestrel-bench-") as work:
             for f in inputs:
                 shutil.copy(os.path.join(folder, f), work)
-            times, peaks = [], []
-            for _ in range(runs):
-                elapsed, peak, code = timed_run([kestrel, source], work)
-                if code != 0:
-                    print("%s: kestrel exited %d" % (name, code), file=sys.stderr)
-                times.append(elapsed)
-                peaks.append(peak)
-            out_size, files = output_bytes(work, inputs)
-            floors = [floor_time(files, work) for _ in range(runs)]
-            peer_cells = ["-", "-", "-"]
-            if peer:
-                peer_times, peer_peaks = [], []
-                for _ in range(runs):
-                    elapsed, peak, _ = timed_run([peer, source], work)
-                    peer_times.append(elapsed)
-                    peer_peaks.append(peak)
-                pt = statistics.median(peer_times)
-                peer_cells = ["%.3f" % pt, "%.2f" % (statistics.median(times) / pt), "%.0f" % (max(peer_peaks) / mb)]
-        median = statistics.median(times)
-        floor = statistics.median(floors)
-        src_size = os.path.getsize(os.path.join(folder, source))
-        cells = [name, "%.1f" % (src_size / mb), "%.1f" % (out_size / mb), "%.3f" % median,
-                 "%.0f" % (out_size / mb / median), "%.0f" % (max(peaks) / mb), "%.3f" % floor,
-                 "%.2f" % (median / floor if floor > 0 else 0)] + peer_cells
-        print("| " + " | ".join(cells) + " |", flush=True)
+            scene = SceneRuns(kestrel, peer, source, work)
+            scene.run(runs, inputs)
+            out_size, _ = output_files(work, inputs)
+        if scene.kestrel_failure:
+            failed = True
+            print("| %s | %.1f | kestrel %s |" % (name, src_size / MB, scene.kestrel_failure), flush=True)
+            continue
+        median = statistics.median(scene.threads)
+        single = statistics.median(scene.single)
+        floor = statistics.median(scene.floors)
+        cells = [name, "%.1f" % (src_size / MB), "%.1f" % (out_size / MB), "%.3f" % median, "%.3f" % single,
+                 "%.0f" % (out_size / MB / median), "%.0f" % (max(scene.peaks) / MB), "%.3f" % floor,
+                 "%.2f" % (median / floor) if floor > 0 else "-", "%.2f" % (single / floor) if floor > 0 else "-", "%.0f%%" % (100 * spread(scene.threads))]
+        print("| " + " | ".join(cells + peer_cells(scene)) + " |", flush=True)
+    print()
+    print("Load average at the end: %.1f" % os.getloadavg()[0])
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -45,6 +45,9 @@ enum : std::int16_t {
     BINDING_PER_VERTEX_INDEXED = 64,
 };
 
+// BUILD values: every set as immediate-mode lines, or big sets as data and a loop.
+enum : std::int16_t { kBuildStatic = 0, kBuildLoop = 1 };
+
 // The configuration values read from KESTREL.Cfg.
 struct ConverterSettings {
     std::int16_t precision = 0;
@@ -53,7 +56,7 @@ struct ConverterSettings {
     std::int16_t ignoreLights = 0;
     std::int16_t glColor = 0;
     std::int16_t minLoop = 0;
-    std::int16_t build = 0;
+    std::int16_t build = kBuildStatic;
     std::int16_t writeAmbient = 0;
     std::int16_t writeDiffuse = 0;
     std::int16_t writeSpecular = 0;

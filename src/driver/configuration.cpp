@@ -83,8 +83,8 @@ void ReadKeyValue(Conversion& conv, const ConfigKey& key, ConverterSettings& s) 
         break;
     case KeyKind::BUILD:
         if (GetSFToken(conv.source, value) == 0) {
-            if (std::strcmp(value, "STATIC") == 0) s.build = 0;
-            else if (std::strcmp(value, "LOOP") == 0) s.build = 1;
+            if (std::strcmp(value, "STATIC") == 0) s.build = kBuildStatic;
+            else if (std::strcmp(value, "LOOP") == 0) s.build = kBuildLoop;
         }
         break;
     case KeyKind::BOOLEAN:
@@ -170,6 +170,5 @@ int ReadConfiguration(Conversion& conv) {
     conv.source.input = file.get();
     ReadPairs(conv, s, kConfigurationFileName);
     conv.source.input = nullptr;
-    s.build = 0;
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "emit/parallel_parts.h"
 #include "emit/write_format.h"
 #include "geometry/indexed_set.h"
+#include "geometry/loop_context.h"
 #include "geometry/set_output.h"
 #include "geometry/set_views.h"
 #include "base/vector_math.h"
@@ -397,6 +398,18 @@ int WriteFaceSet(Conversion& conv) {
         MaterialStep(conv, StepBlending::FOLLOW_ENTRY);
 
     OutputFile* code = conv.object.codeOut;
+    if (LoopFormWanted(conv)) {
+        const LoopContext loop = CurrentLoopContext(conv, [&conv, &lists](StepAt at, std::int32_t i) {
+            if (at == StepAt::FACE) StepFaceMaterial(conv, lists, i);
+            if (at == StepAt::CORNER) StepCornerMaterial(conv, lists, i);
+        });
+        if (const auto loopEnd = WriteFaceSetLoop(conv, lists, loop, *code)) {
+            if (*loopEnd < lists.coordIndex.size)
+                RecordMessage(conv.source, "Not enough points for a face (Line:%d, coordIndex:%d).",
+                              conv.source.lineNumber, *loopEnd);
+            return 0;
+        }
+    }
     const bool parallel = code && code->isOpen() && conv.pool.threads() > 1 && FixedFormatterFor(Precision(conv)) &&
                           lists.coordIndex.size > 2 * kPartFaces;
     FaceCursor end;

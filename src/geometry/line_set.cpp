@@ -9,6 +9,7 @@
 #include "conversion/conversion.h"
 #include "conversion/code_writer.h"
 #include "geometry/indexed_set.h"
+#include "geometry/loop_context.h"
 #include "geometry/set_output.h"
 #include "geometry/set_views.h"
 
@@ -92,27 +93,9 @@ void WriteUnsteppedColour(Conversion& conv) {
     const ObjectState& o = conv.object;
     WriteColourWithCurrentAlpha(conv, conv.settings.glColor == 1 ? o.currentColor : o.currentDiffuse);
 }
-}  // namespace
 
-int WriteLineSet(Conversion& conv) {
-    SetMaterialCursors(conv, 0);
-    const SetLists lists = CurrentSetLists(conv);
-    const bool unlit = Unlit(lists);
-    const bool steps = StepsMaterials(conv.object.materialBinding);
-    SetTexts texts;
-    PrepareSetTexts(texts, lists, lists.coordIndex.size, Precision(conv));
-    if (unlit) WriteIndented(conv, "glDisable( GL_LIGHTING );\n");
-    if (steps) DecideSetBlending(conv);
-    WriteIndented(conv, "glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );\n");
-    if (conv.object.normalBinding == BINDING_OVERALL) WriteSetNormal(conv, lists, lists.normals.find(0));
-    if (!steps) {
-        if (unlit) {
-            WriteUnsteppedColour(conv);
-        } else {
-            MaterialStep(conv, StepBlending::FOLLOW_ENTRY);
-        }
-    }
-
+// The polylines, one strip each.
+void WritePolylines(Conversion& conv, const SetLists& lists, SetTexts& texts) {
     bool open = false;
     bool partStart = true;  // the next vertex is the first of a part
     std::int32_t s = 0;
@@ -138,6 +121,43 @@ int WriteLineSet(Conversion& conv) {
         partStart = !partStart;
     }
     if (open) WriteEndLine(conv);
+}
+
+// Writes the polylines in the loop form when it is wanted and the set takes it.
+bool WrittenAsLoop(Conversion& conv, const SetLists& lists) {
+    if (!LoopFormWanted(conv)) return false;
+    const LoopContext loop = CurrentLoopContext(conv, [&conv, &lists](StepAt at, std::int32_t i) {
+        if (at == StepAt::POLYLINE) StepMaterial(conv, lists, BINDING_PER_FACE, BINDING_PER_FACE_INDEXED, i);
+        if (at == StepAt::PART) StepMaterial(conv, lists, BINDING_PER_PART, BINDING_PER_PART_INDEXED, i);
+        if (at == StepAt::VERTEX) {
+            const std::int32_t point = lists.coordIndex[i];
+            StepMaterial(conv, lists, BINDING_PER_VERTEX, BINDING_PER_VERTEX_INDEXED, i, &point);
+        }
+    });
+    return WriteLineSetLoop(conv, lists, loop, *conv.object.codeOut);
+}
+}  // namespace
+
+int WriteLineSet(Conversion& conv) {
+    SetMaterialCursors(conv, 0);
+    const SetLists lists = CurrentSetLists(conv);
+    const bool unlit = Unlit(lists);
+    const bool steps = StepsMaterials(conv.object.materialBinding);
+    SetTexts texts;
+    PrepareSetTexts(texts, lists, lists.coordIndex.size, Precision(conv));
+    if (unlit) WriteIndented(conv, "glDisable( GL_LIGHTING );\n");
+    if (steps) DecideSetBlending(conv);
+    WriteIndented(conv, "glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );\n");
+    if (conv.object.normalBinding == BINDING_OVERALL) WriteSetNormal(conv, lists, lists.normals.find(0));
+    if (!steps) {
+        if (unlit) {
+            WriteUnsteppedColour(conv);
+        } else {
+            MaterialStep(conv, StepBlending::FOLLOW_ENTRY);
+        }
+    }
+
+    if (!WrittenAsLoop(conv, lists)) WritePolylines(conv, lists, texts);
     WriteIndented(conv, "glPolygonMode( GL_FRONT_AND_BACK, GL_FILL );\n");
     if (unlit) WriteIndented(conv, "glEnable( GL_LIGHTING );\n");
     return 0;

@@ -6,6 +6,7 @@
 
 #include "conversion/conversion.h"
 #include "conversion/code_writer.h"
+#include "geometry/loop_context.h"
 #include "geometry/set_output.h"
 #include "geometry/set_views.h"
 #include "reader/messages.h"
@@ -47,6 +48,11 @@ void WritePoints(Conversion& conv, std::int32_t startIndex, std::int32_t numPoin
     // The colour of the point after the next one written; wraps at the end.
     std::int64_t c = static_cast<std::int64_t>(first) + 1;
     if (c >= colours.size) c = 0;
+    const PointRun run{points, first, static_cast<std::int32_t>(std::max<std::int64_t>(end, first)), colours, perPoint,
+                       static_cast<std::int32_t>(c)};
+    // Written as data and a loop: no point lines.
+    if (LoopFormWanted(conv) && WritePointSetLoop(conv, run, CurrentLoopContext(conv, nullptr), *conv.object.codeOut))
+        end = first;
     for (std::int64_t i = first; i < end; ++i) {
         const float* point = points.find(static_cast<std::int32_t>(i));
         WriteIndented(conv, "\tglVertex3f( %.*f, %.*f, %.*f );\n", point[0], point[1], point[2]);

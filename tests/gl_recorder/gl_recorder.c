@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 #include <math.h>
+#include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -30,6 +31,36 @@ static long triangles, segments, points, shapes, faults, incomplete, nonfinite;
 static int boxSet;
 static double boxMin[3], boxMax[3];
 
+/* The call log: with KESTREL_GL_CALL_LOG naming a file, every call is
+   written there, one line each, its name and its arguments (floats in hex,
+   so that two logs are equal only when every value is the same float). */
+static FILE *callLog;
+
+/* Logs `name` with arguments of the kinds in `kinds`: 'f' a float (passed
+   as double), 'e' an enum or bit mask, 'i' an int, 'v' a float array with
+   its length before it as an int. */
+static void LogCall(const char *name, const char *kinds, ...) {
+    va_list args;
+    if (!callLog) return;
+    fputs(name, callLog);
+    va_start(args, kinds);
+    for (; *kinds; ++kinds) {
+        if (*kinds == 'f') {
+            fprintf(callLog, " %a", va_arg(args, double));
+        } else if (*kinds == 'e') {
+            fprintf(callLog, " 0x%x", va_arg(args, unsigned));
+        } else if (*kinds == 'i') {
+            fprintf(callLog, " %d", va_arg(args, int));
+        } else {
+            int n = va_arg(args, int), k;
+            const GLfloat *values = va_arg(args, const GLfloat *);
+            for (k = 0; k < n; ++k) fprintf(callLog, " %a", (double)values[k]);
+        }
+    }
+    va_end(args);
+    fputc('\n', callLog);
+}
+
 static void Fault(const char *what) {
     if (faults < kMaxFaultLines) fprintf(stderr, "gl_recorder: fault: %s\n", what);
     ++faults;
@@ -52,6 +83,9 @@ static int Refused(const char *name) {
 
 void RecorderReset(void) {
     int i;
+    const char *logPath = getenv("KESTREL_GL_CALL_LOG");
+    if (callLog) fclose(callLog);
+    callLog = logPath ? fopen(logPath, "w") : NULL;
     for (i = 0; i < kModes; ++i) {
         if (!stacks[i].entries) {
             stacks[i].capacity = 64;
@@ -76,6 +110,8 @@ void RecorderFinish(void) {
     for (i = 0; i < kModes; ++i)
         if (stacks[i].depth != 1) Fault("matrix pushes and pops do not balance");
     if (attribDepth != 0) Fault("attribute pushes and pops do not balance");
+    if (callLog) fclose(callLog);
+    callLog = NULL;
 }
 
 static void WriteNumber(FILE *out, double value) { fprintf(out, " %.9g", value == 0.0 ? 0.0 : value); }
@@ -159,6 +195,7 @@ static void MultiplyCurrent(const double *b) {
 }
 
 void GLAPIENTRY glBegin(GLenum mode_) {
+    LogCall("glBegin", "e", mode_);
     if (inside) {
         Fault("glBegin inside glBegin");
         CountPrimitive();
@@ -169,6 +206,7 @@ void GLAPIENTRY glBegin(GLenum mode_) {
 }
 
 void GLAPIENTRY glEnd(void) {
+    LogCall("glEnd", "");
     if (!inside) {
         Fault("glEnd without glBegin");
         return;
@@ -178,6 +216,7 @@ void GLAPIENTRY glEnd(void) {
 }
 
 void GLAPIENTRY glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
+    LogCall("glVertex3f", "fff", (double)x, (double)y, (double)z);
     if (!inside) {
         Fault("glVertex3f outside glBegin and glEnd");
         return;
@@ -186,13 +225,20 @@ void GLAPIENTRY glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
     AddPoint((double)x, (double)y, (double)z);
 }
 
-void GLAPIENTRY glNormal3f(GLfloat x, GLfloat y, GLfloat z) { (void)x, (void)y, (void)z; }
-void GLAPIENTRY glTexCoord2f(GLfloat s, GLfloat t) { (void)s, (void)t; }
-void GLAPIENTRY glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { (void)r, (void)g, (void)b, (void)a; }
-void GLAPIENTRY glMaterialf(GLenum face, GLenum name, GLfloat value) { (void)face, (void)name, (void)value; }
-void GLAPIENTRY glMaterialfv(GLenum face, GLenum name, const GLfloat *values) { (void)face, (void)name, (void)values; }
+void GLAPIENTRY glNormal3f(GLfloat x, GLfloat y, GLfloat z) { LogCall("glNormal3f", "fff", (double)x, (double)y, (double)z); }
+void GLAPIENTRY glTexCoord2f(GLfloat s, GLfloat t) { LogCall("glTexCoord2f", "ff", (double)s, (double)t); }
+void GLAPIENTRY glColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
+    LogCall("glColor4f", "ffff", (double)r, (double)g, (double)b, (double)a);
+}
+void GLAPIENTRY glMaterialf(GLenum face, GLenum name, GLfloat value) {
+    LogCall("glMaterialf", "eef", face, name, (double)value);
+}
+void GLAPIENTRY glMaterialfv(GLenum face, GLenum name, const GLfloat *values) {
+    LogCall("glMaterialfv", "eev", face, name, name == GL_SHININESS ? 1 : 4, values);
+}
 
 void GLAPIENTRY glMatrixMode(GLenum which) {
+    LogCall("glMatrixMode", "e", which);
     if (Refused("glMatrixMode")) return;
     if (which == GL_MODELVIEW) mode = 0;
     else if (which == GL_PROJECTION) mode = 1;
@@ -201,6 +247,7 @@ void GLAPIENTRY glMatrixMode(GLenum which) {
 }
 
 void GLAPIENTRY glPushMatrix(void) {
+    LogCall("glPushMatrix", "");
     MatrixStack *s = &stacks[mode];
     if (Refused("glPushMatrix")) return;
     if (s->depth == s->capacity) {
@@ -215,6 +262,7 @@ void GLAPIENTRY glPushMatrix(void) {
 }
 
 void GLAPIENTRY glPopMatrix(void) {
+    LogCall("glPopMatrix", "");
     if (Refused("glPopMatrix")) return;
     if (stacks[mode].depth == 1) {
         Fault("glPopMatrix on an empty stack");
@@ -224,11 +272,13 @@ void GLAPIENTRY glPopMatrix(void) {
 }
 
 void GLAPIENTRY glLoadIdentity(void) {
+    LogCall("glLoadIdentity", "");
     if (Refused("glLoadIdentity")) return;
     SetIdentity(Current(mode));
 }
 
 void GLAPIENTRY glMultMatrixf(const GLfloat *m) {
+    LogCall("glMultMatrixf", "v", 16, m);
     double b[16];
     int i;
     if (Refused("glMultMatrixf")) return;
@@ -237,6 +287,7 @@ void GLAPIENTRY glMultMatrixf(const GLfloat *m) {
 }
 
 void GLAPIENTRY glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
+    LogCall("glTranslatef", "fff", (double)x, (double)y, (double)z);
     double b[16];
     if (Refused("glTranslatef")) return;
     SetIdentity(b);
@@ -247,6 +298,7 @@ void GLAPIENTRY glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
 }
 
 void GLAPIENTRY glScalef(GLfloat x, GLfloat y, GLfloat z) {
+    LogCall("glScalef", "fff", (double)x, (double)y, (double)z);
     double b[16];
     if (Refused("glScalef")) return;
     SetIdentity(b);
@@ -257,6 +309,7 @@ void GLAPIENTRY glScalef(GLfloat x, GLfloat y, GLfloat z) {
 }
 
 void GLAPIENTRY glRotatef(GLfloat angle, GLfloat ax, GLfloat ay, GLfloat az) {
+    LogCall("glRotatef", "ffff", (double)angle, (double)ax, (double)ay, (double)az);
     double b[16], x = (double)ax, y = (double)ay, z = (double)az;
     const double length = sqrt(x * x + y * y + z * z);
     const double radians = (double)angle * 3.14159265358979323846 / 180.0;
@@ -274,12 +327,13 @@ void GLAPIENTRY glRotatef(GLfloat angle, GLfloat ax, GLfloat ay, GLfloat az) {
 }
 
 void GLAPIENTRY glPushAttrib(GLbitfield mask) {
-    (void)mask;
+    LogCall("glPushAttrib", "e", mask);
     if (Refused("glPushAttrib")) return;
     if (++attribDepth > attribDeepest) attribDeepest = attribDepth;
 }
 
 void GLAPIENTRY glPopAttrib(void) {
+    LogCall("glPopAttrib", "");
     if (Refused("glPopAttrib")) return;
     if (attribDepth == 0) {
         Fault("glPopAttrib on an empty stack");
@@ -289,61 +343,74 @@ void GLAPIENTRY glPopAttrib(void) {
 }
 
 /* State calls: recorded only as far as GL refuses them inside glBegin. */
-void GLAPIENTRY glEnable(GLenum cap) { (void)cap; Refused("glEnable"); }
-void GLAPIENTRY glDisable(GLenum cap) { (void)cap; Refused("glDisable"); }
-void GLAPIENTRY glFrontFace(GLenum m) { (void)m; Refused("glFrontFace"); }
-void GLAPIENTRY glCullFace(GLenum m) { (void)m; Refused("glCullFace"); }
-void GLAPIENTRY glPolygonMode(GLenum face, GLenum m) { (void)face, (void)m; Refused("glPolygonMode"); }
-void GLAPIENTRY glBlendFunc(GLenum s, GLenum d) { (void)s, (void)d; Refused("glBlendFunc"); }
-void GLAPIENTRY glColorMaterial(GLenum face, GLenum m) { (void)face, (void)m; Refused("glColorMaterial"); }
+void GLAPIENTRY glEnable(GLenum cap) { LogCall("glEnable", "e", cap); Refused("glEnable"); }
+void GLAPIENTRY glDisable(GLenum cap) { LogCall("glDisable", "e", cap); Refused("glDisable"); }
+void GLAPIENTRY glFrontFace(GLenum m) { LogCall("glFrontFace", "e", m); Refused("glFrontFace"); }
+void GLAPIENTRY glCullFace(GLenum m) { LogCall("glCullFace", "e", m); Refused("glCullFace"); }
+void GLAPIENTRY glPolygonMode(GLenum face, GLenum m) { LogCall("glPolygonMode", "ee", face, m); Refused("glPolygonMode"); }
+void GLAPIENTRY glBlendFunc(GLenum s, GLenum d) { LogCall("glBlendFunc", "ee", s, d); Refused("glBlendFunc"); }
+void GLAPIENTRY glColorMaterial(GLenum face, GLenum m) {
+    LogCall("glColorMaterial", "ee", face, m);
+    Refused("glColorMaterial");
+}
+/* How many values glLightfv reads for `name`. */
+static int LightValues(GLenum name) {
+    if (name == GL_SPOT_DIRECTION) return 3;
+    if (name == GL_SPOT_EXPONENT || name == GL_SPOT_CUTOFF || name == GL_CONSTANT_ATTENUATION ||
+        name == GL_LINEAR_ATTENUATION || name == GL_QUADRATIC_ATTENUATION)
+        return 1;
+    return 4;
+}
+
 void GLAPIENTRY glLightf(GLenum light, GLenum name, GLfloat value) {
-    (void)light, (void)name, (void)value;
+    LogCall("glLightf", "eef", light, name, (double)value);
     Refused("glLightf");
 }
 void GLAPIENTRY glLightfv(GLenum light, GLenum name, const GLfloat *values) {
-    (void)light, (void)name, (void)values;
+    LogCall("glLightfv", "eev", light, name, LightValues(name), values);
     Refused("glLightfv");
 }
 void GLAPIENTRY glTexParameterf(GLenum target, GLenum name, GLfloat value) {
-    (void)target, (void)name, (void)value;
+    LogCall("glTexParameterf", "eef", target, name, (double)value);
     Refused("glTexParameterf");
 }
 void GLAPIENTRY glTexEnvf(GLenum target, GLenum name, GLfloat value) {
-    (void)target, (void)name, (void)value;
+    LogCall("glTexEnvf", "eef", target, name, (double)value);
     Refused("glTexEnvf");
 }
 void GLAPIENTRY glPixelStorei(GLenum name, GLint value) {
-    (void)name, (void)value;
+    LogCall("glPixelStorei", "ei", name, value);
     Refused("glPixelStorei");
 }
 void GLAPIENTRY glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height,
                              GLint border, GLenum format, GLenum type, const GLvoid *pixels) {
-    (void)target, (void)level, (void)internalFormat, (void)border, (void)format, (void)type, (void)pixels;
+    LogCall("glTexImage2D", "eiiiiiee", target, level, internalFormat, width, height, border, format, type);
+    (void)pixels;
     if (Refused("glTexImage2D")) return;
     if (width < 0 || height < 0) Fault("glTexImage2D with a negative size");
 }
 
 /* The shape library: each shape counts once, with its local box. */
 void glObjCube(float width, float height, float depth, int flags) {
-    (void)flags;
+    LogCall("glObjCube", "fffi", (double)width, (double)height, (double)depth, flags);
     AddShape(0.5 * (double)width, 0.5 * (double)height, 0.5 * (double)depth);
 }
 void glObjSphere(float radius, int flags) {
-    (void)flags;
+    LogCall("glObjSphere", "fi", (double)radius, flags);
     AddShape((double)radius, (double)radius, (double)radius);
 }
 void glObjCylinder(float radius, float height, int flags) {
-    (void)flags;
+    LogCall("glObjCylinder", "ffi", (double)radius, (double)height, flags);
     AddShape((double)radius, 0.5 * (double)height, (double)radius);
 }
 void glObjCone(float bottomRadius, float height, int flags) {
-    (void)flags;
+    LogCall("glObjCone", "ffi", (double)bottomRadius, (double)height, flags);
     AddShape((double)bottomRadius, 0.5 * (double)height, (double)bottomRadius);
 }
 
 unsigned char *LoadBitmapFile(const char *fileName, int *height, int *width) {
     static unsigned char pixel[3];
-    (void)fileName;
+    if (callLog) fprintf(callLog, "LoadBitmapFile %s\n", fileName);
     *height = 1;
     *width = 1;
     return pixel;

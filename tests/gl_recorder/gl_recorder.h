@@ -5,7 +5,11 @@
    n - 1, a loop as n), points, library shapes, and the world-space bounding
    box of every vertex and of every library shape's own box. Misuse that a
    real GL would refuse or that leaves state unbalanced counts as a fault,
-   and each fault is described on standard error as it happens. */
+   and each fault is described on standard error as it happens. With the
+   environment variable KESTREL_GL_CALL_LOG naming a file, every call and
+   its arguments are also written there, one line each, from RecorderReset
+   to RecorderFinish: two programs made the same calls when their logs are
+   equal. */
 #ifndef KESTREL_GL_RECORDER_H
 #define KESTREL_GL_RECORDER_H
 
@@ -15,10 +19,12 @@
 extern "C" {
 #endif
 
-/* Forgets everything recorded and resets every matrix stack to identity. */
+/* Forgets everything recorded and resets every matrix stack to identity;
+   opens the call log (see above). */
 void RecorderReset(void);
 
-/* Closes the recording: counts what is still open or unbalanced as faults. */
+/* Closes the recording: counts what is still open or unbalanced as faults;
+   closes the call log. */
 void RecorderFinish(void);
 
 /* Writes the report, one "key value" line each: triangles, segments,
