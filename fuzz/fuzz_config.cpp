@@ -26,10 +26,8 @@ const std::string& Scene() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    EnterScratchDirectory();
     const std::string& scene = Scene();
-    WriteScratchFile("scene.wrl", reinterpret_cast<const std::uint8_t*>(scene.data()), scene.size());
     WriteScratchFile("KESTREL.Cfg", data, size);
-    ConvertAndClean("scene.wrl");
+    ConvertAndClean("scene.wrl", &scene);
     return 0;
 }

@@ -3,26 +3,28 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "driver/driver.h"
+#include "kestrel/kestrel.h"
 #include "text_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Runs the converter on `sourceName` with `scratch` as working directory.
-void RunConverterIn(const fs::path& scratch, const std::string& sourceName, ConvertedScene& scene) {
+// Converts `source` with `config` (empty: none) into `scratch`.
+void RunConverterIn(const fs::path& scratch, const fs::path& source, const fs::path& config, ConvertedScene& scene) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     if (!out || !err) {
         scene.console = "cannot create a temporary file for the converter's console\n";
         return;
     }
-    const fs::path previous = fs::current_path();
-    fs::current_path(scratch);
-    const char* argv[] = {"kestrel", sourceName.c_str()};
-    scene.exitCode = RunKestrel(2, argv, out, err);
-    fs::current_path(previous);
+    kestrel::Request request;
+    request.source = source.string();
+    request.directory = scratch.string();
+    request.console = out;
+    request.warnings = err;
+    request.config = config.string();
+    scene.exitCode = kestrel::Convert(request);
     scene.console = ReadStream(out);
     scene.warnings = ReadStream(err);
 }
@@ -65,20 +67,15 @@ std::string FirstPrototype(const std::string& headerText) {
 ConvertedScene ConvertInScratch(const fs::path& source, const fs::path& config, const fs::path& scratch) {
     ConvertedScene scene;
     const std::string sourceName = source.filename().string();
-    std::error_code failure;
-    fs::copy_file(source, scratch / sourceName, fs::copy_options::overwrite_existing, failure);
-    if (failure) {
-        scene.console = "cannot read " + source.string() + ": " + failure.message() + "\n";
-        return scene;
-    }
-    if (!config.empty()) {
-        fs::copy_file(config, scratch / "KESTREL.Cfg", fs::copy_options::overwrite_existing, failure);
-        if (failure) {
-            scene.console = "cannot read " + config.string() + ": " + failure.message() + "\n";
+    for (const fs::path& input : {source, config}) {
+        std::error_code failure;
+        if (!input.empty() && !fs::is_regular_file(input, failure)) {
+            scene.console = "cannot read " + input.string() + ": " +
+                            (failure ? failure.message() : std::string("not a file")) + "\n";
             return scene;
         }
     }
-    RunConverterIn(scratch, sourceName, scene);
+    RunConverterIn(scratch, source, config, scene);
     if (scene.exitCode == 0) CollectOutput(scratch, sourceName, scene);
     return scene;
 }

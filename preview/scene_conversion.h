@@ -18,9 +18,9 @@ struct ConvertedScene {
     bool twoSidedLighting = false;     // the source's ShapeHints ask for both sides lit
 };
 
-// Copies `source` (under its own file name) and, when `config` is not empty,
-// that file as KESTREL.Cfg into `scratch`, runs the converter there and
-// collects its output. The working directory is the same afterwards.
+// Converts `source` with `config` (empty: KESTREL.Cfg in `scratch`, if any)
+// into `scratch` and collects the output. The working directory is never
+// changed.
 ConvertedScene ConvertInScratch(const std::filesystem::path& source, const std::filesystem::path& config,
                                 const std::filesystem::path& scratch);
 

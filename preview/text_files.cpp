@@ -3,15 +3,21 @@
 #include <cstdio>
 #include <set>
 
-std::string ReadTextFile(const std::filesystem::path& path) {
+namespace {
+// Everything from the stream's position to its end; closes it.
+std::string ReadToEndAndClose(std::FILE* file) {
     std::string text;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return text;
     char buffer[8192];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
     std::fclose(file);
     return text;
+}
+}  // namespace
+
+std::string ReadTextFile(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    return file ? ReadToEndAndClose(file) : std::string();
 }
 
 bool WriteTextFile(const std::filesystem::path& path, const std::string& text) {
@@ -36,11 +42,6 @@ std::string WithoutRepeatedLines(const std::string& text) {
 }
 
 std::string ReadStream(std::FILE* file) {
-    std::string text;
     std::rewind(file);
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    std::fclose(file);
-    return text;
+    return ReadToEndAndClose(file);
 }

@@ -6,9 +6,9 @@
 
 #include "appearance/material_step.h"
 #include "appearance/material_writes.h"
-#include "driver/conversion_state.h"
-#include "emit/write_format.h"
-#include "geometry/vector_math.h"
+#include "conversion/conversion.h"
+#include "conversion/code_writer.h"
+#include "base/vector_math.h"
 #include "reader/number_text.h"
 
 namespace {
@@ -19,16 +19,16 @@ constexpr int kRingPoints = 16;
 // point lands a hair before the first (its sine is a tiny negative number).
 double RingAngle(int i) { return (static_cast<double>(i) * 6.283185307) * 0.06666666666666667; }
 
-void AddDepth(int delta) { conv.object.depth = static_cast<std::int16_t>(conv.object.depth + delta); }
+void AddDepth(Conversion& conv, int delta) { conv.object.depth = static_cast<std::int16_t>(conv.object.depth + delta); }
 
 // The shapes are written only for bindings that step materials: blending is
 // decided once for the shape, since the box steps inside its bracket.
-void StartShape() {
-    SetMaterialCursors(0);
-    DecideSetBlending();
+void StartShape(Conversion& conv) {
+    SetMaterialCursors(conv, 0);
+    DecideSetBlending(conv);
 }
 
-void Step() { MaterialStep(StepBlending::DECIDED_FOR_SET); }
+void Step(Conversion& conv) { MaterialStep(conv, StepBlending::DECIDED_FOR_SET); }
 
 bool HasPart(int flags, int part) { return (flags & (PART_ALL | part)) != 0; }
 
@@ -51,15 +51,16 @@ constexpr BoxFace kBoxFaces[] = {
 
 float Signed(signed char sign, float half) { return sign < 0 ? -half : half; }
 
-void WriteBoxFace(const BoxFace& face, const float (&half)[3], bool last) {
-    WriteIndented(face.comment);
-    Step();
-    WriteIndented(face.normal);
+void WriteBoxFace(Conversion& conv, const BoxFace& face, const float (&half)[3], bool last) {
+    WriteIndentedLine(conv, face.comment);
+    Step(conv);
+    WriteIndentedLine(conv, face.normal);
     for (int k = 0; k < 4; ++k) {
-        const char* format = (k == 3 && !last) ? "glVertex3f( %.*f, %.*f, %.*f );\n\n" : "glVertex3f( %.*f, %.*f, %.*f );\n";
-        WriteIndented(format, {Signed(face.corners[k][0], half[0]), Signed(face.corners[k][1], half[1]),
-                               Signed(face.corners[k][2], half[2])});
+        WriteIndented(conv, "glVertex3f( %.*f, %.*f, %.*f );\n", Signed(face.corners[k][0], half[0]),
+                      Signed(face.corners[k][1], half[1]), Signed(face.corners[k][2], half[2]));
     }
+    // A blank line between the faces.
+    if (!last) WriteCode(conv, "\n");
 }
 
 // ----- cylinder
@@ -81,40 +82,40 @@ void MakeCylinderRing(float r, CylinderRing& ring) {
     }
 }
 
-void WriteSideEdge(const CylinderRing& ring, int i, float minusH, bool topFirst) {
-    WriteIndented("\t\tglNormal3f( %.*f, 0.0, %.*f );\n", {ring.s[i], ring.c[i]});
-    if (topFirst) WriteIndented("\t\tglVertex3f( %.*f, 0.0, %.*f );\n", {ring.x[i], ring.z[i]});
-    WriteIndented("\t\tglVertex3f( %.*f, %.*f, %.*f );\n", {ring.x[i], minusH, ring.z[i]});
-    if (!topFirst) WriteIndented("\t\tglVertex3f( %.*f, 0.0, %.*f );\n", {ring.x[i], ring.z[i]});
+void WriteSideEdge(Conversion& conv, const CylinderRing& ring, int i, float minusH, bool topFirst) {
+    WriteIndented(conv, "\t\tglNormal3f( %.*f, 0.0, %.*f );\n", ring.s[i], ring.c[i]);
+    if (topFirst) WriteIndented(conv, "\t\tglVertex3f( %.*f, 0.0, %.*f );\n", ring.x[i], ring.z[i]);
+    WriteIndented(conv, "\t\tglVertex3f( %.*f, %.*f, %.*f );\n", ring.x[i], minusH, ring.z[i]);
+    if (!topFirst) WriteIndented(conv, "\t\tglVertex3f( %.*f, 0.0, %.*f );\n", ring.x[i], ring.z[i]);
 }
 
-void WriteCylinderSides(const CylinderRing& ring, float h) {
-    WriteIndented("glPushMatrix();\n");
-    WriteIndented("\tglTranslatef( 0.0, %.*f, 0.0 );\n", {h * 0.5f});
-    WriteIndented("\tglBegin( GL_QUADS );\n");
+void WriteCylinderSides(Conversion& conv, const CylinderRing& ring, float h) {
+    WriteIndented(conv, "glPushMatrix();\n");
+    WriteIndented(conv, "\tglTranslatef( 0.0, %.*f, 0.0 );\n", h * 0.5f);
+    WriteIndented(conv, "\tglBegin( GL_QUADS );\n");
     for (int k = 0; k < kRingPoints - 1; ++k) {
-        WriteSideEdge(ring, k, -h, true);
-        WriteSideEdge(ring, k + 1, -h, false);
+        WriteSideEdge(conv, ring, k, -h, true);
+        WriteSideEdge(conv, ring, k + 1, -h, false);
     }
-    WriteSideEdge(ring, 0, -h, true);
-    WriteIndented("\tglEnd();\n");
-    WriteIndented("glPopMatrix();\n");
+    WriteSideEdge(conv, ring, 0, -h, true);
+    WriteIndented(conv, "\tglEnd();\n");
+    WriteIndented(conv, "glPopMatrix();\n");
 }
 
 // A disk of the cylinder: the rim walked forwards for the top, backwards for
 // the bottom, so that both face outwards.
-void WriteCylinderDisk(const CylinderRing& ring, float offset, const char* normal, bool forwards) {
-    WriteIndented("glPushMatrix();\n");
-    WriteIndented("\tglTranslatef( 0.0, %.*f, 0.0 );\n", {offset});
-    WriteIndented("\tglBegin( GL_TRIANGLE_FAN );\n");
-    WriteIndented(normal);
-    WriteIndented("\t\tglVertex3f( 0.0,  0.0, 0.0 );\n");
+void WriteCylinderDisk(Conversion& conv, const CylinderRing& ring, float offset, const char* normal, bool forwards) {
+    WriteIndented(conv, "glPushMatrix();\n");
+    WriteIndented(conv, "\tglTranslatef( 0.0, %.*f, 0.0 );\n", offset);
+    WriteIndented(conv, "\tglBegin( GL_TRIANGLE_FAN );\n");
+    WriteIndentedLine(conv, normal);
+    WriteIndented(conv, "\t\tglVertex3f( 0.0,  0.0, 0.0 );\n");
     for (int n = 0; n <= kRingPoints; ++n) {
         int i = forwards ? n % kRingPoints : (kRingPoints - n) % kRingPoints;
-        WriteIndented("\t\tglVertex3f( %.*f, 0.0, %.*f );\n", {ring.x[i], ring.z[i]});
+        WriteIndented(conv, "\t\tglVertex3f( %.*f, 0.0, %.*f );\n", ring.x[i], ring.z[i]);
     }
-    WriteIndented("\tglEnd();\n");
-    WriteIndented("glPopMatrix();\n");
+    WriteIndented(conv, "\tglEnd();\n");
+    WriteIndented(conv, "glPopMatrix();\n");
 }
 
 // ----- cone
@@ -136,83 +137,88 @@ void MakeConeRing(float r, float h, ConeRing& ring) {
     GetTriangleNormal(apex, ring.p[kRingPoints - 2], ring.p[kRingPoints - 1], ring.n[kRingPoints - 1]);
 }
 
-void WriteConePoint(const float (&p)[3]) { WriteIndented("\t\tglVertex3f( %.*f, %.*f, %.*f );\n", {p[0], p[1], p[2]}); }
-
-void WriteConeNormal(const float (&n)[3]) { WriteIndented("\t\tglNormal3f( %.*f, %.*f, %.*f );\n", {n[0], n[1], n[2]}); }
-
-void WriteConeSides(const ConeRing& ring, float h) {
-    WriteIndented("glPushMatrix();\n");
-    WriteIndented("\tglTranslatef( 0.0, %.*f, 0.0 );\n", {-h * 0.5f});
-    WriteIndented("\tglBegin( GL_TRIANGLE_FAN );\n");
-    WriteConePoint({0.0f, h, 0.0f});
-    for (int i = 0; i < kRingPoints; ++i) {
-        WriteConeNormal(ring.n[i]);
-        WriteConePoint(ring.p[i]);
-    }
-    WriteConeNormal(ring.n[0]);
-    WriteConePoint(ring.p[0]);
-    WriteIndented("\tglEnd();\n");
-    WriteIndented("glPopMatrix();\n");
+void WriteConePoint(Conversion& conv, const float (&p)[3]) {
+    WriteIndented(conv, "\t\tglVertex3f( %.*f, %.*f, %.*f );\n", p[0], p[1], p[2]);
 }
 
-void WriteConeBottom(const ConeRing& ring, float h) {
-    WriteIndented("glPushMatrix();\n");
-    WriteIndented("\tglTranslatef( 0.0, %.*f, 0.0 );\n", {-h * 0.5f});
-    WriteIndented("\tglBegin( GL_TRIANGLE_FAN );\n");
-    WriteIndented("\t\tglNormal3f( 0.0, -1.0, 0.0 );\n");
-    WriteIndented("\t\tglVertex3f( 0.0,  0.0, 0.0 );\n");
-    for (int i = kRingPoints - 1; i >= 0; --i) WriteConePoint(ring.p[i]);
-    WriteIndented("\tglEnd();\n");
-    WriteIndented("glPopMatrix();\n");
+void WriteConeNormal(Conversion& conv, const float (&n)[3]) {
+    WriteIndented(conv, "\t\tglNormal3f( %.*f, %.*f, %.*f );\n", n[0], n[1], n[2]);
+}
+
+void WriteConeSides(Conversion& conv, const ConeRing& ring, float h) {
+    WriteIndented(conv, "glPushMatrix();\n");
+    WriteIndented(conv, "\tglTranslatef( 0.0, %.*f, 0.0 );\n", -h * 0.5f);
+    WriteIndented(conv, "\tglBegin( GL_TRIANGLE_FAN );\n");
+    WriteConePoint(conv, {0.0f, h, 0.0f});
+    for (int i = 0; i < kRingPoints; ++i) {
+        WriteConeNormal(conv, ring.n[i]);
+        WriteConePoint(conv, ring.p[i]);
+    }
+    WriteConeNormal(conv, ring.n[0]);
+    WriteConePoint(conv, ring.p[0]);
+    WriteIndented(conv, "\tglEnd();\n");
+    WriteIndented(conv, "glPopMatrix();\n");
+}
+
+void WriteConeBottom(Conversion& conv, const ConeRing& ring, float h) {
+    WriteIndented(conv, "glPushMatrix();\n");
+    WriteIndented(conv, "\tglTranslatef( 0.0, %.*f, 0.0 );\n", -h * 0.5f);
+    WriteIndented(conv, "\tglBegin( GL_TRIANGLE_FAN );\n");
+    WriteIndented(conv, "\t\tglNormal3f( 0.0, -1.0, 0.0 );\n");
+    WriteIndented(conv, "\t\tglVertex3f( 0.0,  0.0, 0.0 );\n");
+    for (int i = kRingPoints - 1; i >= 0; --i) WriteConePoint(conv, ring.p[i]);
+    WriteIndented(conv, "\tglEnd();\n");
+    WriteIndented(conv, "glPopMatrix();\n");
 }
 }  // namespace
 
-void WriteInlineBox(float width, float height, float boxDepth) {
-    StartShape();
+void WriteInlineBox(Conversion& conv, float width, float height, float boxDepth) {
+    StartShape(conv);
     const float half[3] = {width * 0.5f, height * 0.5f, boxDepth * 0.5f};
-    WriteCode("\n");
-    WriteIndented("/* Draw a box width: %.*f height: %.*f depth: %.*f. */\n", {width, height, boxDepth});
-    WriteIndented("glPushMatrix();\n");
-    WriteIndented("glBegin( GL_QUADS );\n");
-    AddDepth(2);
+    WriteCode(conv, "\n");
+    WriteIndented(conv, "/* Draw a box width: %.*f height: %.*f depth: %.*f. */\n", width, height, boxDepth);
+    WriteIndented(conv, "glPushMatrix();\n");
+    WriteIndented(conv, "glBegin( GL_QUADS );\n");
+    AddDepth(conv, 2);
     const int faces = static_cast<int>(std::size(kBoxFaces));
-    for (int f = 0; f < faces; ++f) WriteBoxFace(kBoxFaces[f], half, f == faces - 1);
-    AddDepth(-1);
-    WriteIndented("glEnd();\n");
-    WriteIndented("glPopMatrix();\n");
-    AddDepth(-1);
+    for (int f = 0; f < faces; ++f) WriteBoxFace(conv, kBoxFaces[f], half, f == faces - 1);
+    AddDepth(conv, -1);
+    WriteIndented(conv, "glEnd();\n");
+    WriteIndented(conv, "glPopMatrix();\n");
+    AddDepth(conv, -1);
 }
 
-void WriteInlineCylinder(float radius, float height, int flags) {
-    StartShape();
+void WriteInlineCylinder(Conversion& conv, float radius, float height, int flags) {
+    StartShape(conv);
     CylinderRing ring;
     MakeCylinderRing(radius, ring);
-    WriteCode("\n");
-    WriteIndented("/* Draw a cylinder radius: %.*f height: %.*f. */\n", {radius, height});
-    WriteIndented("/* Draw the sides of the cylinder. */\n");
-    Step();
-    if (HasPart(flags, PART_SIDES)) WriteCylinderSides(ring, height);
-    WriteCode("\n");
-    WriteIndented("/* Draw the top of the cylinder. */\n");
-    Step();
-    if (HasPart(flags, PART_TOP)) WriteCylinderDisk(ring, height * 0.5f, "\t\tglNormal3f( 0.0, 1.0, 0.0 );\n", true);
-    WriteCode("\n");
-    WriteIndented("/* Draw the bottom of the cylinder. */\n");
-    Step();
+    WriteCode(conv, "\n");
+    WriteIndented(conv, "/* Draw a cylinder radius: %.*f height: %.*f. */\n", radius, height);
+    WriteIndented(conv, "/* Draw the sides of the cylinder. */\n");
+    Step(conv);
+    if (HasPart(flags, PART_SIDES)) WriteCylinderSides(conv, ring, height);
+    WriteCode(conv, "\n");
+    WriteIndented(conv, "/* Draw the top of the cylinder. */\n");
+    Step(conv);
+    if (HasPart(flags, PART_TOP))
+        WriteCylinderDisk(conv, ring, height * 0.5f, "\t\tglNormal3f( 0.0, 1.0, 0.0 );\n", true);
+    WriteCode(conv, "\n");
+    WriteIndented(conv, "/* Draw the bottom of the cylinder. */\n");
+    Step(conv);
     if (HasPart(flags, PART_BOTTOM))
-        WriteCylinderDisk(ring, -height * 0.5f, "\t\tglNormal3f( 0.0, -1.0, 0.0 );\n", false);
+        WriteCylinderDisk(conv, ring, -height * 0.5f, "\t\tglNormal3f( 0.0, -1.0, 0.0 );\n", false);
 }
 
-void WriteInlineCone(float bottomRadius, float height, int flags) {
-    StartShape();
+void WriteInlineCone(Conversion& conv, float bottomRadius, float height, int flags) {
+    StartShape(conv);
     ConeRing ring;
     MakeConeRing(bottomRadius, height, ring);
-    WriteCode("\n");
-    WriteIndented("/* Draw a cone radius: %.*f height: %.*f. */\n", {bottomRadius, height});
-    WriteIndented("/* Draw the sides of the cone. */\n");
-    Step();
-    if (HasPart(flags, PART_SIDES)) WriteConeSides(ring, height);
-    WriteIndented("/* Draw the bottom of the cone. */\n");
-    Step();
-    if (HasPart(flags, PART_BOTTOM)) WriteConeBottom(ring, height);
+    WriteCode(conv, "\n");
+    WriteIndented(conv, "/* Draw a cone radius: %.*f height: %.*f. */\n", bottomRadius, height);
+    WriteIndented(conv, "/* Draw the sides of the cone. */\n");
+    Step(conv);
+    if (HasPart(flags, PART_SIDES)) WriteConeSides(conv, ring, height);
+    WriteIndented(conv, "/* Draw the bottom of the cone. */\n");
+    Step(conv);
+    if (HasPart(flags, PART_BOTTOM)) WriteConeBottom(conv, ring, height);
 }

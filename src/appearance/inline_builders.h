@@ -3,6 +3,8 @@
 // shape decides blending once, before its first line.
 #pragma once
 
+struct Conversion;
+
 // Bits of the flags word that select the parts of a cylinder or cone.
 enum : int {
     PART_ALL = 1,
@@ -13,12 +15,12 @@ enum : int {
 
 // Writes a box of six quads (front, back, left, right, top, bottom), one
 // material step before each face; depth is as it was on return.
-void WriteInlineBox(float width, float height, float boxDepth);
+void WriteInlineBox(Conversion& conv, float width, float height, float boxDepth);
 
 // Writes a cylinder's sides, top and bottom as the flags select; three
 // material steps (sides, top, bottom) whether or not each part is drawn.
-void WriteInlineCylinder(float radius, float height, int flags);
+void WriteInlineCylinder(Conversion& conv, float radius, float height, int flags);
 
 // Writes a cone's sides and bottom as the flags select; two material steps
 // (sides, bottom) whether or not each part is drawn.
-void WriteInlineCone(float bottomRadius, float height, int flags);
+void WriteInlineCone(Conversion& conv, float bottomRadius, float height, int flags);

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "appearance/material_writes.h"
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "reader/messages.h"
 #include "reader/mf_readers.h"
 #include "reader/token_reader.h"
@@ -37,68 +37,69 @@ const MaterialField* FindField(const char* token) {
 }
 
 // Reads the field's values and makes them the field's list.
-int ReadField(const MaterialField& field) {
+int ReadField(Conversion& conv, const MaterialField& field) {
     std::int32_t count = 0;
-    int status = field.colour ? GetMFColor(count) : GetMFLong(count);
+    int status = field.colour ? GetMFColor(conv.source, count) : GetMFLong(conv.source, count);
     if (status != 0) return status;
     ObjectState& object = conv.object;
-    (object.*field.list).assign(conv.numberScratch.data(), static_cast<std::size_t>(count));
+    (object.*field.list).assign(conv.source.numbers.values.data(), static_cast<std::size_t>(count));
     object.*field.count = count;
     return 0;
 }
 
 // Writes ambient or diffuse entry 0: as the current colour in colour-material
 // mode, else as a material parameter.
-void WriteFrontColour(FloatList& list, std::int32_t count, float (&materialValue)[4], const char* materialCall) {
+void WriteFrontColour(Conversion& conv, FloatList& list, std::int32_t count, float (&materialValue)[4],
+                      const char* materialCall) {
     if (conv.settings.glColor == 1) {
-        PutColourEntry(list, count, 0, conv.object.currentColor, nullptr, EntryCheck::RGBA_DIFFERS);
+        PutColourEntry(conv, list, count, 0, conv.object.currentColor, nullptr, EntryCheck::RGBA_DIFFERS);
     } else {
-        PutColourEntry(list, count, 0, materialValue, materialCall, EntryCheck::ALWAYS);
+        PutColourEntry(conv, list, count, 0, materialValue, materialCall, EntryCheck::ALWAYS);
     }
 }
 
 // GL takes alpha from the diffuse colour: a transparency without a diffuse
 // list rewrites the current diffuse colour with its alpha.
-void WriteDiffuseAlpha() {
+void WriteDiffuseAlpha(Conversion& conv) {
     float (&diffuse)[4] = conv.object.currentDiffuse;
     diffuse[3] = 1.0f - conv.object.currentTransparency;
-    WriteColourValues(diffuse, conv.settings.glColor == 1 ? nullptr : kDiffuseCall);
+    WriteColourValues(conv, diffuse, conv.settings.glColor == 1 ? nullptr : kDiffuseCall);
 }
 
 // Puts entry 0 of every non-empty list into effect.
-void WriteFirstEntries() {
+void WriteFirstEntries(Conversion& conv) {
     ObjectState& o = conv.object;
     const ConverterSettings& s = conv.settings;
     if (o.transparencyCount > 0) {
         o.currentTransparency = ListValue(o.transparencyList, o.transparencyCount, 0);
-        SwitchBlending(o.currentTransparency);
+        SwitchBlending(conv, o.currentTransparency);
     }
     if (o.ambientCount != 0 && s.writeAmbient == 1)
-        WriteFrontColour(o.ambientList, o.ambientCount, o.currentAmbient,
+        WriteFrontColour(conv, o.ambientList, o.ambientCount, o.currentAmbient,
                          "glMaterialfv( GL_FRONT_AND_BACK, GL_AMBIENT, __m );\n");
     if (o.diffuseCount != 0 && s.writeDiffuse == 1)
-        WriteFrontColour(o.diffuseList, o.diffuseCount, o.currentDiffuse, kDiffuseCall);
-    if (o.diffuseCount == 0 && s.writeDiffuse == 1 && o.currentTransparency != 0.0f) WriteDiffuseAlpha();
+        WriteFrontColour(conv, o.diffuseList, o.diffuseCount, o.currentDiffuse, kDiffuseCall);
+    if (o.diffuseCount == 0 && s.writeDiffuse == 1 && o.currentTransparency != 0.0f) WriteDiffuseAlpha(conv);
     if (o.emissiveCount != 0 && s.writeEmissive == 1)
-        PutColourEntry(o.emissiveList, o.emissiveCount, 0, o.currentEmissive,
+        PutColourEntry(conv, o.emissiveList, o.emissiveCount, 0, o.currentEmissive,
                        "glMaterialfv( GL_FRONT_AND_BACK, GL_EMISSION, __m );\n", EntryCheck::ALWAYS);
     if (o.specularCount != 0 && s.writeSpecular == 1)
-        PutColourEntry(o.specularList, o.specularCount, 0, o.currentSpecular,
+        PutColourEntry(conv, o.specularList, o.specularCount, 0, o.currentSpecular,
                        "glMaterialfv( GL_FRONT_AND_BACK, GL_SPECULAR, __m );\n", EntryCheck::ALWAYS);
     if (o.shininessCount != 0 && s.writeShininess == 1) {
         o.currentShininess = ListValue(o.shininessList, o.shininessCount, 0);
-        WriteShininess(o.currentShininess);
+        WriteShininess(conv, o.currentShininess);
     }
 }
 }  // namespace
 
-int ConvertMaterial() {
+int ConvertMaterial(Conversion& conv) {
     char token[kTokenSize];
     bool opened = false;
     for (;;) {
-        if (GetSFToken(token) != 0) return -1;
+        if (GetSFToken(conv.source, token) != 0) return -1;
         if (const MaterialField* field = FindField(token)) {
-            int status = ReadField(*field);
+            int status = ReadField(conv, *field);
             if (status != 0) return status;
         } else if (token[0] == '{') {
             opened = true;
@@ -107,9 +108,9 @@ int ConvertMaterial() {
         }
     }
     if (!opened) {
-        RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+        RecordMessage(conv.source, "Unbalance brace error (Line:%d).", conv.source.lineNumber);
         return 0;
     }
-    WriteFirstEntries();
+    WriteFirstEntries(conv);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "appearance/material_step.h"
 
 #include "appearance/material_writes.h"
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 
 namespace {
 // A cursor outside 0 .. entries-1 starts again at 0.
@@ -22,14 +22,14 @@ struct CursorEntries {
     std::int32_t ambient, diffuse, specular, emissive, shininess, transparency;
 };
 
-CursorEntries CurrentEntries() {
+CursorEntries CurrentEntries(Conversion& conv) {
     const ObjectState& o = conv.object;
     return {ColourEntries(o.ambientCount), ColourEntries(o.diffuseCount),   ColourEntries(o.specularCount),
             ColourEntries(o.emissiveCount), o.shininessCount > 0 ? o.shininessCount : 0,
             o.transparencyCount > 0 ? o.transparencyCount : 0};
 }
 
-void BringCursorsIntoRange(const CursorEntries& n) {
+void BringCursorsIntoRange(Conversion& conv, const CursorEntries& n) {
     BringIntoRange(conv.ambientCursor, n.ambient);
     BringIntoRange(conv.diffuseCursor, n.diffuse);
     BringIntoRange(conv.specularCursor, n.specular);
@@ -38,7 +38,7 @@ void BringCursorsIntoRange(const CursorEntries& n) {
     BringIntoRange(conv.transparencyCursor, n.transparency);
 }
 
-void AdvanceCursors(const CursorEntries& n) {
+void AdvanceCursors(Conversion& conv, const CursorEntries& n) {
     Advance(conv.ambientCursor, n.ambient);
     Advance(conv.diffuseCursor, n.diffuse);
     Advance(conv.specularCursor, n.specular);
@@ -49,12 +49,12 @@ void AdvanceCursors(const CursorEntries& n) {
 
 // Ambient or diffuse: the current colour in colour-material mode, else the
 // material parameter; written only when red, green or blue differ.
-void StepFrontColour(FloatList& list, std::int32_t count, std::int32_t cursor, float (&materialValue)[4],
-                     const char* materialCall) {
+void StepFrontColour(Conversion& conv, FloatList& list, std::int32_t count, std::int32_t cursor,
+                     float (&materialValue)[4], const char* materialCall) {
     if (conv.settings.glColor == 1) {
-        PutColourEntry(list, count, cursor, conv.object.currentColor, nullptr, EntryCheck::RGB_DIFFERS);
+        PutColourEntry(conv, list, count, cursor, conv.object.currentColor, nullptr, EntryCheck::RGB_DIFFERS);
     } else {
-        PutColourEntry(list, count, cursor, materialValue, materialCall, EntryCheck::RGB_DIFFERS);
+        PutColourEntry(conv, list, count, cursor, materialValue, materialCall, EntryCheck::RGB_DIFFERS);
     }
 }
 }  // namespace
@@ -65,56 +65,56 @@ bool StepsMaterials(std::int16_t binding) {
            binding == BINDING_PER_VERTEX_INDEXED;
 }
 
-void MaterialStep(StepBlending blending) {
+void MaterialStep(Conversion& conv, StepBlending blending) {
     ObjectState& o = conv.object;
     const ConverterSettings& s = conv.settings;
-    const CursorEntries entries = CurrentEntries();
-    BringCursorsIntoRange(entries);
+    const CursorEntries entries = CurrentEntries(conv);
+    BringCursorsIntoRange(conv, entries);
 
     if (o.transparencyCount > 0) {
         o.currentTransparency = ListValue(o.transparencyList, o.transparencyCount, conv.transparencyCursor);
-        if (blending == StepBlending::FOLLOW_ENTRY) SwitchBlending(o.currentTransparency);
+        if (blending == StepBlending::FOLLOW_ENTRY) SwitchBlending(conv, o.currentTransparency);
     }
     if (o.ambientCount > 0 && s.writeAmbient == 1)
-        StepFrontColour(o.ambientList, o.ambientCount, conv.ambientCursor, o.currentAmbient,
+        StepFrontColour(conv, o.ambientList, o.ambientCount, conv.ambientCursor, o.currentAmbient,
                         "glMaterialfv( GL_FRONT_AND_BACK, GL_AMBIENT, __m );\n");
     if (o.diffuseCount > 0 && s.writeDiffuse == 1)
-        StepFrontColour(o.diffuseList, o.diffuseCount, conv.diffuseCursor, o.currentDiffuse,
+        StepFrontColour(conv, o.diffuseList, o.diffuseCount, conv.diffuseCursor, o.currentDiffuse,
                         "glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );\n");
     // Specular before emissive: the stepping order, unlike the Material node's.
     if (o.specularCount > 0 && s.writeSpecular == 1)
-        PutColourEntry(o.specularList, o.specularCount, conv.specularCursor, o.currentSpecular,
+        PutColourEntry(conv, o.specularList, o.specularCount, conv.specularCursor, o.currentSpecular,
                        "glMaterialfv( GL_FRONT_AND_BACK, GL_SPECULAR, __m );\n", EntryCheck::RGB_DIFFERS);
     if (o.emissiveCount > 0 && s.writeEmissive == 1)
-        PutColourEntry(o.emissiveList, o.emissiveCount, conv.emissiveCursor, o.currentEmissive,
+        PutColourEntry(conv, o.emissiveList, o.emissiveCount, conv.emissiveCursor, o.currentEmissive,
                        "glMaterialfv( GL_FRONT_AND_BACK, GL_EMISSION, __m );\n", EntryCheck::RGB_DIFFERS);
     if (o.shininessCount > 0 && s.writeShininess == 1) {
         float shininess = ListValue(o.shininessList, o.shininessCount, conv.shininessCursor);
         if (o.currentShininess != shininess) {
             o.currentShininess = shininess;
-            WriteShininess(shininess);
+            WriteShininess(conv, shininess);
         }
     }
-    AdvanceCursors(entries);
+    AdvanceCursors(conv, entries);
 }
 
-void UnlitColourStep() {
+void UnlitColourStep(Conversion& conv) {
     ObjectState& o = conv.object;
-    const CursorEntries entries = CurrentEntries();
-    BringCursorsIntoRange(entries);
+    const CursorEntries entries = CurrentEntries(conv);
+    BringCursorsIntoRange(conv, entries);
     if (o.transparencyCount > 0)
         o.currentTransparency = ListValue(o.transparencyList, o.transparencyCount, conv.transparencyCursor);
     if (o.diffuseCount > 0 && conv.settings.writeDiffuse == 1) {
         float diffuse[4];
         ColourEntry(o.diffuseList, o.diffuseCount, conv.diffuseCursor, diffuse);
-        WriteColourWithCurrentAlpha(diffuse);
+        WriteColourWithCurrentAlpha(conv, diffuse);
     } else {
-        WriteColourWithCurrentAlpha(o.currentDiffuse);
+        WriteColourWithCurrentAlpha(conv, o.currentDiffuse);
     }
-    AdvanceCursors(entries);
+    AdvanceCursors(conv, entries);
 }
 
-void SetMaterialCursors(int index) {
+void SetMaterialCursors(Conversion& conv, int index) {
     conv.ambientCursor = index;
     conv.diffuseCursor = index;
     conv.specularCursor = index;

@@ -1,7 +1,7 @@
 #include "appearance/material_writes.h"
 
-#include "driver/conversion_state.h"
-#include "emit/write_format.h"
+#include "conversion/conversion.h"
+#include "conversion/code_writer.h"
 
 float ListValue(const FloatList& list, std::int32_t count, std::int32_t i) {
     if (i < 0 || i >= count) return 0.0f;
@@ -10,20 +10,20 @@ float ListValue(const FloatList& list, std::int32_t count, std::int32_t i) {
 
 namespace {
 // Writes the blend calls that bring blending to `on`, when it is not so yet.
-void SetBlending(bool on) {
+void SetBlending(Conversion& conv, bool on) {
     ObjectState& object = conv.object;
     if (on && object.blendEnabled == 0) {
-        WriteIndented("glEnable( GL_BLEND );\n");
-        WriteIndented("glBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );\n");
+        WriteIndented(conv, "glEnable( GL_BLEND );\n");
+        WriteIndented(conv, "glBlendFunc( GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA );\n");
         object.blendEnabled = 1;
     } else if (!on && object.blendEnabled == 1) {
-        WriteIndented("glDisable( GL_BLEND );\n");
+        WriteIndented(conv, "glDisable( GL_BLEND );\n");
         object.blendEnabled = 0;
     }
 }
 }  // namespace
 
-void SwitchBlending(float transparency) { SetBlending(transparency != 0.0f); }
+void SwitchBlending(Conversion& conv, float transparency) { SetBlending(conv, transparency != 0.0f); }
 
 bool AnyNonZero(const FloatList& list, std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i) {
@@ -32,10 +32,10 @@ bool AnyNonZero(const FloatList& list, std::int32_t count) {
     return false;
 }
 
-void DecideSetBlending() {
+void DecideSetBlending(Conversion& conv) {
     const ObjectState& object = conv.object;
     if (object.transparencyCount <= 0) return;
-    SetBlending(AnyNonZero(object.transparencyList, object.transparencyCount));
+    SetBlending(conv, AnyNonZero(object.transparencyList, object.transparencyCount));
 }
 
 namespace {
@@ -67,26 +67,26 @@ void StoreAlpha(FloatList& list, std::int32_t count, std::int32_t entry, float a
 }
 }  // namespace
 
-void WriteColourValues(const float (&rgba)[4], const char* materialCall) {
+void WriteColourValues(Conversion& conv, const float (&rgba)[4], const char* materialCall) {
     if (!materialCall) {
-        WriteIndented("glColor4f( %.*f, %.*f, %.*f, %.*f );\n", {rgba[0], rgba[1], rgba[2], rgba[3]});
+        WriteIndented(conv, "glColor4f( %.*f, %.*f, %.*f, %.*f );\n", rgba[0], rgba[1], rgba[2], rgba[3]);
         return;
     }
-    WriteIndented("__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = %.*f;\n",
-                  {rgba[0], rgba[1], rgba[2], rgba[3]});
-    WriteIndented(materialCall);
+    WriteIndented(conv, "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = %.*f;\n",
+                  rgba[0], rgba[1], rgba[2], rgba[3]);
+    WriteIndentedLine(conv, materialCall);
 }
 
 void ColourEntry(const FloatList& list, std::int32_t count, std::int32_t entry, float (&rgba)[4]) {
     for (int k = 0; k < 4; ++k) rgba[k] = Component(list, count, entry, k);
 }
 
-void WriteColourWithCurrentAlpha(const float* rgb) {
+void WriteColourWithCurrentAlpha(Conversion& conv, const float* rgb) {
     const float rgba[4] = {rgb[0], rgb[1], rgb[2], 1.0f - conv.object.currentTransparency};
-    WriteColourValues(rgba, nullptr);
+    WriteColourValues(conv, rgba, nullptr);
 }
 
-void PutColourEntry(FloatList& list, std::int32_t count, std::int32_t entry, float (&current)[4],
+void PutColourEntry(Conversion& conv, FloatList& list, std::int32_t count, std::int32_t entry, float (&current)[4],
                     const char* materialCall, EntryCheck check) {
     float value[4];
     ColourEntry(list, count, entry, value);
@@ -95,9 +95,9 @@ void PutColourEntry(FloatList& list, std::int32_t count, std::int32_t entry, flo
     value[3] = 1.0f - conv.object.currentTransparency;
     StoreAlpha(list, count, entry, value[3]);
     for (int k = 0; k < 4; ++k) current[k] = value[k];
-    WriteColourValues(value, materialCall);
+    WriteColourValues(conv, value, materialCall);
 }
 
-void WriteShininess(float shininess) {
-    WriteIndented("glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, %.*f );\n", {shininess * 128.0f});
+void WriteShininess(Conversion& conv, float shininess) {
+    WriteIndented(conv, "glMaterialf( GL_FRONT_AND_BACK, GL_SHININESS, %.*f );\n", shininess * 128.0f);
 }

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-#include "driver/cow_list.h"
+#include "base/cow_list.h"
+
+struct Conversion;
 
 // Whole colour entries of a colour list holding `count` floats.
 inline std::int32_t ColourEntries(std::int32_t count) { return count > 0 ? count / 4 : 0; }
@@ -14,7 +16,7 @@ float ListValue(const FloatList& list, std::int32_t count, std::int32_t i);
 
 // Turns blending on for a nonzero transparency and off for a zero one,
 // writing only when blendEnabled has to change.
-void SwitchBlending(float transparency);
+void SwitchBlending(Conversion& conv, float transparency);
 
 // True when any of the first `count` values of `list` is non-zero (-0 is zero).
 bool AnyNonZero(const FloatList& list, std::int32_t count);
@@ -23,7 +25,7 @@ bool AnyNonZero(const FloatList& list, std::int32_t count);
 // line: with a transparency list, on when any entry is non-zero, else off,
 // writing only when blendEnabled has to change. GL refuses the blend calls
 // between glBegin and glEnd, where the set's steps run.
-void DecideSetBlending();
+void DecideSetBlending(Conversion& conv);
 
 // How an entry is compared with the value in force before it is written.
 enum class EntryCheck { ALWAYS, RGBA_DIFFERS, RGB_DIFFERS };
@@ -33,7 +35,7 @@ enum class EntryCheck { ALWAYS, RGBA_DIFFERS, RGB_DIFFERS };
 // 1 - currentTransparency in the list, `current` takes the entry, and the
 // entry is written as glColor4f when `materialCall` is null, else into __m
 // followed by the `materialCall` line.
-void PutColourEntry(FloatList& list, std::int32_t count, std::int32_t entry, float (&current)[4],
+void PutColourEntry(Conversion& conv, FloatList& list, std::int32_t count, std::int32_t entry, float (&current)[4],
                     const char* materialCall, EntryCheck check);
 
 // Colour entry `entry` of `list` (count floats; missing components read as 0).
@@ -41,10 +43,10 @@ void ColourEntry(const FloatList& list, std::int32_t count, std::int32_t entry, 
 
 // Writes `rgba` as glColor4f when `materialCall` is null, else into __m
 // followed by the `materialCall` line.
-void WriteColourValues(const float (&rgba)[4], const char* materialCall);
+void WriteColourValues(Conversion& conv, const float (&rgba)[4], const char* materialCall);
 
 // Writes "glColor4f( r, g, b, a );" for `rgb` with alpha 1 - currentTransparency.
-void WriteColourWithCurrentAlpha(const float* rgb);
+void WriteColourWithCurrentAlpha(Conversion& conv, const float* rgb);
 
 // Writes the shininess line for `shininess` (0-1) as GL's exponent (0-128).
-void WriteShininess(float shininess);
+void WriteShininess(Conversion& conv, float shininess);

@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "appearance/inline_builders.h"
-#include "driver/conversion_state.h"
+#include "base/identifier.h"
+#include "conversion/conversion.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
 #include "reader/sf_readers.h"
@@ -18,37 +19,33 @@ const PrimitiveField* FindField(std::span<const PrimitiveField> fields, const ch
     return nullptr;
 }
 
-void RecordFound(const char* nodeName, const char* text) {
-    RecordMessage("Found <%s> in a %s NODE (Line:%d).", text, nodeName, conv.lineNumber);
+void RecordFound(Conversion& conv, const char* nodeName, const char* text) {
+    RecordMessage(conv.source, "Found <%s> in a %s NODE (Line:%d).", text, nodeName, conv.source.lineNumber);
 }
 
 // Reads one field's value. `accepted` is cleared when the value may not be
 // used, after its message is recorded.
-int ReadValue(const char* nodeName, const PrimitiveField& field, bool& accepted) {
+int ReadValue(Conversion& conv, const char* nodeName, const PrimitiveField& field, bool& accepted) {
     char text[kTokenSize];
     accepted = true;
     if (field.number) {
-        int status = GetSFFloat(text);
+        int status = GetSFFloat(conv.source, text);
         if (status != 0) return status;
         *field.number = ParseFloatText(text);
         return 0;
     }
-    int status = GetSFBitMask(text);
+    int status = GetSFBitMask(conv.source, text);
     if (status != 0) return status;
     std::string parts(text);
     if (!IsPartsText(parts)) {
         // The text would go into generated code as it stands: refuse it as
         // the node would refuse a word that is no field name.
-        RecordFound(nodeName, text);
+        RecordFound(conv, nodeName, text);
         accepted = false;
         return 0;
     }
     *field.text = std::move(parts);
     return 0;
-}
-
-bool IsWordChar(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 std::string_view WithoutParentheses(std::string_view text) {
@@ -57,15 +54,16 @@ std::string_view WithoutParentheses(std::string_view text) {
 }
 }  // namespace
 
-int ReadPrimitiveFields(const char* nodeName, std::span<const PrimitiveField> fields, bool& complete) {
+int ReadPrimitiveFields(Conversion& conv, const char* nodeName, std::span<const PrimitiveField> fields,
+                        bool& complete) {
     char token[kTokenSize];
     bool opened = false;
     complete = false;
     for (;;) {
-        if (GetSFToken(token) != 0) return -1;
+        if (GetSFToken(conv.source, token) != 0) return -1;
         if (const PrimitiveField* field = FindField(fields, token)) {
             bool accepted = true;
-            int status = ReadValue(nodeName, *field, accepted);
+            int status = ReadValue(conv, nodeName, *field, accepted);
             if (status != 0) return status;
             if (!accepted) return 0;
         } else if (token[0] == '{') {
@@ -73,12 +71,12 @@ int ReadPrimitiveFields(const char* nodeName, std::span<const PrimitiveField> fi
         } else if (token[0] == '}') {
             break;
         } else {
-            RecordFound(nodeName, token);
+            RecordFound(conv, nodeName, token);
             return 0;
         }
     }
     if (!opened) {
-        RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+        RecordMessage(conv.source, "Unbalance brace error (Line:%d).", conv.source.lineNumber);
         return 0;
     }
     complete = true;
@@ -89,7 +87,7 @@ bool IsPartsText(const std::string& text) {
     std::string_view body = WithoutParentheses(text);
     bool wordStarted = false;
     for (char c : body) {
-        if (IsWordChar(c)) {
+        if (IsIdentifierChar(c)) {
             wordStarted = true;
         } else if (c == '|' && wordStarted) {
             wordStarted = false;

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+struct Conversion;
+
 // One field of a shape: a number (kept in `number`) or the parts text (kept
 // in `text`); exactly one of the two is set.
 struct PrimitiveField {
@@ -16,7 +18,7 @@ struct PrimitiveField {
 // names the node in messages (CUBE, SPHERE, CYLINDER, CONE). Returns a
 // nonzero reader status to stop the conversion; otherwise 0 with `complete`
 // set only when the body was read whole and the shape is to be written.
-int ReadPrimitiveFields(const char* nodeName, std::span<const PrimitiveField> fields, bool& complete);
+int ReadPrimitiveFields(Conversion& conv, const char* nodeName, std::span<const PrimitiveField> fields, bool& complete);
 
 // True for the parts texts that may go into generated code: words of ASCII
 // letters, digits and '_' joined by '|', optionally in one pair of

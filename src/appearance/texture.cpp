@@ -7,9 +7,9 @@
 
 #include "appearance/texture_file.h"
 #include "appearance/texture_name.h"
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
-#include "emit/write_format.h"
+#include "conversion/code_writer.h"
 #include "reader/messages.h"
 #include "reader/token_reader.h"
 #include "scene/node_handlers.h"
@@ -24,81 +24,82 @@ struct TextureNode {
 };
 
 // Reads the token after a field name into `text`.
-int ReadFieldToken(std::string& text) {
+int ReadFieldToken(Conversion& conv, std::string& text) {
     char token[kTokenSize];
-    if (int status = GetSFToken(token)) return status;
+    if (int status = GetSFToken(conv.source, token)) return status;
     text = token;
     return 0;
 }
 
-int ReadWrap(bool& repeat) {
+int ReadWrap(Conversion& conv, bool& repeat) {
     std::string text;
-    if (int status = ReadFieldToken(text)) return status;
+    if (int status = ReadFieldToken(conv, text)) return status;
     repeat = (text == "REPEAT");
     return 0;
 }
 
 // Reads the image field and keeps the words it holds.
-int ReadImage(TextureSource& source) {
+int ReadImage(Conversion& conv, TextureSource& source) {
     std::int32_t held = 0;
-    if (int status = GetSFImage(source.width, source.height, source.components, held)) return status;
+    if (int status = GetSFImage(conv.source, source.width, source.height, source.components, held)) return status;
     source.image = true;
     source.pixels.resize(static_cast<std::size_t>(held));
-    for (std::int32_t i = 0; i < held; ++i) source.pixels[static_cast<std::size_t>(i)] = ScratchWord(i);
+    for (std::int32_t i = 0; i < held; ++i) source.pixels[static_cast<std::size_t>(i)] = ScratchWord(conv.source, i);
     return 0;
 }
 
 // Writes the texture under the name chosen for it. 0, or 1 when its file
 // cannot be created.
-int WriteTexture(const TextureSource& source, const std::string& baseName) {
-    const std::string name = ChooseTextureName(baseName, TextureKey(source));
+int WriteTexture(Conversion& conv, const TextureSource& source, const std::string& baseName) {
+    const std::string name = ChooseTextureName(conv, baseName, TextureKey(source));
     OutputFile file;
-    if (!file.create("tmap" + name + ".c")) {
-        RecordMessage("Target texture file <%s> could not be opened.", name.c_str());
+    if (!file.create(OutputPath(conv, "tmap" + name + ".c"))) {
+        RecordMessage(conv.source, "Target texture file <%s> could not be opened.", name.c_str());
         return 1;
     }
-    if (conv.object.headerOut) WriteFormat(*conv.object.headerOut, "\tvoid\tglTexture%s( void );\n", {name});
-    WriteIndented("glTexture%s();\n", {name});
-    WriteTextureFile(file, name, source);
+    if (conv.object.headerOut)
+        WriteFormat(*conv.object.headerOut, Precision(conv), "\tvoid\tglTexture%s( void );\n", name);
+    WriteIndented(conv, "glTexture%s();\n", name);
+    WriteTextureFile(conv, file, name, source);
     file.close();
     conv.object.textureEnabled = 1;
     conv.object.textureCall.clear();
-    AppendFormat(conv.object.textureCall, "glTexture%s();", {name});
+    AppendFormat(conv.object.textureCall, Precision(conv), "glTexture%s();", name);
     return 0;
 }
 
-int CloseTexture(TextureNode& node) {
+int CloseTexture(Conversion& conv, TextureNode& node) {
     if (!node.opened || (!node.hasFileName && !node.source.image)) {
-        RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+        RecordMessage(conv.source, "Unbalance brace error (Line:%d).", conv.source.lineNumber);
         return 0;
     }
-    if (node.source.image) return WriteTexture(node.source, "Image");
+    if (node.source.image) return WriteTexture(conv, node.source, "Image");
     node.source.bitmapPath = DropQuotes(node.fileName);
-    return WriteTexture(node.source, TextureNameOf(node.source.bitmapPath));
+    return WriteTexture(conv, node.source, TextureNameOf(node.source.bitmapPath));
 }
 }  // namespace
 
-int ConvertTexture2() {
+int ConvertTexture2(Conversion& conv) {
     TextureNode node;
     char token[kTokenSize];
     for (;;) {
-        if (int status = GetSFToken(token)) return status;
+        if (int status = GetSFToken(conv.source, token)) return status;
         int status = 0;
         if (std::strcmp(token, "filename") == 0) {
-            status = ReadFieldToken(node.fileName);
+            status = ReadFieldToken(conv, node.fileName);
             node.hasFileName = true;
         } else if (std::strcmp(token, "image") == 0) {
-            status = ReadImage(node.source);
+            status = ReadImage(conv, node.source);
         } else if (std::strcmp(token, "wrapS") == 0) {
-            status = ReadWrap(node.source.repeatS);
+            status = ReadWrap(conv, node.source.repeatS);
         } else if (std::strcmp(token, "wrapT") == 0) {
-            status = ReadWrap(node.source.repeatT);
+            status = ReadWrap(conv, node.source.repeatT);
         } else if (token[0] == '{') {
             node.opened = true;
         } else if (token[0] == '}') {
-            return CloseTexture(node);
+            return CloseTexture(conv, node);
         } else {
-            RecordMessage("Found <%s> in a TEXTURE2 NODE (Line:%d).", token, conv.lineNumber);
+            RecordMessage(conv.source, "Found <%s> in a TEXTURE2 NODE (Line:%d).", token, conv.source.lineNumber);
             return 0;
         }
         if (status != 0) return status;

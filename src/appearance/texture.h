@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+struct SourceReader;
+
 // `value` after one more character of a pixel text: 'x' or 'X' starts over
 // from 0, a hexadecimal digit is appended, any other character is appended
 // as a 0 digit. Computed modulo 2^32, so a long text keeps its low 32 bits.
@@ -20,7 +22,8 @@ std::uint32_t HexToLong(std::string_view text);
 // (their 32 bits as stored floats, entry 0 on); `wordsHeld` tells how many.
 // 0, or -1 at the end of the input or when the '}' cannot be pushed back, or
 // the failing token read's status.
-int GetSFImage(std::int32_t& width, std::int32_t& height, std::int32_t& components, std::int32_t& wordsHeld);
+int GetSFImage(SourceReader& source, std::int32_t& width, std::int32_t& height, std::int32_t& components,
+               std::int32_t& wordsHeld);
 
 // The pixel word held at numberScratch entry `index`.
-std::uint32_t ScratchWord(std::int32_t index);
+std::uint32_t ScratchWord(SourceReader& source, std::int32_t index);

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "appearance/texture_name.h"
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "emit/write_format.h"
 
@@ -37,12 +37,12 @@ void AppendWord(std::string& key, std::uint32_t word) {
     key.append(bytes, PutWord(bytes, word));
 }
 
-void WriteOpening(OutputFile& out, const std::string& name) {
-    WriteFormat(out, "#include \"%s\"\n", {conv.headerFileName});
+void WriteOpening(Conversion& conv, OutputFile& out, const std::string& name) {
+    WriteFormat(out, Precision(conv), "#include \"%s\"\n", conv.headerFileName);
     out.write("/*===========================================================================*/\n");
     out.write("/* OpenGL code generated from VRML format.                                   */\n");
     out.write("/*===========================================================================*/\n");
-    WriteFormat(out, "void\tglTexture%s\t( void )\n", {name});
+    WriteFormat(out, Precision(conv), "void\tglTexture%s\t( void )\n", name);
     out.write("{\n");
     out.write("\tunsigned char  *pImage_Bits,  /* Pointer to the 24bit (3 char's). */\n");
     out.write("\t\t\t\t\t\ttemp;\n");
@@ -51,10 +51,10 @@ void WriteOpening(OutputFile& out, const std::string& name) {
     out.write("\t\t\tindex;\n\n");
 }
 
-void WriteBitmapLoad(OutputFile& out, const TextureSource& source) {
+void WriteBitmapLoad(Conversion& conv, OutputFile& out, const TextureSource& source) {
     out.write("\t/* Load the bitmap.  */\n");
-    WriteFormat(out, "\tpImage_Bits = LoadBitmapFile( \"%s\", &height, &width );\n\n",
-                {BitmapPathLiteral(source.bitmapPath)});
+    WriteFormat(out, Precision(conv), "\tpImage_Bits = LoadBitmapFile( \"%s\", &height, &width );\n\n",
+                BitmapPathLiteral(source.bitmapPath));
     out.write("\t/* Switch the red and blue components. This might not be need for your OpenGL implimentation. */\n");
     out.write("\tfor ( index = 0; index < (height*width*3); index += 3 )\n");
     out.write("\t{\n");
@@ -135,13 +135,13 @@ char* PutPixels(char* p, const std::uint32_t* pixels, std::int64_t first, std::i
 // when some are missing the array is declared with its full size and C
 // fills the rest with zeros, so a size the source merely claims never costs
 // output (or time) beyond what the source holds.
-void WritePixelTable(OutputFile& out, const TextureSource& source) {
+void WritePixelTable(Conversion& conv, OutputFile& out, const TextureSource& source) {
     const std::int64_t count = PixelCount(source);
     const std::int64_t held = std::min<std::int64_t>(static_cast<std::int64_t>(source.pixels.size()), count);
     const int bytes = ComponentClass(source.components);
     if (held < count) {
-        WriteFormat(out, "\tstatic const GLubyte\timage[%d] = {\n\t\t\t\t\t\t",
-                    {static_cast<long long>(count * bytes)});
+        WriteFormat(out, Precision(conv), "\tstatic const GLubyte\timage[%d] = {\n\t\t\t\t\t\t",
+                    static_cast<long long>(count * bytes));
     } else {
         out.write("\tstatic const GLubyte\timage[] = {\n\t\t\t\t\t\t");
     }
@@ -158,30 +158,22 @@ void WritePixelTable(OutputFile& out, const TextureSource& source) {
     out.write("};\n");
 }
 
-void WriteImageDefinition(OutputFile& out, const TextureSource& source) {
-    WritePixelTable(out, source);
+void WriteImageDefinition(Conversion& conv, OutputFile& out, const TextureSource& source) {
+    WritePixelTable(conv, out, source);
     out.write("\t/* Make sure texture mapping is enabled.  */\n");
     out.write("\tglEnable( GL_TEXTURE_2D );\n\n");
     out.write("\t/* Setup texture mapped conditions. */\n");
     // The table's rows are not padded: GL would otherwise take each row to
     // start on a 4-byte boundary.
     out.write("\tglPixelStorei( GL_UNPACK_ALIGNMENT, 1 );\n");
-    const char* line = nullptr;
-    switch (ComponentClass(source.components)) {
-    case 2:
-        line = "\tglTexImage2D( GL_TEXTURE_2D, 0, 2, %d, %d, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, image );\n";
-        break;
-    case 3:
-        line = "\tglTexImage2D( GL_TEXTURE_2D, 0, 3, %d, %d, 0, GL_RGB, GL_UNSIGNED_BYTE, image );\n";
-        break;
-    case 4:
-        line = "\tglTexImage2D( GL_TEXTURE_2D, 0, 4, %d, %d, 0, GL_RGBA, GL_UNSIGNED_BYTE, image );\n";
-        break;
-    default:
-        line = "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, %d, %d, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, image );\n";
-        break;
-    }
-    WriteFormat(out, line, {source.width, source.height});
+    const int components = ComponentClass(source.components);
+    const char* format = components == 2 ? "GL_LUMINANCE_ALPHA"
+                         : components == 3 ? "GL_RGB"
+                         : components == 4 ? "GL_RGBA"
+                                           : "GL_LUMINANCE";
+    WriteFormat(out, Precision(conv),
+                "\tglTexImage2D( GL_TEXTURE_2D, 0, %d, %d, %d, 0, %s, GL_UNSIGNED_BYTE, image );\n", components,
+                source.width, source.height, format);
 }
 
 void WriteParameters(OutputFile& out, const TextureSource& source) {
@@ -210,23 +202,25 @@ std::string TextureKey(const TextureSource& source) {
     AppendWord(key, static_cast<std::uint32_t>(source.height));
     AppendWord(key, static_cast<std::uint32_t>(ComponentClass(source.components)));
     // Words held and words left to the array's zero fill are written apart.
-    const std::int64_t held = std::min<std::int64_t>(static_cast<std::int64_t>(source.pixels.size()), PixelCount(source));
+    const std::int64_t held =
+        std::min<std::int64_t>(static_cast<std::int64_t>(source.pixels.size()), PixelCount(source));
     key.push_back(held < PixelCount(source) ? 'P' : 'C');
     const int bytes = ComponentClass(source.components);
     // Sized once: a large image's key is millions of bytes.
     const std::size_t start = key.size();
     key.resize(start + 4 * static_cast<std::size_t>(held));
     char* p = key.data() + start;
-    for (std::int64_t i = 0; i < held; ++i) p = PutWord(p, KeptBits(source.pixels[static_cast<std::size_t>(i)], bytes));
+    for (std::int64_t i = 0; i < held; ++i)
+        p = PutWord(p, KeptBits(source.pixels[static_cast<std::size_t>(i)], bytes));
     return key;
 }
 
-void WriteTextureFile(OutputFile& out, const std::string& name, const TextureSource& source) {
-    WriteOpening(out, name);
+void WriteTextureFile(Conversion& conv, OutputFile& out, const std::string& name, const TextureSource& source) {
+    WriteOpening(conv, out, name);
     if (source.image) {
-        WriteImageDefinition(out, source);
+        WriteImageDefinition(conv, out, source);
     } else {
-        WriteBitmapLoad(out, source);
+        WriteBitmapLoad(conv, out, source);
     }
     WriteParameters(out, source);
 }

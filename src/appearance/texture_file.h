@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct Conversion;
+
 class OutputFile;
 
 // Everything a texture function file is made from, but its name.
@@ -28,4 +30,4 @@ std::int64_t PixelCount(const TextureSource& source);
 std::string TextureKey(const TextureSource& source);
 
 // Writes the whole texture function file of `name` to `out`.
-void WriteTextureFile(OutputFile& out, const std::string& name, const TextureSource& source);
+void WriteTextureFile(Conversion& conv, OutputFile& out, const std::string& name, const TextureSource& source);

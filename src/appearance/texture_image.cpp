@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "appearance/texture.h"
-#include "driver/conversion_state.h"
+#include "reader/source_reader.h"
 #include "reader/input_source.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
@@ -25,13 +25,14 @@ std::uint32_t HexToLong(std::string_view text) {
     return value;
 }
 
-std::uint32_t ScratchWord(std::int32_t index) {
-    return std::bit_cast<std::uint32_t>(conv.numberScratch[static_cast<std::size_t>(index)]);
+std::uint32_t ScratchWord(SourceReader& source, std::int32_t index) {
+    return std::bit_cast<std::uint32_t>(source.numbers.values[static_cast<std::size_t>(index)]);
 }
 
 namespace {
 // The pixel words being read: the one being collected and how many are taken.
 struct WordCollector {
+    SourceReader& source;
     std::int64_t limit;  // words to take: width x height
     std::int64_t taken = 0;
     std::int32_t held = 0;  // words stored, the first `held` of those taken
@@ -48,7 +49,7 @@ struct WordCollector {
         if (!collecting) return;
         ++taken;
         if (held < std::numeric_limits<std::int32_t>::max()) {
-            StoreScratch(held, std::bit_cast<float>(value));
+            StoreScratch(source, held, std::bit_cast<float>(value));
             ++held;
         }
         value = 0;
@@ -56,17 +57,17 @@ struct WordCollector {
     }
 };
 
-int EndOfImage() {
-    RecordEndMessage("Reached EOF at 'GetSFImage'.");
+int EndOfImage(SourceReader& source) {
+    RecordEndMessage(source, "Reached EOF at 'GetSFImage'.");
     return -1;
 }
 
 // Reads the three decimal tokens that open the field.
-int ReadImageSize(std::int32_t& width, std::int32_t& height, std::int32_t& components) {
+int ReadImageSize(SourceReader& source, std::int32_t& width, std::int32_t& height, std::int32_t& components) {
     char token[kTokenSize];
     std::int32_t* targets[3] = {&width, &height, &components};
     for (std::int32_t* target : targets) {
-        if (int status = GetSFToken(token)) return status;
+        if (int status = GetSFToken(source, token)) return status;
         *target = ParseIntText(token);
     }
     return 0;
@@ -74,16 +75,17 @@ int ReadImageSize(std::int32_t& width, std::int32_t& height, std::int32_t& compo
 
 // Collects words until width x height are taken or the '}' comes, which
 // goes back into the input. A comma separates words as a blank does.
-int ReadPixelWords(WordCollector& words) {
+int ReadPixelWords(SourceReader& source, WordCollector& words) {
     while (!words.full()) {
-        const int c = ReadChar();
-        if (c == InputSource::kEnd) return EndOfImage();
+        const int c = ReadChar(source);
+        if (c == InputSource::kEnd) return EndOfImage(source);
         if (c == '#') {
-            if (SkipComment() != 0) return EndOfImage();
+            if (SkipComment(source) != 0) return EndOfImage(source);
             words.complete();
         } else if (c == '}') {
-            if (!PushBack(c)) {
-                RecordMessage("Couldn't push '}' back into steam for 'GetSfImage' (Line:%d).", conv.lineNumber);
+            if (!PushBack(source, c)) {
+                RecordMessage(source, "Couldn't push '}' back into steam for 'GetSfImage' (Line:%d).",
+                              source.lineNumber);
                 return -1;
             }
             words.complete();
@@ -98,13 +100,14 @@ int ReadPixelWords(WordCollector& words) {
 }
 }  // namespace
 
-int GetSFImage(std::int32_t& width, std::int32_t& height, std::int32_t& components, std::int32_t& wordsHeld) {
+int GetSFImage(SourceReader& source, std::int32_t& width, std::int32_t& height, std::int32_t& components,
+               std::int32_t& wordsHeld) {
     wordsHeld = 0;
-    if (int status = ReadImageSize(width, height, components)) return status;
+    if (int status = ReadImageSize(source, width, height, components)) return status;
     // Room follows the words really read, never the size the field claims.
     const std::int64_t pixels = (width > 0 && height > 0) ? static_cast<std::int64_t>(width) * height : 0;
-    WordCollector words{pixels};
-    const int status = ReadPixelWords(words);
+    WordCollector words{source, pixels};
+    const int status = ReadPixelWords(source, words);
     wordsHeld = words.held;
     return status;
 }

@@ -1,7 +1,8 @@
 // Texture names: from the file name, and unique within a conversion.
 #include "appearance/texture_name.h"
 
-#include "driver/conversion_state.h"
+#include "base/identifier.h"
+#include "conversion/conversion.h"
 
 std::string DropQuotes(std::string_view fileName) {
     std::string text;
@@ -13,11 +14,7 @@ std::string DropQuotes(std::string_view fileName) {
 }
 
 std::string TextureNameOf(std::string_view path) {
-    std::size_t start = path.find_last_of("/\\");
-    start = (start == std::string_view::npos) ? 0 : start + 1;
-    std::size_t end = path.find('.', start);
-    if (end == std::string_view::npos) end = path.size();
-    return MakeIdentifier(std::string(path.substr(start, end - start)));
+    return MakeIdentifier(FileStem(path));
 }
 
 namespace {
@@ -39,7 +36,7 @@ std::string SuffixLetters(std::size_t k) {
 }
 
 // The texture recorded under `name`, or nullptr.
-const TextureRecord* FindTexture(const std::string& name) {
+const TextureRecord* FindTexture(Conversion& conv, const std::string& name) {
     for (const TextureRecord& record : conv.texturesWritten) {
         if (record.name == name) return &record;
     }
@@ -67,10 +64,10 @@ std::string BitmapPathLiteral(std::string_view path) {
     return out;
 }
 
-std::string ChooseTextureName(const std::string& name, const std::string& key) {
+std::string ChooseTextureName(Conversion& conv, const std::string& name, const std::string& key) {
     std::string candidate = name;
     for (std::size_t k = 0;; ++k) {
-        const TextureRecord* record = FindTexture(candidate);
+        const TextureRecord* record = FindTexture(conv, candidate);
         if (!record) {
             conv.texturesWritten.push_back({candidate, key});
             return candidate;

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "driver/conversion_state.h"
+#include "base/identifier.h"
+#include "conversion/conversion.h"
 #include "reader/char_class.h"
 #include "reader/input_source.h"
 #include "reader/messages.h"
@@ -61,38 +62,33 @@ void SetDefaults(ConverterSettings& s) {
 // A prefix becomes part of file names and C identifiers: it is cut to its
 // field and every character that is not a letter, digit or '_' becomes '_'.
 std::string PrefixFrom(const char* token, std::size_t limit) {
-    std::string text(token, std::min(std::strlen(token), limit));
-    for (char& c : text) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        if (!ok) c = '_';
-    }
-    return text;
+    return WithIdentifierChars(std::string_view(token, std::min(std::strlen(token), limit)));
 }
 
-void ReadKeyValue(const ConfigKey& key, ConverterSettings& s) {
+void ReadKeyValue(Conversion& conv, const ConfigKey& key, ConverterSettings& s) {
     char value[kTokenSize];
     switch (key.kind) {
     case KeyKind::FUNC_PREFIX:
-        if (GetSFToken(value) == 0) {
+        if (GetSFToken(conv.source, value) == 0) {
             s.funcPrefix = PrefixFrom(value, 11);
             // A function name cannot begin with a digit.
             if (!s.funcPrefix.empty() && s.funcPrefix[0] >= '0' && s.funcPrefix[0] <= '9') s.funcPrefix[0] = '_';
         }
         break;
     case KeyKind::FILE_PREFIX:
-        if (GetSFToken(value) == 0) s.filePrefix = PrefixFrom(value, 9);
+        if (GetSFToken(conv.source, value) == 0) s.filePrefix = PrefixFrom(value, 9);
         break;
     case KeyKind::INTEGER:
-        if (GetSFToken(value) == 0) s.*key.field = static_cast<std::int16_t>(ParseIntText(value));
+        if (GetSFToken(conv.source, value) == 0) s.*key.field = static_cast<std::int16_t>(ParseIntText(value));
         break;
     case KeyKind::BUILD:
-        if (GetSFToken(value) == 0) {
+        if (GetSFToken(conv.source, value) == 0) {
             if (std::strcmp(value, "STATIC") == 0) s.build = kBuildStatic;
             else if (std::strcmp(value, "LOOP") == 0) s.build = kBuildLoop;
         }
         break;
     case KeyKind::BOOLEAN:
-        s.*key.field = static_cast<std::int16_t>(GetSFBool());
+        s.*key.field = static_cast<std::int16_t>(GetSFBool(conv.source));
         break;
     }
 }
@@ -106,18 +102,18 @@ const ConfigKey* FindKey(const char* word) {
 }
 
 // Skips blanks, line ends and comments up to the next word, so that
-// conv.lineNumber is the line the word stands on.
-void SkipToWord() {
+// conv.source.lineNumber is the line the word stands on.
+void SkipToWord(Conversion& conv) {
     for (;;) {
-        const int c = ReadChar();
+        const int c = ReadChar(conv.source);
         if (c == InputSource::kEnd) return;
         const CharClass kind = ClassOf(c);
         if (kind == CHAR_SEPARATOR || kind == CHAR_LINE_FEED) continue;
         if (kind == CHAR_COMMENT) {
-            if (SkipComment() != 0) return;
+            if (SkipComment(conv.source) != 0) return;
             continue;
         }
-        PushBack(c);
+        PushBack(conv.source, c);
         return;
     }
 }
@@ -125,21 +121,21 @@ void SkipToWord() {
 // Reads the KEY value pairs of the open file `fileName`. A word that is no
 // key is skipped with a warning; the word after it on its line is taken as
 // its value (`PRECISON 6` gives one warning), unless that word is a key.
-void ReadPairs(ConverterSettings& s, const char* fileName) {
+void ReadPairs(Conversion& conv, ConverterSettings& s, const char* fileName) {
     char token[kTokenSize];
     std::int32_t valueLine = 0;  // line of the last unknown word, 0 when its value was seen
     for (;;) {
-        SkipToWord();
-        const std::int32_t line = conv.lineNumber;
-        if (GetSFToken(token) != 0) break;
+        SkipToWord(conv);
+        const std::int32_t line = conv.source.lineNumber;
+        if (GetSFToken(conv.source, token) != 0) break;
         if (const ConfigKey* key = FindKey(token)) {
-            ReadKeyValue(*key, s);
+            ReadKeyValue(conv, *key, s);
             valueLine = 0;
         } else if (line == valueLine) {
             valueLine = 0;
         } else {
-            RecordMessage("Unknown key <%s> in %s skipped (Line:%d).", token, fileName, line);
-            FlushPendingWarning();
+            RecordMessage(conv.source, "Unknown key <%s> in %s skipped (Line:%d).", token, fileName, line);
+            FlushPendingWarning(conv.source);
             valueLine = line;
         }
     }
@@ -147,27 +143,32 @@ void ReadPairs(ConverterSettings& s, const char* fileName) {
 
 // Where file names are case-sensitive, a kestrel.cfg or KESTREL.cfg beside a
 // missing KESTREL.Cfg would be ignored without a word: warn about it.
-void WarnAboutMiscasedFile() {
+void WarnAboutMiscasedFile(Conversion& conv) {
+    const std::filesystem::path config = conv.configPath.empty() ? kConfigurationFileName : conv.configPath;
+    // A file named otherwise was chosen by name: nothing to warn about.
+    if (config.filename() != kConfigurationFileName) return;
     std::error_code failure;
-    if (std::filesystem::exists(kConfigurationFileName, failure)) return;
+    if (std::filesystem::exists(config, failure)) return;
     for (const char* name : {"kestrel.cfg", "KESTREL.cfg"}) {
-        if (!std::filesystem::exists(name, failure)) continue;
-        RecordMessage("No %s here: <%s> is not read, the name is case-sensitive.", kConfigurationFileName, name);
-        FlushPendingWarning();
+        if (!std::filesystem::exists(config.parent_path() / name, failure)) continue;
+        RecordMessage(conv.source, "No %s here: <%s> is not read, the name is case-sensitive.", kConfigurationFileName,
+                      name);
+        FlushPendingWarning(conv.source);
     }
 }
 }  // namespace
 
-int ReadConfiguration() {
+int ReadConfiguration(Conversion& conv) {
     ConverterSettings& s = conv.settings;
     // A missing or unreadable file reads as an empty one: without it every
     // number would lose its decimals and every material its colours.
     SetDefaults(s);
-    WarnAboutMiscasedFile();
-    std::unique_ptr<InputSource> file = InputSource::OpenFile(kConfigurationFileName);
+    WarnAboutMiscasedFile(conv);
+    std::unique_ptr<InputSource> file =
+        InputSource::OpenFile(conv.configPath.empty() ? kConfigurationFileName : conv.configPath);
     if (!file) return 0;
-    conv.inputStream = file.get();
-    ReadPairs(s, kConfigurationFileName);
-    conv.inputStream = nullptr;
+    conv.source.input = file.get();
+    ReadPairs(conv, s, kConfigurationFileName);
+    conv.source.input = nullptr;
     return 0;
 }

@@ -1,14 +1,18 @@
 #include "driver/driver.h"
 
-#include "driver/configuration.h"
-#include "driver/conversion_state.h"
-#include "emit/output_frame.h"
-#include "emit/prescan.h"
-#include "reader/messages.h"
-#include "scene/dispatcher.h"
-#include "scene/object_stack.h"
+#include <cstdarg>
+#include <cstdlib>
 
-namespace {
+#include "conversion/conversion.h"
+#include "conversion/object_stack.h"
+#include "conversion/output_frame.h"
+#include "driver/configuration.h"
+#include "driver/prescan.h"
+#include "kestrel/kestrel.h"
+#include "reader/messages.h"
+#include "reader/number_text.h"
+#include "scene/dispatcher.h"
+
 void PrintUsage(std::FILE* out) {
     std::fprintf(out, "\nUsage: <source>\n");
     std::fprintf(out, "  A default filename consisting of the source filename with a prefix\n");
@@ -16,48 +20,54 @@ void PrintUsage(std::FILE* out) {
     std::fprintf(out, "for user defined settings.\n");
 }
 
+namespace {
+// A console line of the run (none when the caller gave no console).
+void Print(const Conversion& conv, const char* format, ...) KESTREL_PRINTF(2, 3);
+void Print(const Conversion& conv, const char* format, ...) {
+    if (!conv.consoleOut) return;
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(conv.consoleOut, format, args);
+    va_end(args);
+}
+
 // Prints the failure message and, for the two passes, the closing line.
-int Fail(bool withClosingLine) {
-    DropPendingWarning();
-    std::fprintf(conv.consoleOut, "\n%s\n", conv.messageBuffer);
-    if (withClosingLine) std::fprintf(conv.consoleOut, "\nConvertion NOT successful.\n");
-    ClearConversionState();
+int Fail(Conversion& conv, bool withClosingLine) {
+    DropPendingWarning(conv.source);
+    Print(conv, "\n%s\n", conv.source.messages.text);
+    if (withClosingLine) Print(conv, "\nConvertion NOT successful.\n");
     return 1;
 }
-}  // namespace
 
-namespace {
-int Convert(int argc, const char* const* argv, std::FILE* out);
-}  // namespace
-
-int RunKestrel(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-    conv.consoleOut = out;
-    conv.warningOut = err;
-    const int code = Convert(argc, argv, out);
-    // The caller's streams are not ours to keep after the run.
-    conv.consoleOut = nullptr;
-    conv.warningOut = nullptr;
-    return code;
+// KESTREL_THREADS=n caps the threads of the heavy loops (1: one thread).
+unsigned ThreadsFromEnvironment() {
+    const char* threads = std::getenv("KESTREL_THREADS");
+    const std::int32_t n = threads ? ParseIntText(threads) : 0;
+    return n > 0 ? static_cast<unsigned>(n) : 0;
 }
 
-namespace {
-int Convert(int argc, const char* const* argv, std::FILE* out) {
-    ClearConversionState();
-    if (argc != 2) {
-        PrintUsage(out);
-        return 1;
-    }
-    ReadConfiguration();
-    if (OpenSource(argv[1]) != 0) return Fail(false);
-    ResetConversionState();
-    if (PreScan() != 0) return Fail(true);
-    if (OpenOutputFiles() != 0) return Fail(false);
-    if (DispatchNodes() != 0) return Fail(true);
-    FlushPendingWarning();
-    const int left = EntriesClosedAtEnd() + ReleaseObjectStack();
-    std::fprintf(out, "\nNodes left on the stack = %d", left);
-    std::fprintf(out, "\nConvertion successful.\n");
-    ClearConversionState();
+int Run(Conversion& conv, const std::string& sourcePath, const std::string* text) {
+    ReadConfiguration(conv);
+    if (OpenSource(conv, sourcePath, text) != 0) return Fail(conv, false);
+    ResetConversionState(conv);
+    if (PreScan(conv) != 0) return Fail(conv, true);
+    if (OpenOutputFiles(conv) != 0) return Fail(conv, false);
+    if (DispatchNodes(conv) != 0) return Fail(conv, true);
+    FlushPendingWarning(conv.source);
+    const int left = conv.entriesClosedAtEnd + ReleaseObjectStack(conv);
+    Print(conv, "\nNodes left on the stack = %d", left);
+    Print(conv, "\nConvertion successful.\n");
     return 0;
 }
 }  // namespace
+
+int ConvertOnThreads(const kestrel::Request& request, unsigned threads, const std::string* text) {
+    Conversion conv(threads);
+    conv.consoleOut = request.console;
+    conv.source.messages.warnings = request.warnings;
+    conv.directory = request.directory;
+    conv.configPath = request.config.empty() ? OutputPath(conv, kConfigurationFileName) : request.config;
+    return Run(conv, request.source, text);
+}
+
+int kestrel::Convert(const Request& request) { return ConvertOnThreads(request, ThreadsFromEnvironment()); }

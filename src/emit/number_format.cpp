@@ -238,14 +238,15 @@ std::size_t FormatFixed(char* out, float value, std::uint16_t precision) {
     return length;
 }
 
-namespace {
-// Room FormatFixed needs for `precision` decimals.
-std::size_t FixedTextBound(std::uint16_t precision) { return kMaxFixedText - 65535u + precision; }
-}  // namespace
-
 void AppendFixed(std::string& text, float value, std::uint16_t precision) {
+    if (precision <= kFastPrecisionLimit) {
+        // At most 64 bytes (as the output buffer reserves below).
+        char rendering[64];
+        text.append(rendering, FormatFixed(rendering, value, precision));
+        return;
+    }
     const std::size_t start = text.size();
-    text.resize(start + FixedTextBound(precision));
+    text.resize(start + kMaxFixedText);
     text.resize(start + FormatFixed(text.data() + start, value, precision));
 }
 
@@ -257,6 +258,7 @@ void WriteFixed(OutputFile& out, float value, std::uint16_t precision) {
         out.commit(FormatFixed(place, value, precision));
         return;
     }
+    // Long renderings (up to 65535 decimals) are made apart first.
     std::string text;
     AppendFixed(text, value, precision);
     out.write(text);

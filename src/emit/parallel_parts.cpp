@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/work_threads.h"
+#include "base/thread_pool.h"
 #include "emit/output_file.h"
 
 namespace {
@@ -129,17 +129,17 @@ private:
 };
 }  // namespace
 
-std::size_t PartsInFlight() { return 2u * WorkThreads(); }
+std::size_t PartsInFlight(const ThreadPool& pool) { return 2u * pool.threads(); }
 
-void WritePartsInOrder(OutputFile& out, std::size_t count,
+void WritePartsInOrder(ThreadPool& pool, OutputFile& out, std::size_t count,
                        const std::function<void(std::size_t, OutputFile&)>& render,
                        const std::function<void(std::size_t)>& prepare) {
-    const unsigned threads = WorkThreads();
+    const unsigned threads = pool.threads();
     if (threads > 1 && count > 1) {
-        PartRing ring(count, PartsInFlight());
+        PartRing ring(count, PartsInFlight(pool));
         bool written = false;
         std::exception_ptr writeFailure;
-        RunWithHelpers(
+        pool.runWithHelpers(
             threads, [&] { ring.work(render); },
             [&] {
                 try {

@@ -7,16 +7,17 @@
 #include <functional>
 
 class OutputFile;
+class ThreadPool;
 
 // Renders parts 0 .. count-1 (render(i, part) writes part i into `part`) on
-// the work threads and writes them to `out` in order, holding at most
+// the threads of `pool` and writes them to `out` in order, holding at most
 // PartsInFlight() parts at once. `prepare`, when given, runs on the calling
 // thread for each part in order before the part is rendered, at most
 // PartsInFlight() parts ahead of the writing (so that part i may use what
 // prepare(i) left in entry i % PartsInFlight() of a table of the caller's).
-void WritePartsInOrder(OutputFile& out, std::size_t count,
+void WritePartsInOrder(ThreadPool& pool, OutputFile& out, std::size_t count,
                        const std::function<void(std::size_t, OutputFile&)>& render,
                        const std::function<void(std::size_t)>& prepare = {});
 
-// How many parts WritePartsInOrder holds at once (two per work thread).
-std::size_t PartsInFlight();
+// How many parts WritePartsInOrder holds at once (two per thread of `pool`).
+std::size_t PartsInFlight(const ThreadPool& pool);

@@ -3,42 +3,36 @@
 #include <algorithm>
 #include <charconv>
 
-#include "driver/conversion_state.h"
 #include "emit/number_format.h"
 #include "emit/output_file.h"
-
-void WriteIndent() {
-    if (conv.object.codeOut && conv.object.depth > 0) conv.object.codeOut->writeTabs(conv.object.depth);
-}
-
-void WriteCode(std::string_view text) {
-    if (conv.object.codeOut) conv.object.codeOut->write(text);
-}
 
 namespace {
 struct FileSink {
     OutputFile& out;
+    std::uint16_t precision;
     // The precision's own formatter, chosen once per template.
-    FixedFormatter fast = FixedFormatterFor(Precision());
+    FixedFormatter fast = FixedFormatterFor(precision);
     void text(std::string_view s) { out.write(s); }
     void number(float v) {
         if (fast && out.isOpen()) {
             out.commit(fast(out.reserve(64), v));
         } else {
-            WriteFixed(out, v, Precision());
+            WriteFixed(out, v, precision);
         }
     }
 };
 struct StringSink {
     std::string& out;
+    std::uint16_t precision;
     void text(std::string_view s) { out.append(s); }
-    void number(float v) { AppendFixed(out, v, Precision()); }
+    void number(float v) { AppendFixed(out, v, precision); }
 };
 
+// The template's text with its arguments (checked when compiled: every
+// directive has its argument of the right kind).
 template <typename Sink>
-void Format(Sink& sink, std::string_view format, std::initializer_list<FormatArg> args) {
-    const FormatArg* arg = args.begin();
-    const FormatArg* end = args.end();
+void Format(Sink& sink, std::string_view format, const FormatArg* arg, std::size_t count) {
+    const FormatArg* end = arg + count;
     std::size_t literal = 0;
     std::size_t i = 0;
     char digits[24];
@@ -82,16 +76,7 @@ void Format(Sink& sink, std::string_view format, std::initializer_list<FormatArg
 }
 }  // namespace
 
-void WriteIndented(std::string_view format, std::initializer_list<FormatArg> args) {
-    if (!conv.object.codeOut) return;
-    WriteIndent();
-    WriteFormat(*conv.object.codeOut, format, args);
-}
-
 namespace {
-// The indentation of generated lines: never negative.
-long CurrentDepth() { return conv.object.depth > 0 ? conv.object.depth : 0; }
-
 // Puts `depth` tabs and `head` at `p` (reserved room); returns their end.
 char* StartLine(char* p, long depth, std::string_view head) {
     for (long t = 0; t < depth; ++t) *p++ = '\t';
@@ -99,14 +84,10 @@ char* StartLine(char* p, long depth, std::string_view head) {
 }
 }  // namespace
 
-void WriteIndentedFloats(std::string_view head, const float* values, int count, std::string_view tail) {
-    if (conv.object.codeOut) WriteIndentedFloats(*conv.object.codeOut, CurrentDepth(), head, values, count, tail);
-}
-
-void WriteIndentedFloats(OutputFile& out, long depth, std::string_view head, const float* values, int count,
-                         std::string_view tail) {
+void WriteFloatsLine(OutputFile& out, std::uint16_t precision, long depth, std::string_view head, const float* values,
+                     int count, std::string_view tail) {
     if (!out.isOpen()) return;
-    const FixedFormatter format = FixedFormatterFor(Precision());
+    const FixedFormatter format = FixedFormatterFor(precision);
     if (depth < 0) depth = 0;
     const std::size_t most = static_cast<std::size_t>(depth) + head.size() + tail.size() +
                              static_cast<std::size_t>(count) * (64 + 2);
@@ -116,7 +97,7 @@ void WriteIndentedFloats(OutputFile& out, long depth, std::string_view head, con
         out.write(head);
         for (int i = 0; i < count; ++i) {
             if (i != 0) out.write(", ");
-            WriteFixed(out, values[i], Precision());
+            WriteFixed(out, values[i], precision);
         }
         out.write(tail);
         return;
@@ -153,12 +134,14 @@ void WriteIndentedText(OutputFile& out, long depth, std::string_view head, std::
     out.commit(static_cast<std::size_t>(p - start));
 }
 
-void WriteFormat(OutputFile& out, std::string_view format, std::initializer_list<FormatArg> args) {
-    FileSink sink{out};
-    Format(sink, format, args);
+void WriteFormatArgs(OutputFile& out, std::uint16_t precision, std::string_view format, const FormatArg* args,
+                     std::size_t count) {
+    FileSink sink{out, precision};
+    Format(sink, format, args, count);
 }
 
-void AppendFormat(std::string& text, std::string_view format, std::initializer_list<FormatArg> args) {
-    StringSink sink{text};
-    Format(sink, format, args);
+void AppendFormatArgs(std::string& text, std::uint16_t precision, std::string_view format, const FormatArg* args,
+                      std::size_t count) {
+    StringSink sink{text, precision};
+    Format(sink, format, args, count);
 }

@@ -1,61 +1,46 @@
-// Writing generated text: the indentation writer and the one formatter every
-// handler uses for its templates.
+// Writing generated text: the one formatter every template goes through,
+// and the hot lines of the shape writers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "emit/format_string.h"
+
 class OutputFile;
 
-// One argument of a template: a float for "%.*f", an integer for "%d" or
-// "%x", a text for "%s". A double must be rounded to float by the caller.
-struct FormatArg {
-    enum Kind { FLOAT, INTEGER, TEXT } kind;
-    float f = 0.0f;
-    std::int64_t i = 0;
-    std::string_view s;
+// Writes a checked template's text with `args` to `out` (see FormatString):
+// every "%.*f" value with `precision` decimals.
+void WriteFormatArgs(OutputFile& out, std::uint16_t precision, std::string_view format, const FormatArg* args,
+                     std::size_t count);
 
-    FormatArg(float value) : kind(FLOAT), f(value) {}
-    FormatArg(double) = delete;  // round to float first, explicitly
-    FormatArg(int value) : kind(INTEGER), i(value) {}
-    FormatArg(long value) : kind(INTEGER), i(value) {}
-    FormatArg(long long value) : kind(INTEGER), i(value) {}
-    FormatArg(unsigned value) : kind(INTEGER), i(value) {}
-    FormatArg(std::int16_t value) : kind(INTEGER), i(value) {}
-    FormatArg(std::string_view value) : kind(TEXT), s(value) {}
-    FormatArg(const char* value) : kind(TEXT), s(value) {}
-    FormatArg(const std::string& value) : kind(TEXT), s(value) {}
-};
+// The same appended to a string (pending texts, file texts).
+void AppendFormatArgs(std::string& text, std::uint16_t precision, std::string_view format, const FormatArg* args,
+                      std::size_t count);
 
-// Writes conv.object.depth tabs to codeOut (nothing when depth <= 0).
-void WriteIndent();
+// Writes the template to `out` with `args`, "%.*f" values with `precision`
+// decimals. A template that does not match its arguments does not compile.
+template <typename... Args>
+void WriteFormat(OutputFile& out, std::uint16_t precision, FormatFor<Args...> format, const Args&... args) {
+    const auto list = FormatArgs(args...);
+    WriteFormatArgs(out, precision, format.text(), list.data(), sizeof...(Args));
+}
 
-// Writes `text` to codeOut as it stands.
-void WriteCode(std::string_view text);
+// The same template appended to a string.
+template <typename... Args>
+void AppendFormat(std::string& text, std::uint16_t precision, FormatFor<Args...> format, const Args&... args) {
+    const auto list = FormatArgs(args...);
+    AppendFormatArgs(text, precision, format.text(), list.data(), sizeof...(Args));
+}
 
-// Writes WriteIndent() and then the formatted template to codeOut.
-void WriteIndented(std::string_view format, std::initializer_list<FormatArg> args = {});
-
-// The hot lines of the shape writers, in one pass: depth tabs, `head`, the
-// `count` values with PRECISION decimals separated by ", ", then `tail`, as
-// WriteIndented(head "%.*f, %.*f, ..." tail) would write them.
-void WriteIndentedFloats(std::string_view head, const float* values, int count, std::string_view tail);
-
-// The same line into `out` at `depth` tabs (a part rendered on its own).
-void WriteIndentedFloats(OutputFile& out, long depth, std::string_view head, const float* values, int count,
-                         std::string_view tail);
+// A line of `count` values into `out` in one pass: `depth` tabs, `head`, the
+// values with `precision` decimals separated by ", ", then `tail`.
+void WriteFloatsLine(OutputFile& out, std::uint16_t precision, long depth, std::string_view head, const float* values,
+                     int count, std::string_view tail);
 
 // A line of ready text into `out` in one pass: `depth` tabs, `head`,
 // `text`, `tail`.
 void WriteIndentedText(OutputFile& out, long depth, std::string_view head, std::string_view text,
                        std::string_view tail);
-
-// Writes the template to `out`: "%.*f" takes the next float with PRECISION
-// decimals, "%d" the next integer, "%x" the next integer as lower-case hex of
-// its low 32 bits, "%s" the next text; "%%" is a '%'. Other text as it stands.
-void WriteFormat(OutputFile& out, std::string_view format, std::initializer_list<FormatArg> args = {});
-
-// The same template appended to a string (pending texts, file texts).
-void AppendFormat(std::string& text, std::string_view format, std::initializer_list<FormatArg> args = {});

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "driver/conversion_state.h"
-#include "emit/write_format.h"
+#include "conversion/conversion.h"
+#include "conversion/code_writer.h"
 #include "reader/messages.h"
 #include "reader/token_reader.h"
 #include "scene/node_handlers.h"
@@ -30,37 +30,38 @@ constexpr std::array<BindingWord, 8> kBindingWords = {{
 
 // Reads "{ value <word> ... }" and sets `binding` when the word is a binding
 // keyword; an unknown word leaves it as it was.
-int ConvertBinding(const char* nodeName, std::int16_t& binding) {
+int ConvertBinding(Conversion& conv, const char* nodeName, std::int16_t& binding) {
     char token[kTokenSize];
-    if (GetSFToken(token) != 0) return 0;
+    if (GetSFToken(conv.source, token) != 0) return 0;
     if (std::strcmp(token, "{") != 0) {
-        RecordMessage("Found '%s %s' instead of '%s {' (Line:%d).", nodeName, token, nodeName, conv.lineNumber);
+        RecordMessage(conv.source, "Found '%s %s' instead of '%s {' (Line:%d).", nodeName, token, nodeName,
+                      conv.source.lineNumber);
         return 0;
     }
-    if (GetSFToken(token) != 0) return 0;
+    if (GetSFToken(conv.source, token) != 0) return 0;
     if (std::strcmp(token, "value") != 0) {
-        RecordMessage("Found '%s value %s' instead of '%s { value' (Line:%d).", nodeName, token, nodeName,
-                      conv.lineNumber);
+        RecordMessage(conv.source, "Found '%s value %s' instead of '%s { value' (Line:%d).", nodeName, token, nodeName,
+                      conv.source.lineNumber);
         return 0;
     }
-    if (GetSFToken(token) != 0) return 0;
+    if (GetSFToken(conv.source, token) != 0) return 0;
     for (const BindingWord& entry : kBindingWords) {
         if (entry.word == token) binding = entry.code;
     }
-    while (GetSFToken(token) == 0) {
+    while (GetSFToken(conv.source, token) == 0) {
         if (std::strcmp(token, "}") == 0) break;
     }
     return 0;
 }
 
 // Follows a vertexOrdering value, writing the front-face call on a change.
-void SetVertexOrdering(const char* value) {
+void SetVertexOrdering(Conversion& conv, const char* value) {
     std::int16_t& ordering = conv.object.vertexOrdering;
     if (std::strcmp(value, "CLOCKWISE") == 0) {
-        if (ordering != 0) WriteIndented("glFrontFace( GL_CW );\n");
+        if (ordering != 0) WriteIndented(conv, "glFrontFace( GL_CW );\n");
         ordering = 0;
     } else if (std::strcmp(value, "COUNTERCLOCKWISE") == 0) {
-        if (ordering != 1) WriteIndented("glFrontFace( GL_CCW );\n");
+        if (ordering != 1) WriteIndented(conv, "glFrontFace( GL_CCW );\n");
         ordering = 1;
     }
 }
@@ -71,28 +72,30 @@ bool IsIgnoredHint(const char* token) {
 }
 }  // namespace
 
-int ConvertMaterialBinding() { return ConvertBinding("MaterialBinding", conv.object.materialBinding); }
+int ConvertMaterialBinding(Conversion& conv) {
+    return ConvertBinding(conv, "MaterialBinding", conv.object.materialBinding);
+}
 
-int ConvertNormalBinding() { return ConvertBinding("NormalBinding", conv.object.normalBinding); }
+int ConvertNormalBinding(Conversion& conv) { return ConvertBinding(conv, "NormalBinding", conv.object.normalBinding); }
 
-int ConvertShapeHints() {
+int ConvertShapeHints(Conversion& conv) {
     char token[kTokenSize];
     char value[kTokenSize];
     bool opened = false;
     for (;;) {
-        if (int status = GetSFToken(token); status != 0) return status;
+        if (int status = GetSFToken(conv.source, token); status != 0) return status;
         if (std::strcmp(token, "vertexOrdering") == 0) {
-            if (int status = GetSFToken(value); status != 0) return status;
-            SetVertexOrdering(value);
+            if (int status = GetSFToken(conv.source, value); status != 0) return status;
+            SetVertexOrdering(conv, value);
         } else if (IsIgnoredHint(token)) {
-            if (int status = GetSFToken(value); status != 0) return status;
+            if (int status = GetSFToken(conv.source, value); status != 0) return status;
         } else if (token[0] == '{') {
             opened = true;
         } else if (token[0] == '}') {
-            if (!opened) RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+            if (!opened) RecordMessage(conv.source, "Unbalance brace error (Line:%d).", conv.source.lineNumber);
             return 0;
         } else {
-            RecordMessage("Found <%s> in a SHAPEHINTS NODE (Line:%d).", token, conv.lineNumber);
+            RecordMessage(conv.source, "Found <%s> in a SHAPEHINTS NODE (Line:%d).", token, conv.source.lineNumber);
         }
     }
 }

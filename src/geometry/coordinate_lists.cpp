@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "geometry/list_store.h"
 #include "reader/messages.h"
 #include "reader/mf_readers.h"
@@ -26,45 +26,47 @@ constexpr ListNode kNormal = {"Normal", "vector", false, &ObjectState::normals, 
 constexpr ListNode kTextureCoordinate2 = {"TextureCoordinate2", "point", true,
                                           &ObjectState::textureCoordinates, &ObjectState::textureCoordinatesCount};
 
-// Replaces the node's list with what the reader left in numberScratch. A
+// Replaces the node's list with what the reader left in the number storage. A
 // list that no node has filled yet stays absent when this one is empty.
-bool StoreValues(const ListNode& node, std::int32_t read) {
+bool StoreValues(Conversion& conv, const ListNode& node, std::int32_t read) {
     FloatList& list = conv.object.*node.list;
     std::int32_t& count = conv.object.*node.count;
-    const std::int32_t n = ScratchCount(read);
+    const std::int32_t n = ScratchCount(conv, read);
     if (n == 0 && !list.present()) {
         count = 0;
         return true;
     }
-    return StoreFloatList(list, count, conv.numberScratch.data(), n);
+    return StoreFloatList(list, count, conv.source.numbers.values.data(), n);
 }
 
 // Reads "{ <field> <values> }" after the node's keyword.
-int ConvertListNode(const ListNode& node) {
+int ConvertListNode(Conversion& conv, const ListNode& node) {
     char token[kTokenSize];
-    if (GetSFToken(token) != 0) return 0;
+    if (GetSFToken(conv.source, token) != 0) return 0;
     if (std::strcmp(token, "{") != 0) {
-        RecordMessage("Expecting '%s {' but found '%s %s' (Line:%d).", node.name, node.name, token, conv.lineNumber);
+        RecordMessage(conv.source, "Expecting '%s {' but found '%s %s' (Line:%d).", node.name, node.name, token,
+                      conv.source.lineNumber);
         return 0;
     }
-    if (GetSFToken(token) != 0) return 0;
+    if (GetSFToken(conv.source, token) != 0) return 0;
     if (std::strcmp(token, node.field) != 0) {
-        RecordMessage("Expecting '%s { %s' but found '%s { %s' (Line:%d).", node.name, node.field, node.name, token,
-                      conv.lineNumber);
+        RecordMessage(conv.source, "Expecting '%s { %s' but found '%s { %s' (Line:%d).", node.name, node.field,
+                      node.name, token, conv.source.lineNumber);
         return 0;
     }
     std::int32_t read = 0;
-    if ((node.pairs ? GetMFVec2f(read) : GetMFVec3f(read)) != 0) return 0;
-    if (!StoreValues(node, read)) {
-        RecordMessage("Memory allocation error for '%s' (Line:%d).", node.name, conv.lineNumber);
+    if ((node.pairs ? GetMFVec2f(conv.source, read) : GetMFVec3f(conv.source, read)) != 0) return 0;
+    if (!StoreValues(conv, node, read)) {
+        RecordMessage(conv.source, "Memory allocation error for '%s' (Line:%d).", node.name, conv.source.lineNumber);
         return 1;
     }
-    if (GetSFToken(token) != 0) return 0;
-    if (std::strcmp(token, "}") != 0) RecordMessage("Unbalance brace '}'. (Line:%d).", conv.lineNumber);
+    if (GetSFToken(conv.source, token) != 0) return 0;
+    if (std::strcmp(token, "}") != 0)
+        RecordMessage(conv.source, "Unbalance brace '}'. (Line:%d).", conv.source.lineNumber);
     return 0;
 }
 }  // namespace
 
-int ConvertCoordinate3() { return ConvertListNode(kCoordinate3); }
-int ConvertNormal() { return ConvertListNode(kNormal); }
-int ConvertTextureCoordinate2() { return ConvertListNode(kTextureCoordinate2); }
+int ConvertCoordinate3(Conversion& conv) { return ConvertListNode(conv, kCoordinate3); }
+int ConvertNormal(Conversion& conv) { return ConvertListNode(conv, kNormal); }
+int ConvertTextureCoordinate2(Conversion& conv) { return ConvertListNode(conv, kTextureCoordinate2); }

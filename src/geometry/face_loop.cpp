@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "driver/conversion_state.h"
-#include "driver/work_threads.h"
+#include "conversion/conversion.h"
+#include "base/thread_pool.h"
 #include "geometry/loop_writing.h"
 #include "geometry/vector_text_cache.h"
-#include "geometry/vector_math.h"
+#include "base/vector_math.h"
 
 namespace {
 // Corners of the face at `position`: the entries before its -1 (or the end).
@@ -123,7 +123,7 @@ void GatherChunk(const SetLists& lists, std::int16_t normals, const std::vector<
 // Walks the faces as the immediate writer does: first where each face
 // starts and the brackets, then what every call takes, in chunks of faces
 // on the work threads, the computed normals numbered in face order.
-void GatherFaces(const SetLists& lists, const LoopContext& context, FaceData& data) {
+void GatherFaces(Conversion& conv, const SetLists& lists, const LoopContext& context, FaceData& data) {
     const IndexView& coordIndex = lists.coordIndex;
     std::vector<std::int32_t> starts;
     std::int32_t corners = 0;
@@ -155,7 +155,7 @@ void GatherFaces(const SetLists& lists, const LoopContext& context, FaceData& da
     auto chunkEnd = [&](std::size_t i) {
         return static_cast<std::int32_t>(std::min(starts.size(), (i + 1) * static_cast<std::size_t>(kChunkFaces)));
     };
-    RunInParallel(chunks, [&](std::size_t i) {
+    conv.pool.runInParallel(chunks, [&](std::size_t i) {
         GatherChunk(lists, normals, starts, static_cast<std::int32_t>(i) * kChunkFaces, chunkEnd(i), data, found[i]);
     });
     // The chunks' computed normals one after another; each chunk's numbers
@@ -176,7 +176,7 @@ void GatherFaces(const SetLists& lists, const LoopContext& context, FaceData& da
         return f < data.faces ? static_cast<std::size_t>(starts[static_cast<std::size_t>(f)] - f)
                               : static_cast<std::size_t>(corners);
     };
-    RunInParallel(chunks, [&](std::size_t i) {
+    conv.pool.runInParallel(chunks, [&](std::size_t i) {
         if (base[i] == 0 || data.normals.of.empty()) return;
         const std::size_t to = firstEntry(chunkEnd(i));
         for (std::size_t k = firstEntry(static_cast<std::int32_t>(i) * kChunkFaces); k < to; ++k)
@@ -185,13 +185,14 @@ void GatherFaces(const SetLists& lists, const LoopContext& context, FaceData& da
 }
 
 // The computed normals of the faces at `positions`, on the work threads.
-std::vector<float> ComputeNormals(const SetLists& lists, bool counterClockwise, const std::vector<std::int32_t>& positions) {
+std::vector<float> ComputeNormals(Conversion& conv, const SetLists& lists, bool counterClockwise,
+                                  const std::vector<std::int32_t>& positions) {
     std::vector<float> normals(3 * positions.size());
     constexpr std::size_t kFaces = 1 << 14;
     // A mesh names its points in no useful order: ask for the points of the
     // faces a little ahead while this one is computed.
     constexpr std::size_t kAhead = 16;
-    RunInParallel((positions.size() + kFaces - 1) / kFaces, [&](std::size_t i) {
+    conv.pool.runInParallel((positions.size() + kFaces - 1) / kFaces, [&](std::size_t i) {
         const std::size_t last = std::min(positions.size(), (i + 1) * kFaces);
         for (std::size_t k = i * kFaces; k < last; ++k) {
             if (k + kAhead < last) {
@@ -232,15 +233,16 @@ void WriteFaceLoop(OutputFile& out, long depth, const FaceData& data, const Loop
 
 }  // namespace
 
-std::optional<std::int32_t> WriteFaceSetLoop(const SetLists& lists, const LoopContext& context, OutputFile& out) {
+std::optional<std::int32_t> WriteFaceSetLoop(Conversion& conv, const SetLists& lists, const LoopContext& context,
+                                             OutputFile& out) {
     FaceData data;
-    GatherFaces(lists, context, data);
+    GatherFaces(conv, lists, context, data);
     if (data.faces < std::max<std::int32_t>(context.minimum, 1)) return std::nullopt;
-    LoopFloats floats(context.precision);
+    LoopFloats floats(context.precision, conv.pool);
     std::int64_t textures = 0;
     if (!AddPointsAndTextures(lists, data.usesOrigin, lists.textured, data.usesZeroTexture, floats, textures))
         return std::nullopt;
-    data.normals.own = ComputeNormals(lists, context.counterClockwise, data.computedAt);
+    data.normals.own = ComputeNormals(conv, lists, context.counterClockwise, data.computedAt);
     const std::int64_t normals = data.normals.finish(lists.normals, floats);
     if (normals < 0) return std::nullopt;
 
@@ -274,7 +276,7 @@ std::optional<std::int32_t> WriteFaceSetLoop(const SetLists& lists, const LoopCo
     locals.push_back("const GLfloat *loopVector;");
     locals.push_back("int loopRun, loopCorners, loopFace, loopCorner;");
     locals.push_back("long loopF = 0, loopC = 0;");
-    WriteLoopData(out, context.depth, floats, ints, locals);
+    WriteLoopData(conv.pool, out, context.depth, floats, ints, locals);
     WriteFaceLoop(out, context.depth, data, steps, PerVertex(context.normalBinding), cornerSteps, lists.textured,
                   normalsInOrder);
     WriteLoopEnd(out, context.depth);

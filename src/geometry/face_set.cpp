@@ -7,20 +7,21 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "appearance/material_step.h"
 #include "appearance/material_writes.h"
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
-#include "driver/work_threads.h"
+#include "base/thread_pool.h"
 #include "emit/parallel_parts.h"
 #include "emit/write_format.h"
 #include "geometry/indexed_set.h"
 #include "geometry/loop_context.h"
 #include "geometry/set_output.h"
 #include "geometry/set_views.h"
-#include "geometry/vector_math.h"
+#include "base/vector_math.h"
 #include "reader/messages.h"
 
 namespace {
@@ -90,16 +91,30 @@ struct StepTexts {
     std::vector<std::size_t> ends;
 };
 
+// What the faces are written with, read once on the calling thread: the
+// threads that write parts read these, never the conversion.
+struct FaceSettings {
+    std::uint16_t precision;
+    std::int16_t vertexOrdering;
+    std::int16_t normalBinding;
+    std::int16_t materialBinding;
+};
+
+FaceSettings SettingsOf(const Conversion& conv) {
+    return {Precision(conv), conv.object.vertexOrdering, conv.object.normalBinding, conv.object.materialBinding};
+}
+
 // What writes faces: the set's lists and texts, the output and the
-// indentation. With `steps` the faces may step materials, which write to the
-// code stream at conv.object.depth: then `out` is the code stream and the
-// depth follows the brackets.
+// indentation. With `stepping` (only on the calling thread) the faces step
+// materials, which write to the code stream at the object's depth: then
+// `out` is the code stream and the depth follows the brackets.
 struct FaceWriter {
     const SetLists& lists;
     SetTexts& texts;
     OutputFile& out;
     long depth;
-    bool steps;
+    FaceSettings settings;
+    Conversion* stepping = nullptr;
     // Written in parts: what the material steps of the part wrote, taken in
     // order instead of stepping.
     const StepTexts* stepTexts = nullptr;
@@ -119,15 +134,15 @@ void WriteStepText(FaceWriter& w) {
 void OpenBracket(FaceWriter& w, Primitive kind) {
     if (w.out.isOpen()) {
         w.out.writeTabs(w.depth);
-        WriteFormat(w.out, "glBegin( %s );\n", {BeginMode(kind)});
+        WriteFormat(w.out, w.settings.precision, "glBegin( %s );\n", BeginMode(kind));
     }
     ++w.depth;
-    if (w.steps) ++conv.object.depth;
+    if (w.stepping) ++w.stepping->object.depth;
 }
 
 void CloseBracket(FaceWriter& w) {
     --w.depth;
-    if (w.steps) --conv.object.depth;
+    if (w.stepping) --w.stepping->object.depth;
     if (w.out.isOpen()) {
         w.out.writeTabs(w.depth);
         w.out.write("glEnd();\n");
@@ -141,7 +156,8 @@ struct FaceNormal {
     bool computed = false;
 };
 
-const float* ComputedNormal(const SetLists& lists, std::int32_t facePosition, FaceNormal& normal) {
+const float* ComputedNormal(const FaceWriter& w, std::int32_t facePosition, FaceNormal& normal) {
+    const SetLists& lists = w.lists;
     if (!normal.computed) {
         const float* p0 = PointOrOrigin(lists.points, lists.coordIndex[facePosition]);
         const float* p1 = PointOrOrigin(lists.points, lists.coordIndex[facePosition + 1]);
@@ -151,7 +167,7 @@ const float* ComputedNormal(const SetLists& lists, std::int32_t facePosition, Fa
         const float c[3] = {p2[0], p2[1], p2[2]};
         // Clockwise faces hand their points over reversed, so that the
         // normal still leaves the front face.
-        if (conv.object.vertexOrdering != 0) {
+        if (w.settings.vertexOrdering != 0) {
             GetTriangleNormal(a, b, c, normal.value);
         } else {
             GetTriangleNormal(c, b, a, normal.value);
@@ -164,7 +180,7 @@ const float* ComputedNormal(const SetLists& lists, std::int32_t facePosition, Fa
 // The normal written once per face, by the normal binding.
 void WriteFaceNormal(FaceWriter& w, std::int32_t f, std::int32_t facePosition, FaceNormal& computed) {
     const float* chosen = nullptr;
-    switch (conv.object.normalBinding) {
+    switch (w.settings.normalBinding) {
         case BINDING_DEFAULT: break;
         case BINDING_PER_PART:
         case BINDING_PER_FACE: chosen = w.lists.normals.find(f); break;
@@ -172,7 +188,7 @@ void WriteFaceNormal(FaceWriter& w, std::int32_t f, std::int32_t facePosition, F
         case BINDING_PER_FACE_INDEXED: chosen = IndexedNormal(w.lists, w.lists.normalIndex, f, f); break;
         default: return;
     }
-    w.texts.normals.writeLine(w.out, w.depth, chosen ? chosen : ComputedNormal(w.lists, facePosition, computed));
+    w.texts.normals.writeLine(w.out, w.depth, chosen ? chosen : ComputedNormal(w, facePosition, computed));
 }
 
 // True when the material binding steps the material once per face.
@@ -187,26 +203,26 @@ bool StepsPerCorner(std::int16_t binding) {
 }
 
 // Steps the material where the binding asks for one per face.
-void StepFaceMaterial(const SetLists& lists, std::int32_t f) {
+void StepFaceMaterial(Conversion& conv, const SetLists& lists, std::int32_t f) {
     const std::int16_t binding = conv.object.materialBinding;
     if (binding == BINDING_PER_PART || binding == BINDING_PER_FACE) {
-        MaterialStep(StepBlending::DECIDED_FOR_SET);
+        MaterialStep(conv, StepBlending::DECIDED_FOR_SET);
     } else if (binding == BINDING_PER_PART_INDEXED || binding == BINDING_PER_FACE_INDEXED) {
-        if (lists.materialIndex.has(f)) SetMaterialCursors(lists.materialIndex[f]);
-        MaterialStep(StepBlending::DECIDED_FOR_SET);
+        if (lists.materialIndex.has(f)) SetMaterialCursors(conv, lists.materialIndex[f]);
+        MaterialStep(conv, StepBlending::DECIDED_FOR_SET);
     }
 }
 
 // Steps the material where the binding asks for one per corner; a corner
 // past the end of materialIndex takes the material its point index names.
-void StepCornerMaterial(const SetLists& lists, std::int32_t position) {
+void StepCornerMaterial(Conversion& conv, const SetLists& lists, std::int32_t position) {
     const std::int16_t binding = conv.object.materialBinding;
     if (binding == BINDING_PER_VERTEX) {
-        MaterialStep(StepBlending::DECIDED_FOR_SET);
+        MaterialStep(conv, StepBlending::DECIDED_FOR_SET);
     } else if (binding == BINDING_PER_VERTEX_INDEXED) {
         const IndexView& index = lists.materialIndex.has(position) ? lists.materialIndex : lists.coordIndex;
-        SetMaterialCursors(index[position]);
-        MaterialStep(StepBlending::DECIDED_FOR_SET);
+        SetMaterialCursors(conv, index[position]);
+        MaterialStep(conv, StepBlending::DECIDED_FOR_SET);
     }
 }
 
@@ -214,17 +230,17 @@ void StepCornerMaterial(const SetLists& lists, std::int32_t position) {
 void WriteCorner(FaceWriter& w, std::int32_t position, std::int32_t v, std::int32_t facePosition,
                  FaceNormal& computed) {
     const SetLists& lists = w.lists;
-    const std::int16_t normalBinding = conv.object.normalBinding;
+    const std::int16_t normalBinding = w.settings.normalBinding;
     if (normalBinding == BINDING_PER_VERTEX || normalBinding == BINDING_PER_VERTEX_INDEXED) {
         const float* chosen = normalBinding == BINDING_PER_VERTEX ? lists.normals.find(v)
                                                                   : IndexedNormal(lists, lists.normalIndex, position, v);
-        w.texts.normals.writeLine(w.out, w.depth, chosen ? chosen : ComputedNormal(lists, facePosition, computed));
+        w.texts.normals.writeLine(w.out, w.depth, chosen ? chosen : ComputedNormal(w, facePosition, computed));
     }
-    if (StepsPerCorner(conv.object.materialBinding)) {
+    if (StepsPerCorner(w.settings.materialBinding)) {
         if (w.stepTexts) {
             WriteStepText(w);
-        } else {
-            StepCornerMaterial(lists, position);
+        } else if (w.stepping) {
+            StepCornerMaterial(*w.stepping, lists, position);
         }
     }
     const std::int32_t point = lists.coordIndex[position];
@@ -232,7 +248,7 @@ void WriteCorner(FaceWriter& w, std::int32_t position, std::int32_t v, std::int3
         const std::int32_t t = lists.textureCoordIndex.has(position) ? lists.textureCoordIndex[position] : point;
         const float* st = lists.textureCoordinates.find(t);
         const float coordinate[2] = {st ? st[0] : 0.0f, st ? st[1] : 0.0f};
-        WriteIndentedFloats(w.out, w.depth, "\t\tglTexCoord2f( ", coordinate, 2, " );\n");
+        WriteFloatsLine(w.out, w.settings.precision, w.depth, "\t\tglTexCoord2f( ", coordinate, 2, " );\n");
     }
     w.texts.points.writeLine(w.out, w.depth, PointOrOrigin(lists.points, point));
 }
@@ -264,11 +280,11 @@ FaceCursor WriteFaces(FaceWriter& w, FaceCursor c, std::int32_t end) {
         for (std::int32_t ahead = 0; ahead < 4; ++ahead) PrefetchCorner(w, c.position + kPrefetchDistance + ahead);
         FaceNormal computed;
         WriteFaceNormal(w, c.face, facePosition, computed);
-        if (StepsPerFace(conv.object.materialBinding)) {
+        if (StepsPerFace(w.settings.materialBinding)) {
             if (w.stepTexts) {
                 WriteStepText(w);
-            } else {
-                StepFaceMaterial(w.lists, c.face);
+            } else if (w.stepping) {
+                StepFaceMaterial(*w.stepping, w.lists, c.face);
             }
         }
         for (; IsCorner(coordIndex, c.position); ++c.position, ++c.vertex)
@@ -286,9 +302,9 @@ constexpr std::int32_t kPartFaces = 2048;
 // Vectors whose texts one thread formats ahead of the parts.
 constexpr std::int32_t kFillVectors = 16384;
 
-void FillTexts(VectorTextCache& cache) {
+void FillTexts(ThreadPool& pool, VectorTextCache& cache) {
     const std::size_t parts = static_cast<std::size_t>((cache.size() + kFillVectors - 1) / kFillVectors);
-    RunInParallel(parts, [&cache](std::size_t i) {
+    pool.runInParallel(parts, [&cache](std::size_t i) {
         const std::int32_t first = static_cast<std::int32_t>(i) * kFillVectors;
         cache.fill(first, first + kFillVectors);
     });
@@ -297,31 +313,35 @@ void FillTexts(VectorTextCache& cache) {
 // Runs the material steps of the faces from `start` up to index position
 // `end` in order, as the faces would (inside their bracket), with the code
 // stream caught in `texts`: the stepping is one sequence through the set.
-void CaptureSteps(const SetLists& lists, const FaceCursor& start, std::int32_t end, long depth, StepTexts& texts) {
+void CaptureSteps(Conversion& conv, const SetLists& lists, const FaceCursor& start, std::int32_t end, long depth,
+                  StepTexts& texts) {
     OutputFile caught;
     caught.createInMemory();
-    struct Restore {
-        OutputFile* code = conv.object.codeOut;
-        std::int16_t depth = conv.object.depth;
-        ~Restore() {
-            conv.object.codeOut = code;
-            conv.object.depth = depth;
-        }
-    } restore;
-    conv.object.codeOut = &caught;
-    conv.object.depth = static_cast<std::int16_t>(depth + 1);
+    // The steps write into `caught` one level inside the bracket; the
+    // writing target is swapped whole and given back whole.
+    struct SwappedTarget {
+        WritingTarget& live;
+        WritingTarget kept;
+        SwappedTarget(WritingTarget& target, WritingTarget caughtTarget)
+            : live(target), kept(std::exchange(target, std::move(caughtTarget))) {}
+        ~SwappedTarget() { live = std::move(kept); }
+    };
+    WritingTarget caughtTarget = conv.object.target();
+    caughtTarget.codeOut = &caught;
+    caughtTarget.depth = static_cast<std::int16_t>(depth + 1);
+    const SwappedTarget swapped(conv.object.target(), std::move(caughtTarget));
     texts.ends.clear();
     const std::int16_t binding = conv.object.materialBinding;
     const IndexView& coordIndex = lists.coordIndex;
     FaceCursor c = start;
     while (c.position < end) {
         if (StepsPerFace(binding)) {
-            StepFaceMaterial(lists, c.face);
+            StepFaceMaterial(conv, lists, c.face);
             texts.ends.push_back(static_cast<std::size_t>(caught.position()));
         }
         for (; IsCorner(coordIndex, c.position); ++c.position) {
             if (!StepsPerCorner(binding)) continue;
-            StepCornerMaterial(lists, c.position);
+            StepCornerMaterial(conv, lists, c.position);
             texts.ends.push_back(static_cast<std::size_t>(caught.position()));
         }
         ++c.face;
@@ -330,28 +350,30 @@ void CaptureSteps(const SetLists& lists, const FaceCursor& start, std::int32_t e
     texts.text.assign(caught.text());
 }
 
-// Writes the walked faces in parts on the work threads; material steps run
+// Writes the walked faces in parts on the conversion's threads; material steps run
 // in order on this thread, ahead of the parts that write their text.
-void WriteFacesInParts(const SetLists& lists, SetTexts& texts, const FaceWalk& walk, OutputFile& out) {
-    FillTexts(texts.points);
-    FillTexts(texts.normals);
+void WriteFacesInParts(Conversion& conv, const SetLists& lists, SetTexts& texts, const FaceWalk& walk,
+                       OutputFile& out) {
+    FillTexts(conv.pool, texts.points);
+    FillTexts(conv.pool, texts.normals);
     const long depth = conv.object.depth;
-    const bool steps = StepsPerFace(conv.object.materialBinding) || StepsPerCorner(conv.object.materialBinding);
-    std::vector<StepTexts> stepTexts(steps ? PartsInFlight() : 0);
+    const FaceSettings settings = SettingsOf(conv);
+    const bool steps = StepsPerFace(settings.materialBinding) || StepsPerCorner(settings.materialBinding);
+    std::vector<StepTexts> stepTexts(steps ? PartsInFlight(conv.pool) : 0);
     auto partEnd = [&walk](std::size_t i) {
         return i + 1 < walk.partStarts.size() ? walk.partStarts[i + 1].position : walk.end.position;
     };
     std::function<void(std::size_t)> prepare;
     if (steps) {
         prepare = [&](std::size_t i) {
-            CaptureSteps(lists, walk.partStarts[i], partEnd(i), depth, stepTexts[i % stepTexts.size()]);
+            CaptureSteps(conv, lists, walk.partStarts[i], partEnd(i), depth, stepTexts[i % stepTexts.size()]);
         };
     }
     WritePartsInOrder(
-        out, walk.partStarts.size(),
+        conv.pool, out, walk.partStarts.size(),
         [&](std::size_t i, OutputFile& part) {
             const FaceCursor& start = walk.partStarts[i];
-            FaceWriter w{lists, texts, part, start.open == Primitive::NONE ? depth : depth + 1, false};
+            FaceWriter w{lists, texts, part, start.open == Primitive::NONE ? depth : depth + 1, settings};
             if (steps) w.stepTexts = &stepTexts[i % stepTexts.size()];
             WriteFaces(w, start, partEnd(i));
         },
@@ -359,55 +381,57 @@ void WriteFacesInParts(const SetLists& lists, SetTexts& texts, const FaceWalk& w
 }
 }  // namespace
 
-int WriteFaceSet() {
-    SetMaterialCursors(0);
-    if (StepsMaterials(conv.object.materialBinding)) DecideSetBlending();
-    const SetLists lists = CurrentSetLists();
+int WriteFaceSet(Conversion& conv) {
+    SetMaterialCursors(conv, 0);
+    if (StepsMaterials(conv.object.materialBinding)) DecideSetBlending(conv);
+    const SetLists lists = CurrentSetLists(conv);
     SetTexts texts;
-    PrepareSetTexts(texts, lists, lists.coordIndex.size);
+    PrepareSetTexts(texts, lists, lists.coordIndex.size, Precision(conv));
     if (conv.object.normalBinding == BINDING_OVERALL) {
         if (const float* first = lists.normals.find(0)) {
-            WriteNormalLine(first);
+            WriteNormalLine(conv, first);
         } else {
-            WriteDefaultNormalLine();
+            WriteDefaultNormalLine(conv);
         }
     }
     if (conv.object.materialBinding == BINDING_OVERALL || conv.object.materialBinding == BINDING_DEFAULT)
-        MaterialStep(StepBlending::FOLLOW_ENTRY);
+        MaterialStep(conv, StepBlending::FOLLOW_ENTRY);
 
     OutputFile* code = conv.object.codeOut;
-    if (LoopFormWanted()) {
-        const LoopContext loop = CurrentLoopContext([&lists](StepAt at, std::int32_t i) {
-            if (at == StepAt::FACE) StepFaceMaterial(lists, i);
-            if (at == StepAt::CORNER) StepCornerMaterial(lists, i);
+    if (LoopFormWanted(conv)) {
+        const LoopContext loop = CurrentLoopContext(conv, [&conv, &lists](StepAt at, std::int32_t i) {
+            if (at == StepAt::FACE) StepFaceMaterial(conv, lists, i);
+            if (at == StepAt::CORNER) StepCornerMaterial(conv, lists, i);
         });
-        if (const auto loopEnd = WriteFaceSetLoop(lists, loop, *code)) {
+        if (const auto loopEnd = WriteFaceSetLoop(conv, lists, loop, *code)) {
             if (*loopEnd < lists.coordIndex.size)
-                RecordMessage("Not enough points for a face (Line:%d, coordIndex:%d).", conv.lineNumber, *loopEnd);
+                RecordMessage(conv.source, "Not enough points for a face (Line:%d, coordIndex:%d).",
+                              conv.source.lineNumber, *loopEnd);
             return 0;
         }
     }
-    const bool parallel = code && code->isOpen() && WorkThreads() > 1 && FixedFormatterFor(Precision()) &&
+    const bool parallel = code && code->isOpen() && conv.pool.threads() > 1 && FixedFormatterFor(Precision(conv)) &&
                           lists.coordIndex.size > 2 * kPartFaces;
     FaceCursor end;
     FaceWalk walk;
     if (parallel) walk = WalkFaces(lists.coordIndex, kPartFaces);
     if (parallel && walk.partStarts.size() > 1) {
-        WriteFacesInParts(lists, texts, walk, *code);
+        WriteFacesInParts(conv, lists, texts, walk, *code);
         end = walk.end;
         // The parts leave the last bracket open, one level in.
         if (end.open != Primitive::NONE) {
             ++conv.object.depth;
-            WriteEndLine();
+            WriteEndLine(conv);
         }
     } else {
         OutputFile unopened;
-        FaceWriter w{lists, texts, code ? *code : unopened, conv.object.depth, true};
+        FaceWriter w{lists, texts, code ? *code : unopened, conv.object.depth, SettingsOf(conv), &conv};
         end = WriteFaces(w, FaceCursor{}, lists.coordIndex.size);
         if (end.open != Primitive::NONE) CloseBracket(w);
     }
     // The faces stop before the list's end only at one of fewer than three corners.
     if (end.position < lists.coordIndex.size)
-        RecordMessage("Not enough points for a face (Line:%d, coordIndex:%d).", conv.lineNumber, end.position);
+        RecordMessage(conv.source, "Not enough points for a face (Line:%d, coordIndex:%d).", conv.source.lineNumber,
+                      end.position);
     return 0;
 }

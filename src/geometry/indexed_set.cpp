@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "geometry/list_store.h"
 #include "reader/messages.h"
 #include "reader/mf_readers.h"
@@ -36,47 +36,47 @@ const IndexField* FindIndexField(const char* token) {
 enum class FieldResult { STORED, READER_FAILED, NO_STORAGE };
 
 // Reads one index field into its list; a failing reader keeps the old list.
-FieldResult ReadIndexField(const IndexField& field) {
+FieldResult ReadIndexField(Conversion& conv, const IndexField& field) {
     std::int32_t read = 0;
-    if (GetMFLong(read) != 0) return FieldResult::READER_FAILED;
-    const std::int32_t n = ScratchCount(read);
-    if (!StoreIndexList(conv.object.*field.list, conv.object.*field.count, conv.numberScratch.data(), n)) {
-        RecordMessage("Memory allocation error for '%s' (Line:%d).", field.name, conv.lineNumber);
+    if (GetMFLong(conv.source, read) != 0) return FieldResult::READER_FAILED;
+    const std::int32_t n = ScratchCount(conv, read);
+    if (!StoreIndexList(conv.object.*field.list, conv.object.*field.count, conv.source.numbers.values.data(), n)) {
+        RecordMessage(conv.source, "Memory allocation error for '%s' (Line:%d).", field.name, conv.source.lineNumber);
         return FieldResult::NO_STORAGE;
     }
     return FieldResult::STORED;
 }
 }  // namespace
 
-int ConvertIndexedSet(IndexedSetKind kind) {
+int ConvertIndexedSet(Conversion& conv, IndexedSetKind kind) {
     if (!conv.object.coordinates.present()) {
-        RecordMessage("Missing 'Coordinate3' for '%s' (Line:%d).",
-                      kind == IndexedSetKind::FACE_SET ? "IndexedFaceSet" : "IndexedLineSet", conv.lineNumber);
+        RecordMessage(conv.source, "Missing 'Coordinate3' for '%s' (Line:%d).",
+                      kind == IndexedSetKind::FACE_SET ? "IndexedFaceSet" : "IndexedLineSet", conv.source.lineNumber);
         return 0;
     }
     char token[kTokenSize];
     bool opened = false;
     for (;;) {
-        if (int status = GetSFToken(token); status != 0) return status;
+        if (int status = GetSFToken(conv.source, token); status != 0) return status;
         if (const IndexField* field = FindIndexField(token)) {
             // A failed reader ends the node; the rest is left to the dispatcher.
-            const FieldResult result = ReadIndexField(*field);
+            const FieldResult result = ReadIndexField(conv, *field);
             if (result == FieldResult::READER_FAILED) return 0;
             if (result == FieldResult::NO_STORAGE) return 1;
         } else if (token[0] == '{') {
             opened = true;
         } else if (token[0] == '}') {
-            if (opened) return kind == IndexedSetKind::FACE_SET ? WriteFaceSet() : WriteLineSet();
-            RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+            if (opened) return kind == IndexedSetKind::FACE_SET ? WriteFaceSet(conv) : WriteLineSet(conv);
+            RecordMessage(conv.source, "Unbalance brace error (Line:%d).", conv.source.lineNumber);
             return 0;
         } else {
             // The line set reports under the face set's name as well.
-            RecordMessage("Found <%s> in a INDEXEDFACESET NODE (Line:%d).", token, conv.lineNumber);
+            RecordMessage(conv.source, "Found <%s> in a INDEXEDFACESET NODE (Line:%d).", token, conv.source.lineNumber);
             return 0;
         }
     }
 }
 
-int ConvertIndexedFaceSet() { return ConvertIndexedSet(IndexedSetKind::FACE_SET); }
+int ConvertIndexedFaceSet(Conversion& conv) { return ConvertIndexedSet(conv, IndexedSetKind::FACE_SET); }
 
-int ConvertIndexedLineSet() { return ConvertIndexedSet(IndexedSetKind::LINE_SET); }
+int ConvertIndexedLineSet(Conversion& conv) { return ConvertIndexedSet(conv, IndexedSetKind::LINE_SET); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "geometry/loop_writing.h"
 
 namespace {
@@ -112,11 +112,11 @@ void WriteLineLoop(OutputFile& out, long depth, const LineData& data, const Loop
     WriteLoopLine(out, d, "if ( loopOpen ) glEnd();");
 }}  // namespace
 
-bool WriteLineSetLoop(const SetLists& lists, const LoopContext& context, OutputFile& out) {
+bool WriteLineSetLoop(Conversion& conv, const SetLists& lists, const LoopContext& context, OutputFile& out) {
     LineData data;
     GatherLines(lists, context, data);
     if (data.polylines < std::max<std::int32_t>(context.minimum, 1)) return false;
-    LoopFloats floats(context.precision);
+    LoopFloats floats(context.precision, conv.pool);
     std::int64_t textures = 0;
     if (!AddPointsAndTextures(lists, data.usesOrigin, false, false, floats, textures)) return false;
     data.normals.own = {0.0f, 0.0f, 1.0f};  // the default normal
@@ -146,7 +146,7 @@ bool WriteLineSetLoop(const SetLists& lists, const LoopContext& context, OutputF
     }
     locals.push_back("const GLfloat *loopVector;");
     locals.push_back("int loopAt, loopOpen = 0, loopPartStart = 1;");
-    WriteLoopData(out, context.depth, floats, ints, locals);
+    WriteLoopData(conv.pool, out, context.depth, floats, ints, locals);
     WriteLineLoop(out, context.depth, data, context, steps);
     WriteLoopEnd(out, context.depth);
     return true;

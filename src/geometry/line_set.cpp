@@ -6,8 +6,8 @@
 
 #include "appearance/material_step.h"
 #include "appearance/material_writes.h"
-#include "driver/conversion_state.h"
-#include "emit/write_format.h"
+#include "conversion/conversion.h"
+#include "conversion/code_writer.h"
 #include "geometry/indexed_set.h"
 #include "geometry/loop_context.h"
 #include "geometry/set_output.h"
@@ -17,21 +17,21 @@ namespace {
 // True when the set has no normals: drawn unlit, no normal line written.
 bool Unlit(const SetLists& lists) { return lists.normals.size == 0; }
 
-void WriteNormalOrDefault(const float* normal) {
+void WriteNormalOrDefault(Conversion& conv, const float* normal) {
     if (normal) {
-        WriteNormalLine(normal);
+        WriteNormalLine(conv, normal);
     } else {
-        WriteDefaultNormalLine();
+        WriteDefaultNormalLine(conv);
     }
 }
 
 // One material step of the set: the material lines, or the colour line when
 // the set is unlit.
-void Step(const SetLists& lists) {
+void Step(Conversion& conv, const SetLists& lists) {
     if (Unlit(lists)) {
-        UnlitColourStep();
+        UnlitColourStep(conv);
     } else {
-        MaterialStep(StepBlending::DECIDED_FOR_SET);
+        MaterialStep(conv, StepBlending::DECIDED_FOR_SET);
     }
 }
 
@@ -39,63 +39,63 @@ void Step(const SetLists& lists) {
 // through the lists, `indexed` through materialIndex entry i, or the point
 // index `fallback` names when materialIndex has no entry i and fallback is
 // given).
-void StepMaterial(const SetLists& lists, std::int16_t ordered, std::int16_t indexed, std::int32_t i,
+void StepMaterial(Conversion& conv, const SetLists& lists, std::int16_t ordered, std::int16_t indexed, std::int32_t i,
                   const std::int32_t* fallback = nullptr) {
     const std::int16_t binding = conv.object.materialBinding;
     if (binding == ordered) {
-        Step(lists);
+        Step(conv, lists);
     } else if (binding == indexed) {
         if (lists.materialIndex.has(i)) {
-            SetMaterialCursors(lists.materialIndex[i]);
+            SetMaterialCursors(conv, lists.materialIndex[i]);
         } else if (fallback) {
-            SetMaterialCursors(*fallback);
+            SetMaterialCursors(conv, *fallback);
         }
-        Step(lists);
+        Step(conv, lists);
     }
 }
 
 // Writes a normal unless the set is unlit.
-void WriteSetNormal(const SetLists& lists, const float* normal) {
-    if (!Unlit(lists)) WriteNormalOrDefault(normal);
+void WriteSetNormal(Conversion& conv, const SetLists& lists, const float* normal) {
+    if (!Unlit(lists)) WriteNormalOrDefault(conv, normal);
 }
 
 // What a polyline gets when its strip opens: per-face normal and material.
-void StartPolyline(const SetLists& lists, std::int32_t s) {
+void StartPolyline(Conversion& conv, const SetLists& lists, std::int32_t s) {
     const std::int16_t binding = conv.object.normalBinding;
-    if (binding == BINDING_PER_FACE) WriteSetNormal(lists, lists.normals.find(s));
-    if (binding == BINDING_PER_FACE_INDEXED) WriteSetNormal(lists, IndexedNormal(lists, lists.normalIndex, s, s));
-    StepMaterial(lists, BINDING_PER_FACE, BINDING_PER_FACE_INDEXED, s);
+    if (binding == BINDING_PER_FACE) WriteSetNormal(conv, lists, lists.normals.find(s));
+    if (binding == BINDING_PER_FACE_INDEXED) WriteSetNormal(conv, lists, IndexedNormal(lists, lists.normalIndex, s, s));
+    StepMaterial(conv, lists, BINDING_PER_FACE, BINDING_PER_FACE_INDEXED, s);
 }
 
 // What the first vertex of a part of two gets: per-part normal and material.
-void StartPart(const SetLists& lists, std::int32_t p) {
+void StartPart(Conversion& conv, const SetLists& lists, std::int32_t p) {
     const std::int16_t binding = conv.object.normalBinding;
-    if (binding == BINDING_PER_PART) WriteSetNormal(lists, lists.normals.find(p));
-    if (binding == BINDING_PER_PART_INDEXED) WriteSetNormal(lists, IndexedNormal(lists, lists.normalIndex, p, p));
-    StepMaterial(lists, BINDING_PER_PART, BINDING_PER_PART_INDEXED, p);
+    if (binding == BINDING_PER_PART) WriteSetNormal(conv, lists, lists.normals.find(p));
+    if (binding == BINDING_PER_PART_INDEXED) WriteSetNormal(conv, lists, IndexedNormal(lists, lists.normalIndex, p, p));
+    StepMaterial(conv, lists, BINDING_PER_PART, BINDING_PER_PART_INDEXED, p);
 }
 
 // The normal, material and vertex of the vertex at `position`; per vertex
 // indexed, a vertex past the end of materialIndex takes the material its
 // point index names.
-void WriteLineVertex(const SetLists& lists, SetTexts& texts, std::int32_t position, std::int32_t v) {
+void WriteLineVertex(Conversion& conv, const SetLists& lists, SetTexts& texts, std::int32_t position, std::int32_t v) {
     const std::int16_t binding = conv.object.normalBinding;
-    if (binding == BINDING_PER_VERTEX) WriteSetNormal(lists, lists.normals.find(v));
+    if (binding == BINDING_PER_VERTEX) WriteSetNormal(conv, lists, lists.normals.find(v));
     if (binding == BINDING_PER_VERTEX_INDEXED || binding == BINDING_DEFAULT)
-        WriteSetNormal(lists, IndexedNormal(lists, lists.normalIndex, position, v));
+        WriteSetNormal(conv, lists, IndexedNormal(lists, lists.normalIndex, position, v));
     const std::int32_t point = lists.coordIndex[position];
-    StepMaterial(lists, BINDING_PER_VERTEX, BINDING_PER_VERTEX_INDEXED, position, &point);
-    WriteVertexLine(texts, PointOrOrigin(lists.points, point));
+    StepMaterial(conv, lists, BINDING_PER_VERTEX, BINDING_PER_VERTEX_INDEXED, position, &point);
+    WriteVertexLine(conv, texts, PointOrOrigin(lists.points, point));
 }
 
 // The one colour of an unlit set that steps nothing.
-void WriteUnsteppedColour() {
+void WriteUnsteppedColour(Conversion& conv) {
     const ObjectState& o = conv.object;
-    WriteColourWithCurrentAlpha(conv.settings.glColor == 1 ? o.currentColor : o.currentDiffuse);
+    WriteColourWithCurrentAlpha(conv, conv.settings.glColor == 1 ? o.currentColor : o.currentDiffuse);
 }
 
 // The polylines, one strip each.
-void WritePolylines(const SetLists& lists, SetTexts& texts) {
+void WritePolylines(Conversion& conv, const SetLists& lists, SetTexts& texts) {
     bool open = false;
     bool partStart = true;  // the next vertex is the first of a part
     std::int32_t s = 0;
@@ -103,62 +103,62 @@ void WritePolylines(const SetLists& lists, SetTexts& texts) {
     std::int32_t p = 0;
     for (std::int32_t position = 0; position < lists.coordIndex.size; ++position) {
         if (!open) {
-            WriteBeginLine("GL_LINE_STRIP");
+            WriteBeginLine(conv, "GL_LINE_STRIP");
             open = true;
-            StartPolyline(lists, s);
+            StartPolyline(conv, lists, s);
         }
         // Runs for the -1 entries too: a part may start at a polyline's end.
-        if (partStart) StartPart(lists, p);
+        if (partStart) StartPart(conv, lists, p);
         if (lists.coordIndex[position] == -1) {
-            WriteEndLine();
+            WriteEndLine(conv);
             open = false;
             ++s;
             continue;
         }
-        WriteLineVertex(lists, texts, position, v);
+        WriteLineVertex(conv, lists, texts, position, v);
         ++v;
         if (!partStart) ++p;
         partStart = !partStart;
     }
-    if (open) WriteEndLine();
+    if (open) WriteEndLine(conv);
 }
 
 // Writes the polylines in the loop form when it is wanted and the set takes it.
-bool WrittenAsLoop(const SetLists& lists) {
-    if (!LoopFormWanted()) return false;
-    const LoopContext loop = CurrentLoopContext([&lists](StepAt at, std::int32_t i) {
-        if (at == StepAt::POLYLINE) StepMaterial(lists, BINDING_PER_FACE, BINDING_PER_FACE_INDEXED, i);
-        if (at == StepAt::PART) StepMaterial(lists, BINDING_PER_PART, BINDING_PER_PART_INDEXED, i);
+bool WrittenAsLoop(Conversion& conv, const SetLists& lists) {
+    if (!LoopFormWanted(conv)) return false;
+    const LoopContext loop = CurrentLoopContext(conv, [&conv, &lists](StepAt at, std::int32_t i) {
+        if (at == StepAt::POLYLINE) StepMaterial(conv, lists, BINDING_PER_FACE, BINDING_PER_FACE_INDEXED, i);
+        if (at == StepAt::PART) StepMaterial(conv, lists, BINDING_PER_PART, BINDING_PER_PART_INDEXED, i);
         if (at == StepAt::VERTEX) {
             const std::int32_t point = lists.coordIndex[i];
-            StepMaterial(lists, BINDING_PER_VERTEX, BINDING_PER_VERTEX_INDEXED, i, &point);
+            StepMaterial(conv, lists, BINDING_PER_VERTEX, BINDING_PER_VERTEX_INDEXED, i, &point);
         }
     });
-    return WriteLineSetLoop(lists, loop, *conv.object.codeOut);
+    return WriteLineSetLoop(conv, lists, loop, *conv.object.codeOut);
 }
 }  // namespace
 
-int WriteLineSet() {
-    SetMaterialCursors(0);
-    const SetLists lists = CurrentSetLists();
+int WriteLineSet(Conversion& conv) {
+    SetMaterialCursors(conv, 0);
+    const SetLists lists = CurrentSetLists(conv);
     const bool unlit = Unlit(lists);
     const bool steps = StepsMaterials(conv.object.materialBinding);
     SetTexts texts;
-    PrepareSetTexts(texts, lists, lists.coordIndex.size);
-    if (unlit) WriteIndented("glDisable( GL_LIGHTING );\n");
-    if (steps) DecideSetBlending();
-    WriteIndented("glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );\n");
-    if (conv.object.normalBinding == BINDING_OVERALL) WriteSetNormal(lists, lists.normals.find(0));
+    PrepareSetTexts(texts, lists, lists.coordIndex.size, Precision(conv));
+    if (unlit) WriteIndented(conv, "glDisable( GL_LIGHTING );\n");
+    if (steps) DecideSetBlending(conv);
+    WriteIndented(conv, "glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );\n");
+    if (conv.object.normalBinding == BINDING_OVERALL) WriteSetNormal(conv, lists, lists.normals.find(0));
     if (!steps) {
         if (unlit) {
-            WriteUnsteppedColour();
+            WriteUnsteppedColour(conv);
         } else {
-            MaterialStep(StepBlending::FOLLOW_ENTRY);
+            MaterialStep(conv, StepBlending::FOLLOW_ENTRY);
         }
     }
 
-    if (!WrittenAsLoop(lists)) WritePolylines(lists, texts);
-    WriteIndented("glPolygonMode( GL_FRONT_AND_BACK, GL_FILL );\n");
-    if (unlit) WriteIndented("glEnable( GL_LIGHTING );\n");
+    if (!WrittenAsLoop(conv, lists)) WritePolylines(conv, lists, texts);
+    WriteIndented(conv, "glPolygonMode( GL_FRONT_AND_BACK, GL_FILL );\n");
+    if (unlit) WriteIndented(conv, "glEnable( GL_LIGHTING );\n");
     return 0;
 }

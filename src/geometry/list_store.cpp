@@ -5,7 +5,7 @@
 #include <limits>
 #include <new>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 
 bool StoreFloatList(FloatList& list, std::int32_t& count, const float* values, std::int32_t n) {
     const std::size_t size = n > 0 ? static_cast<std::size_t>(n) : 0;
@@ -41,8 +41,8 @@ bool StoreIndexList(IndexList& list, std::int32_t& count, const float* values, s
     return true;
 }
 
-std::int32_t ScratchCount(std::int32_t n) {
-    const std::size_t size = conv.numberScratch.size();
+std::int32_t ScratchCount(Conversion& conv, std::int32_t n) {
+    const std::size_t size = conv.source.numbers.values.size();
     if (n <= 0) return 0;
     return static_cast<std::size_t>(n) > size ? static_cast<std::int32_t>(size) : n;
 }

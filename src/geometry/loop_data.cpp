@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "driver/work_threads.h"
+#include "base/thread_pool.h"
 #include "emit/parallel_parts.h"
 
 #include "emit/number_format.h"
@@ -105,7 +105,7 @@ struct TextPart {
 
 // Writes every number text as literals at `depth` tabs, the parts rendered
 // on the work threads and written in order.
-void WriteNumberTexts(OutputFile& out, long depth, const LoopFloats& floats, const LoopInts& ints) {
+void WriteNumberTexts(ThreadPool& pool, OutputFile& out, long depth, const LoopFloats& floats, const LoopInts& ints) {
     std::vector<TextPart> parts;
     const std::size_t step = static_cast<std::size_t>(kPieceValues);
     for (const LoopFloats::Run& run : floats.runs()) {
@@ -116,7 +116,7 @@ void WriteNumberTexts(OutputFile& out, long depth, const LoopFloats& floats, con
     for (const std::vector<std::int32_t>* list : ints.lists())
         for (std::size_t first = 0; first < list->size(); first += step)
             parts.push_back({nullptr, list, first, std::min(list->size(), first + step)});
-    WritePartsInOrder(out, parts.size(), [&](std::size_t i, OutputFile& part) {
+    WritePartsInOrder(pool, out, parts.size(), [&](std::size_t i, OutputFile& part) {
         const TextPart& p = parts[i];
         if (p.floats) {
             WriteFloatChunks(part, depth, p.floats + p.first, p.floats + p.last, floats.precision());
@@ -156,7 +156,7 @@ bool LoopFloats::add(const float* values, std::int64_t count) {
     const std::size_t pieces = static_cast<std::size_t>((count + kPieceValues - 1) / kPieceValues);
     std::vector<char> carried(pieces, 0);
     const std::uint16_t precision = precision_;
-    RunInParallel(pieces, [&](std::size_t i) {
+    pool_->runInParallel(pieces, [&](std::size_t i) {
         NumberRenderer renderer(precision);
         char text[64];
         const std::int64_t last = std::min(count, static_cast<std::int64_t>(i + 1) * kPieceValues);
@@ -219,12 +219,12 @@ std::size_t LoopInts::add(const std::vector<std::int32_t>& list) {
     return at;
 }
 
-void WriteLoopData(OutputFile& out, long depth, const LoopFloats& floats, const LoopInts& ints,
+void WriteLoopData(ThreadPool& pool, OutputFile& out, long depth, const LoopFloats& floats, const LoopInts& ints,
                    const std::vector<std::string>& locals) {
     WriteLoopLine(out, depth, "{");
     const long in = depth + 1;
     WriteLoopLine(out, in, "static const char *const loopText[] = {");
-    WriteNumberTexts(out, in + 1, floats, ints);
+    WriteNumberTexts(pool, out, in + 1, floats, ints);
     WriteLoopLine(out, in, "};");
     const std::string floatCount = std::to_string(floats.count());
     if (floats.count() > 0) WriteLoopLine(out, in, "static GLfloat loopFloats[" + floatCount + "];");

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+class ThreadPool;
+
 class OutputFile;
 
 // Floats of the set, each written as the decimal text the immediate form
@@ -16,7 +18,8 @@ class OutputFile;
 // writing; they are checked when added and formatted as they are written.
 class LoopFloats {
 public:
-    explicit LoopFloats(std::uint16_t precision) : precision_(precision) {}
+    // Values written with `precision` decimals, checked on the threads of `pool`.
+    LoopFloats(std::uint16_t precision, ThreadPool& pool) : precision_(precision), pool_(&pool) {}
 
     // Appends `count` values; false (appending nothing) when one of them has
     // a text the generated reader cannot turn back into the same float (more
@@ -37,6 +40,7 @@ private:
     std::uint16_t precision_;
     std::vector<Run> runs_;
     std::int64_t count_ = 0;
+    ThreadPool* pool_;
 };
 
 // Integers of the set: lists held by the caller, one after another.
@@ -74,7 +78,7 @@ private:
 // floats) and loopInts (when any integers), the declarations `locals` of
 // the caller's loop, and the reading of the texts on the first run. The
 // caller writes its loop and then the closing brace.
-void WriteLoopData(OutputFile& out, long depth, const LoopFloats& floats, const LoopInts& ints,
+void WriteLoopData(ThreadPool& pool, OutputFile& out, long depth, const LoopFloats& floats, const LoopInts& ints,
                    const std::vector<std::string>& locals);
 
 // The closing brace of the block at `depth` tabs.

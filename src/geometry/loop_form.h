@@ -12,6 +12,8 @@
 
 #include "geometry/set_views.h"
 
+struct Conversion;
+
 class OutputFile;
 
 // Where a set takes a material step: at a face, at a corner (its index
@@ -40,11 +42,12 @@ struct LoopContext {
 // nothing written and no step taken, when the set has fewer faces than the
 // minimum or a number the data cannot carry exactly (then the caller writes
 // the set as lines).
-std::optional<std::int32_t> WriteFaceSetLoop(const SetLists& lists, const LoopContext& context, OutputFile& out);
+std::optional<std::int32_t> WriteFaceSetLoop(Conversion& conv, const SetLists& lists, const LoopContext& context,
+                                             OutputFile& out);
 
 // Writes the polylines of `lists` in the loop form into `out`; false (with
 // nothing written and no step taken) as above.
-bool WriteLineSetLoop(const SetLists& lists, const LoopContext& context, OutputFile& out);
+bool WriteLineSetLoop(Conversion& conv, const SetLists& lists, const LoopContext& context, OutputFile& out);
 
 // The points of a point set as the immediate writer writes them after its
 // bracket opens: points [first, end), each followed, when `perPoint`, by
@@ -60,4 +63,4 @@ struct PointRun {
 
 // Writes the points of `run` in the loop form into `out`; false (with
 // nothing written) as above.
-bool WritePointSetLoop(const PointRun& run, const LoopContext& context, OutputFile& out);
+bool WritePointSetLoop(Conversion& conv, const PointRun& run, const LoopContext& context, OutputFile& out);

@@ -1,6 +1,6 @@
 #include "geometry/loop_writing.h"
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 
 std::int32_t PointEntry(const VectorView<3>& points, std::int32_t n, bool& usesOrigin) {
     if (points.find(n)) return n;

@@ -6,10 +6,10 @@
 
 #include "geometry/loop_writing.h"
 
-bool WritePointSetLoop(const PointRun& run, const LoopContext& context, OutputFile& out) {
+bool WritePointSetLoop(Conversion& conv, const PointRun& run, const LoopContext& context, OutputFile& out) {
     const std::int32_t count = run.end - run.first;
     if (count < std::max<std::int32_t>(context.minimum, 1)) return false;
-    LoopFloats floats(context.precision);
+    LoopFloats floats(context.precision, conv.pool);
     if (!floats.add(run.points.values + 3 * static_cast<std::int64_t>(run.first), 3 * count)) return false;
     const bool coloured = run.perPoint && run.colours.size > 0;
     const std::int64_t colours = floats.count();
@@ -22,7 +22,7 @@ bool WritePointSetLoop(const PointRun& run, const LoopContext& context, OutputFi
     }
     locals.push_back("const GLfloat *loopVector;");
     locals.push_back("int loopPoint;");
-    WriteLoopData(out, context.depth, floats, LoopInts{}, locals);
+    WriteLoopData(conv.pool, out, context.depth, floats, LoopInts{}, locals);
     const long d = context.depth + 1;
     WriteLoopLine(out, d, "for ( loopPoint = 0; loopPoint < " + Text(count) + "; ++loopPoint ) {");
     WriteTableCall(out, d + 1, "loopPoints", 3, "loopPoint", "glVertex3f");

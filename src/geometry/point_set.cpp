@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "driver/conversion_state.h"
-#include "emit/write_format.h"
+#include "conversion/conversion.h"
+#include "conversion/code_writer.h"
 #include "geometry/loop_context.h"
 #include "geometry/set_output.h"
 #include "geometry/set_views.h"
@@ -17,30 +17,33 @@
 
 namespace {
 // The diffuse colour list as whole RGBA entries.
-VectorView<4> DiffuseColours() { return ViewOf<4>(conv.object.diffuseList, conv.object.diffuseCount); }
+VectorView<4> DiffuseColours(Conversion& conv) { return ViewOf<4>(conv.object.diffuseList, conv.object.diffuseCount); }
 
 // A colour line; `between` colours (after a point) carry one tab more.
-void WriteColourLine(const float* colour, bool between) {
-    WriteIndented(between ? "\tglColor4f( %.*f, %.*f, %.*f, %.*f );\n" : "glColor4f( %.*f, %.*f, %.*f, %.*f );\n",
-                  {colour[0], colour[1], colour[2], colour[3]});
+void WriteColourLine(Conversion& conv, const float* colour, bool between) {
+    if (between) {
+        WriteIndented(conv, "\tglColor4f( %.*f, %.*f, %.*f, %.*f );\n", colour[0], colour[1], colour[2], colour[3]);
+    } else {
+        WriteIndented(conv, "glColor4f( %.*f, %.*f, %.*f, %.*f );\n", colour[0], colour[1], colour[2], colour[3]);
+    }
 }
 
 // Writes points startIndex onwards, at most numPoints of them when that is
 // 0 or more (a negative numPoints means all to the end of the list).
-void WritePoints(std::int32_t startIndex, std::int32_t numPoints) {
+void WritePoints(Conversion& conv, std::int32_t startIndex, std::int32_t numPoints) {
     const VectorView<3> points = ViewOf<3>(conv.object.coordinates, conv.object.coordinatesCount);
-    const VectorView<4> colours = DiffuseColours();
+    const VectorView<4> colours = DiffuseColours(conv);
     const bool perPoint =
         conv.object.materialBinding != BINDING_DEFAULT && conv.object.materialBinding != BINDING_OVERALL;
     const std::int32_t first = startIndex < 0 ? 0 : startIndex;
     std::int64_t end = points.size;
     if (numPoints >= 0) end = std::min(end, static_cast<std::int64_t>(first) + numPoints);
 
-    WriteCode("\n");
-    WriteIndented("glDisable( GL_LIGHTING );\n");
-    WriteIndented("glBegin( GL_POINTS );\n");
+    WriteCode(conv, "\n");
+    WriteIndented(conv, "glDisable( GL_LIGHTING );\n");
+    WriteIndented(conv, "glBegin( GL_POINTS );\n");
     if (conv.settings.writeDiffuse == 1) {
-        if (const float* colour = colours.find(first)) WriteColourLine(colour, false);
+        if (const float* colour = colours.find(first)) WriteColourLine(conv, colour, false);
     }
     // The colour of the point after the next one written; wraps at the end.
     std::int64_t c = static_cast<std::int64_t>(first) + 1;
@@ -48,26 +51,27 @@ void WritePoints(std::int32_t startIndex, std::int32_t numPoints) {
     const PointRun run{points, first, static_cast<std::int32_t>(std::max<std::int64_t>(end, first)), colours, perPoint,
                        static_cast<std::int32_t>(c)};
     // Written as data and a loop: no point lines.
-    if (LoopFormWanted() && WritePointSetLoop(run, CurrentLoopContext(nullptr), *conv.object.codeOut)) end = first;
+    if (LoopFormWanted(conv) && WritePointSetLoop(conv, run, CurrentLoopContext(conv, nullptr), *conv.object.codeOut))
+        end = first;
     for (std::int64_t i = first; i < end; ++i) {
         const float* point = points.find(static_cast<std::int32_t>(i));
-        WriteIndented("\tglVertex3f( %.*f, %.*f, %.*f );\n", {point[0], point[1], point[2]});
+        WriteIndented(conv, "\tglVertex3f( %.*f, %.*f, %.*f );\n", point[0], point[1], point[2]);
         if (!perPoint) continue;
         if (const float* colour = colours.find(static_cast<std::int32_t>(c))) {
-            WriteCode("\n");
-            WriteColourLine(colour, true);
+            WriteCode(conv, "\n");
+            WriteColourLine(conv, colour, true);
         }
         ++c;
         if (c >= colours.size) c = 0;
     }
-    WriteIndented("glEnd();\n");
-    WriteIndented("glEnable( GL_LIGHTING );\n");
+    WriteIndented(conv, "glEnd();\n");
+    WriteIndented(conv, "glEnable( GL_LIGHTING );\n");
 }
 }  // namespace
 
-int ConvertPointSet() {
+int ConvertPointSet(Conversion& conv) {
     if (!conv.object.coordinates.present()) {
-        RecordMessage("Missing 'Coordinate3' for 'PointSet' (Line:%d).", conv.lineNumber);
+        RecordMessage(conv.source, "Missing 'Coordinate3' for 'PointSet' (Line:%d).", conv.source.lineNumber);
         return 0;
     }
     char token[kTokenSize];
@@ -76,22 +80,22 @@ int ConvertPointSet() {
     std::int32_t numPoints = -1;  // none given: every point from startIndex
     bool opened = false;
     for (;;) {
-        if (GetSFToken(token) != 0) return 0;
+        if (GetSFToken(conv.source, token) != 0) return 0;
         const bool isStart = std::strcmp(token, "startIndex") == 0;
         if (isStart || std::strcmp(token, "numPoints") == 0) {
-            if (int status = GetSFFloat(value); status != 0) return status;
+            if (int status = GetSFFloat(conv.source, value); status != 0) return status;
             (isStart ? startIndex : numPoints) = ParseIntText(value);
         } else if (token[0] == '{') {
             opened = true;
         } else if (token[0] == '}') {
             if (opened) {
-                WritePoints(startIndex, numPoints);
+                WritePoints(conv, startIndex, numPoints);
             } else {
-                RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+                RecordMessage(conv.source, "Unbalance brace error (Line:%d).", conv.source.lineNumber);
             }
             return 0;
         } else {
-            RecordMessage("Found <%s> in a PointSet NODE (Line:%d).", token, conv.lineNumber);
+            RecordMessage(conv.source, "Found <%s> in a PointSet NODE (Line:%d).", token, conv.source.lineNumber);
             return 0;
         }
     }

@@ -1,33 +1,33 @@
 #include "geometry/set_output.h"
 
-#include "driver/conversion_state.h"
-#include "emit/write_format.h"
+#include "conversion/conversion.h"
+#include "conversion/code_writer.h"
 
-void WriteNormalLine(const float* normal) {
-    WriteIndentedFloats("glNormal3f( ", normal, 3, " );\n");
+void WriteNormalLine(Conversion& conv, const float* normal) {
+    WriteIndentedFloats(conv, "glNormal3f( ", normal, 3, " );\n");
 }
 
-void WriteDefaultNormalLine() { WriteIndented("glNormal3f( 0.0, 0.0, 1.0 );\n"); }
+void WriteDefaultNormalLine(Conversion& conv) { WriteIndented(conv, "glNormal3f( 0.0, 0.0, 1.0 );\n"); }
 
-void WriteVertexLine(const float* point) {
-    WriteIndentedFloats("glVertex3f( ", point, 3, " );\n");
+void WriteVertexLine(Conversion& conv, const float* point) {
+    WriteIndentedFloats(conv, "glVertex3f( ", point, 3, " );\n");
 }
 
-void PrepareSetTexts(SetTexts& texts, const SetLists& lists, std::int64_t uses) {
-    texts.points.prepare(lists.points, uses, "glVertex3f( ", " );\n");
-    texts.normals.prepare(lists.normals, uses, "glNormal3f( ", " );\n");
+void PrepareSetTexts(SetTexts& texts, const SetLists& lists, std::int64_t uses, std::uint16_t precision) {
+    texts.points.prepare(lists.points, uses, "glVertex3f( ", " );\n", precision);
+    texts.normals.prepare(lists.normals, uses, "glNormal3f( ", " );\n", precision);
 }
 
-void WriteVertexLine(SetTexts& texts, const float* point) {
+void WriteVertexLine(Conversion& conv, SetTexts& texts, const float* point) {
     if (conv.object.codeOut) texts.points.writeLine(*conv.object.codeOut, conv.object.depth, point);
 }
 
-void WriteEndLine() {
+void WriteEndLine(Conversion& conv) {
     --conv.object.depth;
-    WriteIndented("glEnd();\n");
+    WriteIndented(conv, "glEnd();\n");
 }
 
-void WriteBeginLine(const char* mode) {
-    WriteIndented("glBegin( %s );\n", {mode});
+void WriteBeginLine(Conversion& conv, const char* mode) {
+    WriteIndented(conv, "glBegin( %s );\n", mode);
     ++conv.object.depth;
 }

@@ -6,6 +6,8 @@
 #include "geometry/set_views.h"
 #include "geometry/vector_text_cache.h"
 
+struct Conversion;
+
 // The vertex and normal texts of one set, each formatted once.
 struct SetTexts {
     VectorTextCache points;
@@ -13,23 +15,23 @@ struct SetTexts {
 };
 
 // Prepares the texts of `lists` for a set that writes at most `uses` lines
-// of each.
-void PrepareSetTexts(SetTexts& texts, const SetLists& lists, std::int64_t uses);
+// of each, numbers with `precision` decimals.
+void PrepareSetTexts(SetTexts& texts, const SetLists& lists, std::int64_t uses, std::uint16_t precision);
 
 // WriteVertexLine through the texts of the set.
-void WriteVertexLine(SetTexts& texts, const float* point);
+void WriteVertexLine(Conversion& conv, SetTexts& texts, const float* point);
 
 // "glNormal3f( x, y, z );" at the current indentation.
-void WriteNormalLine(const float* normal);
+void WriteNormalLine(Conversion& conv, const float* normal);
 
 // The fixed normal 0, 0, 1 of sets that have none of their own.
-void WriteDefaultNormalLine();
+void WriteDefaultNormalLine(Conversion& conv);
 
 // "glVertex3f( x, y, z );" at the current indentation.
-void WriteVertexLine(const float* point);
+void WriteVertexLine(Conversion& conv, const float* point);
 
 // Closes an open glBegin bracket: one level out, then "glEnd();".
-void WriteEndLine();
+void WriteEndLine(Conversion& conv);
 
 // Opens a bracket: "glBegin( <mode> );", then one level in.
-void WriteBeginLine(const char* mode);
+void WriteBeginLine(Conversion& conv, const char* mode);

@@ -1,6 +1,6 @@
 #include "geometry/set_views.h"
 
-SetLists CurrentSetLists() {
+SetLists CurrentSetLists(Conversion& conv) {
     const ObjectState& o = conv.object;
     SetLists lists;
     lists.points = ViewOf<3>(o.coordinates, o.coordinatesCount);

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 
 // Whole vectors of `Width` floats of a list.
 template <int Width>
@@ -66,7 +66,7 @@ struct SetLists {
 };
 
 // Views of the current lists of conv.object.
-SetLists CurrentSetLists();
+SetLists CurrentSetLists(Conversion& conv);
 
 // The normal that entry i of `index` names, else normal `fallback`; nullptr
 // when neither names a normal.

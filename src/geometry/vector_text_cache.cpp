@@ -4,7 +4,7 @@
 #include <cstring>
 #include <functional>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "emit/write_format.h"
 
@@ -30,9 +30,10 @@ void AdviseHugePages(void* start, std::size_t bytes) {
 }  // namespace
 
 void VectorTextCache::prepare(const VectorView<3>& view, std::int64_t uses, std::string_view head,
-                              std::string_view tail) {
+                              std::string_view tail, std::uint16_t precision) {
     view_ = view;
-    format_ = FixedFormatterFor(Precision());
+    precision_ = precision;
+    format_ = FixedFormatterFor(precision);
     headLength_ = std::min(head.size(), sizeof head_);
     tailLength_ = std::min(tail.size(), sizeof tail_);
     std::memcpy(head_, head.data(), headLength_);
@@ -102,12 +103,12 @@ void VectorTextCache::writeLine(OutputFile& out, long depth, const float* vector
     const std::string_view head(head_, headLength_);
     const std::string_view tail(tail_, tailLength_);
     if (!slots_ || before(vector, first) || !before(vector, first + static_cast<std::int64_t>(view_.size) * 3)) {
-        WriteIndentedFloats(out, depth, head, vector, 3, tail);
+        WriteFloatsLine(out, precision_, depth, head, vector, 3, tail);
         return;
     }
     if (const unsigned char* slot = slotText(static_cast<std::size_t>((vector - first) / 3), vector)) {
         writeSlotLine(out, depth, slot);
     } else {
-        WriteIndentedFloats(out, depth, head, vector, 3, tail);
+        WriteFloatsLine(out, precision_, depth, head, vector, 3, tail);
     }
 }

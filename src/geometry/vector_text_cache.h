@@ -30,7 +30,8 @@ public:
     // most 8) of the vectors of `view` at the current PRECISION. `uses` is how
     // many lines may name them: with fewer uses than vectors, or a precision
     // without a fast formatter, every line is formatted as it comes.
-    void prepare(const VectorView<3>& view, std::int64_t uses, std::string_view head, std::string_view tail);
+    void prepare(const VectorView<3>& view, std::int64_t uses, std::string_view head, std::string_view tail,
+                 std::uint16_t precision);
 
     // The line of `vector` into `out` at `depth` tabs, the text of a vector
     // of the view formatted on its first use (any other vector, as a computed
@@ -67,6 +68,7 @@ private:
 
     VectorView<3> view_;
     FixedFormatter format_ = nullptr;
+    std::uint16_t precision_ = 0;
     char head_[16] = {};
     char tail_[8] = {};
     std::size_t headLength_ = 0;

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "emit/write_format.h"
-#include "geometry/matrix_math.h"
+#include "base/matrix_math.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
 #include "reader/sf_readers.h"
@@ -28,9 +28,9 @@ struct Camera {
     float heightAngle = 0.785f;
 };
 
-int ReadFloat(float& value) {
+int ReadFloat(Conversion& conv, float& value) {
     char text[kTokenSize];
-    if (int status = GetSFFloat(text)) return status;
+    if (int status = GetSFFloat(conv.source, text)) return status;
     value = ParseFloatText(text);
     return 0;
 }
@@ -46,13 +46,13 @@ float* NumberField(Camera& camera, const char* name) {
 }
 
 // Reads field `name` into `status` when the camera has it; false otherwise.
-bool ReadCameraField(Camera& camera, const char* name, int& status) {
+bool ReadCameraField(Conversion& conv, Camera& camera, const char* name, int& status) {
     if (std::strcmp(name, "position") == 0) {
-        status = GetSFVec3f(camera.position);
+        status = GetSFVec3f(conv.source, camera.position);
     } else if (std::strcmp(name, "orientation") == 0) {
-        status = GetSFRotation(camera.orientation);
+        status = GetSFRotation(conv.source, camera.orientation);
     } else if (float* number = NumberField(camera, name)) {
-        status = ReadFloat(*number);
+        status = ReadFloat(conv, *number);
     } else {
         return false;
     }
@@ -61,52 +61,54 @@ bool ReadCameraField(Camera& camera, const char* name, int& status) {
 
 // The comment lines and the view calls the two files share: position,
 // orientation, focal distance, near and far distance.
-void WriteCommonLines(OutputFile& out, const Camera& c) {
+void WriteCommonLines(Conversion& conv, OutputFile& out, const Camera& c) {
     const float* p = c.position;
     const float* r = c.orientation;
-    WriteFormat(out, "// Position       = %.*f, %.*f, %.*f\n", {p[0], p[1], p[2]});
-    WriteFormat(out, "// Orientation    = (%.*f, %.*f, %.*f) %.*f RAD\n", {r[0], r[1], r[2], r[3]});
-    WriteFormat(out, "// Focal distance = %.*f\n", {c.focalDistance});
-    WriteFormat(out, "// Near distance  = %.*f\n", {c.nearDistance});
-    WriteFormat(out, "// Far distance   = %.*f\n", {c.farDistance});
+    WriteFormat(out, Precision(conv), "// Position       = %.*f, %.*f, %.*f\n", p[0], p[1], p[2]);
+    WriteFormat(out, Precision(conv), "// Orientation    = (%.*f, %.*f, %.*f) %.*f RAD\n", r[0], r[1], r[2], r[3]);
+    WriteFormat(out, Precision(conv), "// Focal distance = %.*f\n", c.focalDistance);
+    WriteFormat(out, Precision(conv), "// Near distance  = %.*f\n", c.nearDistance);
+    WriteFormat(out, Precision(conv), "// Far distance   = %.*f\n", c.farDistance);
 }
 
 // The projection line, then the camera's view: the scene turned back by the
 // orientation and moved back by the position, so that the camera ends up at
 // the origin looking down -z as GL looks.
-void WriteViewAfter(OutputFile& out, const Camera& c, const char* projectionFormat,
-                    std::initializer_list<FormatArg> projection) {
+template <typename... Args>
+void WriteViewAfter(Conversion& conv, OutputFile& out, const Camera& c, FormatFor<Args...> projectionFormat,
+                    const Args&... projection) {
     const float* p = c.position;
     const float* r = c.orientation;
     out.write("glMatrixMode( GL_PROJECTION );\n");
     out.write("glLoadIdentity();\n");
-    WriteFormat(out, projectionFormat, projection);
+    WriteFormat(out, Precision(conv), projectionFormat, projection...);
     out.write("glMatrixMode( GL_MODELVIEW );\n");
     out.write("glLoadIdentity();\n");
     // Each value as 0 - v, the float subtraction, so that a zero stays +0.
-    WriteFormat(out, "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", {0.0f - ToDegrees(r[3]), r[0], r[1], r[2]});
-    WriteFormat(out, "glTranslatef( %.*f, %.*f, %.*f );\n", {0.0f - p[0], 0.0f - p[1], 0.0f - p[2]});
+    WriteFormat(out, Precision(conv), "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", 0.0f - ToDegrees(r[3]), r[0], r[1],
+                r[2]);
+    WriteFormat(out, Precision(conv), "glTranslatef( %.*f, %.*f, %.*f );\n", 0.0f - p[0], 0.0f - p[1], 0.0f - p[2]);
 }
 
-void WriteOrthographic(OutputFile& out, const Camera& c) {
+void WriteOrthographic(Conversion& conv, OutputFile& out, const Camera& c) {
     out.write("/* Orthographic Camera Settings. */\n");
-    WriteCommonLines(out, c);
-    WriteFormat(out, "// Height         = %.*f\n", {c.height});
+    WriteCommonLines(conv, out, c);
+    WriteFormat(out, Precision(conv), "// Height         = %.*f\n", c.height);
     out.write("\n");
     const double half = static_cast<double>(c.height) / 2.0;
     const float low = RoundToFloat(-half);
     const float high = RoundToFloat(half);
-    WriteViewAfter(out, c, "glOrtho( %.*f, %.*f, %.*f, %.*f, %.*f, %.*f );\n",
-                   {low, high, low, high, c.nearDistance, c.farDistance});
+    WriteViewAfter(conv, out, c, "glOrtho( %.*f, %.*f, %.*f, %.*f, %.*f, %.*f );\n", low, high, low, high,
+                   c.nearDistance, c.farDistance);
 }
 
-void WritePerspective(OutputFile& out, const Camera& c) {
+void WritePerspective(Conversion& conv, OutputFile& out, const Camera& c) {
     out.write("/* Perspective Camera Settings. */\n");
-    WriteCommonLines(out, c);
-    WriteFormat(out, "// Field of view  = %.*f\n", {c.heightAngle});
+    WriteCommonLines(conv, out, c);
+    WriteFormat(out, Precision(conv), "// Field of view  = %.*f\n", c.heightAngle);
     out.write("\n");
-    WriteViewAfter(out, c, "gluPerspective( %.*f, 1.0, %.*f, %.*f );\n",
-                   {ToDegrees(c.heightAngle), c.nearDistance, c.farDistance});
+    WriteViewAfter(conv, out, c, "gluPerspective( %.*f, 1.0, %.*f, %.*f );\n", ToDegrees(c.heightAngle),
+                   c.nearDistance, c.farDistance);
 }
 
 // Puts the camera where the drawn scene puts it: position and orientation
@@ -123,48 +125,48 @@ void PlaceInWorld(Camera& camera, const Matrix4& matrix) {
 }
 
 // Writes the camera's file from scratch; a failure is only recorded.
-void WriteCameraFile(const Camera& camera) {
+void WriteCameraFile(Conversion& conv, const Camera& camera) {
     OutputFile out;
-    if (!out.create(camera.perspective ? "Camera.per" : "Camera.oth")) {
-        RecordMessage(camera.perspective ? "Error writing perspective camera settings. "
+    if (!out.create(OutputPath(conv, camera.perspective ? "Camera.per" : "Camera.oth"))) {
+        RecordMessage(conv.source, camera.perspective ? "Error writing perspective camera settings. "
                                          : "Error writing orthographic camera settings. ");
         return;
     }
-    if (camera.perspective) WritePerspective(out, camera);
-    else WriteOrthographic(out, camera);
+    if (camera.perspective) WritePerspective(conv, out, camera);
+    else WriteOrthographic(conv, out, camera);
     out.close();
 }
 
-int ConvertCamera(bool perspective, const char* foundFormat) {
+int ConvertCamera(Conversion& conv, bool perspective, const char* foundFormat) {
     Camera camera{perspective};
     bool opened = false;
     char token[kTokenSize];
     for (;;) {
-        if (int status = GetSFToken(token)) return status;
+        if (int status = GetSFToken(conv.source, token)) return status;
         int status = 0;
-        if (ReadCameraField(camera, token, status)) {
+        if (ReadCameraField(conv, camera, token, status)) {
             if (status != 0) return status;
         } else if (token[0] == '{') {
             opened = true;
         } else if (token[0] == '}') {
             if (opened) {
                 PlaceInWorld(camera, conv.trackedMatrix.current());
-                WriteCameraFile(camera);
+                WriteCameraFile(conv, camera);
             } else {
-                RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+                RecordMessage(conv.source, "Unbalance brace error (Line:%d).", conv.source.lineNumber);
             }
             return 0;
         } else {
-            RecordMessage(foundFormat, token, conv.lineNumber);
+            RecordMessage(conv.source, foundFormat, token, conv.source.lineNumber);
         }
     }
 }
 }  // namespace
 
-int ConvertOrthographicCamera() {
-    return ConvertCamera(false, "Found <%s> in a ORTHOGRAPHICCAMERA NODE (Line:%d).");
+int ConvertOrthographicCamera(Conversion& conv) {
+    return ConvertCamera(conv, false, "Found <%s> in a ORTHOGRAPHICCAMERA NODE (Line:%d).");
 }
 
-int ConvertPerspectiveCamera() {
-    return ConvertCamera(true, "Found <%s> in a PERSPECTIVECAMERA NODE (Line:%d).");
+int ConvertPerspectiveCamera(Conversion& conv) {
+    return ConvertCamera(conv, true, "Found <%s> in a PERSPECTIVECAMERA NODE (Line:%d).");
 }

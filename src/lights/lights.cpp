@@ -2,8 +2,8 @@
 // FIRST_LIGHT in the order the lights appear.
 #include <cstring>
 
-#include "driver/conversion_state.h"
-#include "emit/write_format.h"
+#include "conversion/conversion.h"
+#include "conversion/code_writer.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
 #include "reader/sf_readers.h"
@@ -30,124 +30,130 @@ constexpr double kDegreesPerRadian = 57.29578121995553;
 // GL's spot exponent runs from 0 to 128 where dropOffRate runs from 0 to 1.
 constexpr double kExponentScale = 128.0;
 
-constexpr const char* kColourLine = "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\n";
-constexpr const char* kPointLine = "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = 1.0;\n";
+constexpr FormatString<float, float, float> kColourLine = "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\n";
+constexpr FormatString<float, float, float> kPointLine = "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = 1.0;\n";
 
 bool HasDirection(LightKind kind) { return kind != LightKind::POINT; }
 bool HasLocation(LightKind kind) { return kind != LightKind::DIRECTIONAL; }
 
-int ReadFloat(float& value) {
+int ReadFloat(Conversion& conv, float& value) {
     char text[kTokenSize];
-    if (int status = GetSFFloat(text)) return status;
+    if (int status = GetSFFloat(conv.source, text)) return status;
     value = ParseFloatText(text);
     return 0;
 }
 
 // Reads the value of field `name` into `status` (0 or the failing reader's
 // status) when the light has that field; false when it has not.
-bool ReadLightField(Light& light, const char* name, int& status) {
+bool ReadLightField(Conversion& conv, Light& light, const char* name, int& status) {
     status = 0;
     if (std::strcmp(name, "on") == 0) {
-        light.on = GetSFBool();
+        light.on = GetSFBool(conv.source);
         if (light.on < 0) status = light.on;
     } else if (std::strcmp(name, "intensity") == 0) {
-        status = ReadFloat(light.intensity);
+        status = ReadFloat(conv, light.intensity);
     } else if (std::strcmp(name, "color") == 0) {
-        status = GetSFVec3f(light.color);
+        status = GetSFVec3f(conv.source, light.color);
     } else if (std::strcmp(name, "direction") == 0 && HasDirection(light.kind)) {
-        status = GetSFVec3f(light.direction);
+        status = GetSFVec3f(conv.source, light.direction);
     } else if (std::strcmp(name, "location") == 0 && HasLocation(light.kind)) {
-        status = GetSFVec3f(light.location);
+        status = GetSFVec3f(conv.source, light.location);
     } else if (std::strcmp(name, "dropOffRate") == 0 && light.kind == LightKind::SPOT) {
-        status = ReadFloat(light.dropOffRate);
+        status = ReadFloat(conv, light.dropOffRate);
     } else if (std::strcmp(name, "cutOffAngle") == 0 && light.kind == LightKind::SPOT) {
-        status = ReadFloat(light.cutOffAngle);
+        status = ReadFloat(conv, light.cutOffAngle);
     } else {
         return false;
     }
     return true;
 }
 
-void WriteVector(const char* format, const float (&v)[3]) { WriteIndented(format, {v[0], v[1], v[2]}); }
+void WriteVector(Conversion& conv, FormatString<float, float, float> format, const float (&v)[3]) {
+    WriteIndented(conv, format, v[0], v[1], v[2]);
+}
 
 // `a` x `b` computed in double, rounded to float.
 float Product(float a, double b) { return RoundToFloat(static_cast<double>(a) * b); }
 
 // The colour GL takes: the light's colour scaled by its intensity.
-void WriteColour(const Light& light) {
+void WriteColour(Conversion& conv, const Light& light) {
     const float scaled[3] = {Product(light.color[0], light.intensity), Product(light.color[1], light.intensity),
                              Product(light.color[2], light.intensity)};
-    WriteVector(kColourLine, scaled);
+    WriteVector(conv, kColourLine, scaled);
 }
 
 // GL takes a directional light's position as the direction towards the
 // light, the opposite of the way its light travels. 0 - d, never -d: a zero
 // component stays +0 and is written without a minus sign.
-void WriteTowardsLight(const float (&direction)[3]) {
+void WriteTowardsLight(Conversion& conv, const float (&direction)[3]) {
     const float towards[3] = {0.0f - direction[0], 0.0f - direction[1], 0.0f - direction[2]};
-    WriteVector("__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = 0.0;\n", towards);
+    WriteVector(conv, "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = 0.0;\n", towards);
 }
 
-void WriteEnabledLight(const Light& light, int n) {
-    WriteColour(light);
-    WriteIndented("glLightfv( (FIRST_LIGHT+%d), GL_DIFFUSE, __m );\n", {n});
+void WriteEnabledLight(Conversion& conv, const Light& light, int n) {
+    WriteColour(conv, light);
+    WriteIndented(conv, "glLightfv( (FIRST_LIGHT+%d), GL_DIFFUSE, __m );\n", n);
     if (light.kind == LightKind::DIRECTIONAL) {
-        WriteTowardsLight(light.direction);
+        WriteTowardsLight(conv, light.direction);
     } else {
-        WriteVector(kPointLine, light.location);
+        WriteVector(conv, kPointLine, light.location);
     }
-    WriteIndented("glLightfv( (FIRST_LIGHT+%d), GL_POSITION, __m );\n", {n});
+    WriteIndented(conv, "glLightfv( (FIRST_LIGHT+%d), GL_POSITION, __m );\n", n);
     if (light.kind == LightKind::SPOT) {
-        WriteVector(kPointLine, light.direction);
-        WriteIndented("glLightfv( (FIRST_LIGHT+%d), GL_SPOT_DIRECTION, __m );\n", {n});
+        WriteVector(conv, kPointLine, light.direction);
+        WriteIndented(conv, "glLightfv( (FIRST_LIGHT+%d), GL_SPOT_DIRECTION, __m );\n", n);
         const float cutOff = Product(light.cutOffAngle, kDegreesPerRadian);
-        WriteIndented("glLightf( (FIRST_LIGHT+%d), GL_SPOT_CUTOFF, %.*f );\n", {n, cutOff});
+        WriteIndented(conv, "glLightf( (FIRST_LIGHT+%d), GL_SPOT_CUTOFF, %.*f );\n", n, cutOff);
         const float exponent = Product(light.dropOffRate, kExponentScale);
-        WriteIndented("glLightf( (FIRST_LIGHT+%d), GL_SPOT_EXPONENT, %.*f );\n", {n, exponent});
+        WriteIndented(conv, "glLightf( (FIRST_LIGHT+%d), GL_SPOT_EXPONENT, %.*f );\n", n, exponent);
     }
-    WriteIndented("glEnable( (FIRST_LIGHT+%d) );\n", {n});
+    WriteIndented(conv, "glEnable( (FIRST_LIGHT+%d) );\n", n);
 }
 
 // Writes the light at its closing brace. A light that is off is disabled
 // and keeps its number free for the next light.
-void CloseLight(const Light& light) {
+void CloseLight(Conversion& conv, const Light& light) {
     const int n = conv.lightCount;
     if (light.on != 1) {
-        WriteIndented("glDisable( (FIRST_LIGHT+%d) );\n", {n});
+        WriteIndented(conv, "glDisable( (FIRST_LIGHT+%d) );\n", n);
         return;
     }
-    WriteEnabledLight(light, n);
+    WriteEnabledLight(conv, light, n);
     ++conv.lightCount;
 }
 
 // Reads the light's node; unknown tokens are recorded with `foundFormat` and
 // skipped one by one.
-int ConvertLight(LightKind kind, const char* foundFormat) {
+int ConvertLight(Conversion& conv, LightKind kind, const char* foundFormat) {
     Light light{kind};
     bool opened = false;
     char token[kTokenSize];
     for (;;) {
-        if (int status = GetSFToken(token)) return status;
+        if (int status = GetSFToken(conv.source, token)) return status;
         int status = 0;
-        if (ReadLightField(light, token, status)) {
+        if (ReadLightField(conv, light, token, status)) {
             if (status != 0) return status;
         } else if (token[0] == '{') {
             opened = true;
         } else if (token[0] == '}') {
-            if (opened) CloseLight(light);
-            else RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+            if (opened) CloseLight(conv, light);
+            else RecordMessage(conv.source, "Unbalance brace error (Line:%d).", conv.source.lineNumber);
             return 0;
         } else {
-            RecordMessage(foundFormat, token, conv.lineNumber);
+            RecordMessage(conv.source, foundFormat, token, conv.source.lineNumber);
         }
     }
 }
 }  // namespace
 
-int ConvertDirectionalLight() {
-    return ConvertLight(LightKind::DIRECTIONAL, "Found <%s> in a DIRECTIONALLIGHT NODE (Line:%d).");
+int ConvertDirectionalLight(Conversion& conv) {
+    return ConvertLight(conv, LightKind::DIRECTIONAL, "Found <%s> in a DIRECTIONALLIGHT NODE (Line:%d).");
 }
 
-int ConvertPointLight() { return ConvertLight(LightKind::POINT, "Found <%s> in a POINTLIGHT NODE (Line:%d)."); }
+int ConvertPointLight(Conversion& conv) {
+    return ConvertLight(conv, LightKind::POINT, "Found <%s> in a POINTLIGHT NODE (Line:%d).");
+}
 
-int ConvertSpotLight() { return ConvertLight(LightKind::SPOT, "Found <%s> in a SPOTLIGHT NODE (Line:%d)."); }
+int ConvertSpotLight(Conversion& conv) {
+    return ConvertLight(conv, LightKind::SPOT, "Found <%s> in a SPOTLIGHT NODE (Line:%d).");
+}

@@ -6,12 +6,12 @@ namespace {
 constexpr ListScan kValueCount{"GetMFLong", "in", 1, false, false};
 constexpr ListScan kVec3fCount{"GetMFLong", "in", 3, false, false};
 
-int Count(const ListScan& scan) {
+int Count(SourceReader& source, const ListScan& scan) {
     std::int32_t count = 0;
-    return ScanList(scan, count) != 0 ? -1 : count;
+    return ScanList(source, scan, count) != 0 ? -1 : count;
 }
 }  // namespace
 
-int CountMFValues() { return Count(kValueCount); }
+int CountMFValues(SourceReader& source) { return Count(source, kValueCount); }
 
-int CountMFVec3f() { return Count(kVec3fCount); }
+int CountMFVec3f(SourceReader& source) { return Count(source, kVec3fCount); }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "driver/work_threads.h"
+#include "base/thread_pool.h"
 #include "reader/list_bytes.h"
 #include "reader/number_text.h"
 #include "reader/token_reader.h"
@@ -46,7 +46,8 @@ void ParsePiece(ListPiece& piece) {
 }
 }  // namespace
 
-std::vector<ListPiece> ParseListPieces(const unsigned char* begin, const unsigned char* end, unsigned count) {
+std::vector<ListPiece> ParseListPieces(ThreadPool& pool, const unsigned char* begin, const unsigned char* end,
+                                       unsigned count) {
     std::vector<ListPiece> pieces;
     const std::size_t length = static_cast<std::size_t>(end - begin);
     const unsigned char* start = begin;
@@ -58,6 +59,6 @@ std::vector<ListPiece> ParseListPieces(const unsigned char* begin, const unsigne
         pieces.push_back(std::move(piece));
         start = cut;
     }
-    RunInParallel(pieces.size(), [&pieces](std::size_t i) { ParsePiece(pieces[i]); });
+    pool.runInParallel(pieces.size(), [&pieces](std::size_t i) { ParsePiece(pieces[i]); });
     return pieces;
 }

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <vector>
 
+class ThreadPool;
+
 struct ListPiece {
     const unsigned char* begin = nullptr;
     const unsigned char* end = nullptr;
@@ -21,8 +23,9 @@ constexpr std::size_t kParallelListBytes = 256 * 1024;
 
 // Cuts [begin, end) into about `count` pieces at value starts (a value
 // character or any byte but a blank, right after a blank that is not a
-// carriage return) and parses them on the work threads. Each piece holds
+// carriage return) and parses them on the threads of `pool`. Each piece holds
 // the values of its whole blanks and values, up to the first byte the
 // character loop must see (a value that reaches one, or the piece's end
 // when that is the stretch's end, is left unread).
-std::vector<ListPiece> ParseListPieces(const unsigned char* begin, const unsigned char* end, unsigned count);
+std::vector<ListPiece> ParseListPieces(ThreadPool& pool, const unsigned char* begin, const unsigned char* end,
+                                       unsigned count);

@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "driver/conversion_state.h"
-#include "driver/work_threads.h"
+#include "reader/source_reader.h"
+#include "base/thread_pool.h"
 #include "reader/char_class.h"
 #include "reader/input_source.h"
 #include "reader/list_bytes.h"
@@ -42,39 +42,41 @@ constexpr std::size_t kYoungListBytes = 64 * 1024;
 
 // Stores (or counts) one number at entry `count`, the count growing by one.
 // Values beyond the largest count are dropped rather than wrapping it.
-inline void Put(ListState& s, float value) {
+inline void Put(SourceReader& source, ListState& s, float value) {
     if (s.count == kCountLimit) return;
-    if (s.scan.store) StoreScratch(s.count, value);
+    if (s.scan.store) StoreScratch(source, s.count, value);
     ++s.count;
 }
 
 // Stores (or counts) one value, with the colour's alpha after its third
 // number.
-inline void PutNumber(ListState& s, float value) {
-    Put(s, value);
-    if (s.scan.color && s.count % 4 == 3) Put(s, 1.0f);
+inline void PutNumber(SourceReader& source, ListState& s, float value) {
+    Put(source, s, value);
+    if (s.scan.color && s.count % 4 == 3) Put(source, s, 1.0f);
 }
 
 // PutNumber for each of `values`, copied at once where no alpha is added.
-void PutNumbers(ListState& s, const std::vector<float>& values) {
+void PutNumbers(SourceReader& source, ListState& s, const std::vector<float>& values) {
     const std::int64_t count = s.count;
     const std::int64_t after = count + static_cast<std::int64_t>(values.size());
     if (s.scan.color || !s.scan.store || after > kCountLimit) {
-        for (float value : values) PutNumber(s, value);
+        for (float value : values) PutNumber(source, s, value);
         return;
     }
-    StoreScratchRange(s.count, values.data(), values.size());
+    StoreScratchRange(source, s.count, values.data(), values.size());
     s.count = static_cast<std::int32_t>(after);
 }
 
 // Stores (or counts) the value of `text`.
-inline void PutValue(ListState& s, std::string_view text) { PutNumber(s, s.scan.store ? ParseFloatText(text) : 0.0f); }
+inline void PutValue(SourceReader& source, ListState& s, std::string_view text) {
+    PutNumber(source, s, s.scan.store ? ParseFloatText(text) : 0.0f);
+}
 
 // Completes the value in progress, if any.
-void EndValue(ListState& s) {
+void EndValue(SourceReader& source, ListState& s) {
     if (!s.started) return;
     s.text[s.length] = '\0';
-    PutValue(s, std::string_view(s.text, static_cast<std::size_t>(s.length)));
+    PutValue(source, s, std::string_view(s.text, static_cast<std::size_t>(s.length)));
     s.length = 0;
     s.started = false;
 }
@@ -84,43 +86,44 @@ bool Complete(const ListState& s) { return !s.bracket && s.count >= s.scan.count
 
 // The input ended (also inside a comment): the value in progress is
 // complete; the list fails unless that completed it.
-int EndOfInput(ListState& s) {
-    EndValue(s);
+int EndOfInput(SourceReader& source, ListState& s) {
+    EndValue(source, s);
     if (Complete(s)) return 0;
-    RecordEndMessage("Reached EOF at '%s'.", s.scan.reader);
+    RecordEndMessage(source, "Reached EOF at '%s'.", s.scan.reader);
     return -1;
 }
 
 // A brace: a list in brackets is broken; otherwise the brace ends the list
 // with what was read and is left in the input for the node's handler.
-int Brace(ListState& s, int c) {
+int Brace(SourceReader& source, ListState& s, int c) {
     if (s.bracket) {
-        RecordMessage("Unbalanced braces '{}' %s '%s' (Line:%d).", s.scan.preposition, s.scan.reader,
-                      conv.lineNumber);
+        RecordMessage(source, "Unbalanced braces '{}' %s '%s' (Line:%d).", s.scan.preposition, s.scan.reader,
+                      source.lineNumber);
         return -1;
     }
-    EndValue(s);
-    if (PushBack(c)) return 0;
-    RecordMessage("Couldn't push '%s' back into steam for '%s' (Line:%d).", c == '{' ? "{" : "}", s.scan.reader,
-                  conv.lineNumber);
+    EndValue(source, s);
+    if (PushBack(source, c)) return 0;
+    RecordMessage(source, "Couldn't push '%s' back into steam for '%s' (Line:%d).", c == '{' ? "{" : "}", s.scan.reader,
+                  source.lineNumber);
     return -1;
 }
 
 // Skips the blanks before the next value straight in the input buffer.
-void SkipGap() { conv.lineNumber += conv.inputStream->skipRun(kGapCharacter); }
+void SkipGap(SourceReader& source) { source.lineNumber += source.input->skipRun(kGapCharacter); }
 
 // Takes the rest of a value's characters straight from the input buffer.
-void TakeValueRun(ListState& s) {
+void TakeValueRun(SourceReader& source, ListState& s) {
     const std::size_t room = static_cast<std::size_t>(kTokenSize - 1 - s.length);
-    s.length += static_cast<int>(conv.inputStream->takeRun(kValueCharacter, s.text + s.length, room));
+    s.length += static_cast<int>(source.input->takeRun(kValueCharacter, s.text + s.length, room));
 }
 
 // The usual value, read as it is scanned (ReadShortDecimal). Returns the
 // byte after the value, or null (nothing consumed) for any other text.
-inline const unsigned char* TakeShortDecimal(ListState& s, const unsigned char* p, const unsigned char* end) {
+inline const unsigned char* TakeShortDecimal(SourceReader& source, ListState& s, const unsigned char* p,
+                                             const unsigned char* end) {
     float value;
     const unsigned char* after = ReadShortDecimal(p, end, value);
-    if (after) PutNumber(s, value);
+    if (after) PutNumber(source, s, value);
     return after;
 }
 
@@ -130,10 +133,10 @@ inline const unsigned char* TakeShortDecimal(ListState& s, const unsigned char* 
 // buffer's end. A value that reaches such a byte (or the end) is left in
 // progress, as the character loop would have it. Past its first stretch a
 // long list's buffered stretches are parsed in pieces on several threads.
-void ScanBuffered(ListState& s) {
+void ScanBuffered(SourceReader& source, ListState& s) {
     const unsigned char* begin;
     std::size_t available;
-    if (!conv.inputStream->window(begin, available)) return;
+    if (!source.input->window(begin, available)) return;
     const unsigned char* p = begin;
     const unsigned char* const whole = begin + available;
     int lineFeeds = 0;
@@ -141,9 +144,10 @@ void ScanBuffered(ListState& s) {
     if (s.scanned < kYoungListBytes) {
         // Most lists are short: threads only for one that goes on.
         end = p + std::min(available, kYoungListBytes - s.scanned);
-    } else if (s.scan.store && available >= kParallelListBytes && s.scanned >= s.nextShared && WorkThreads() > 1) {
-        for (const ListPiece& piece : ParseListPieces(p, end, 4 * WorkThreads())) {
-            PutNumbers(s, piece.values);
+    } else if (s.scan.store && available >= kParallelListBytes && s.scanned >= s.nextShared && source.pool &&
+               source.pool->threads() > 1) {
+        for (const ListPiece& piece : ParseListPieces(*source.pool, p, end, 4 * source.pool->threads())) {
+            PutNumbers(source, s, piece.values);
             lineFeeds += piece.lineFeeds;
             p = piece.stopped;
             if (piece.stopped != piece.end) {
@@ -166,7 +170,7 @@ void ScanBuffered(ListState& s) {
         }
         if (!kValueCharacter[c]) break;
         if (s.scan.store) {
-            if (const unsigned char* after = TakeShortDecimal(s, p, end)) {
+            if (const unsigned char* after = TakeShortDecimal(source, s, p, end)) {
                 p = after;
                 continue;
             }
@@ -183,12 +187,12 @@ void ScanBuffered(ListState& s) {
             p = q;
             break;
         }
-        PutValue(s, std::string_view(reinterpret_cast<const char*>(p), kept));
+        PutValue(source, s, std::string_view(reinterpret_cast<const char*>(p), kept));
         p = q;
     }
     s.scanned += static_cast<std::size_t>(p - begin);
-    conv.lineNumber += lineFeeds;
-    conv.inputStream->advance(static_cast<std::size_t>(p - begin));
+    source.lineNumber += lineFeeds;
+    source.input->advance(static_cast<std::size_t>(p - begin));
 }
 
 // The counting pass over a bracketed list: what ScanBuffered does when the
@@ -255,10 +259,10 @@ inline void CountBlocks(const unsigned char*& p, const unsigned char* end, const
 #endif
 }
 
-void CountBuffered(ListState& s) {
+void CountBuffered(SourceReader& source, ListState& s) {
     const unsigned char* begin;
     std::size_t available;
-    if (!conv.inputStream->window(begin, available)) return;
+    if (!source.input->window(begin, available)) return;
     const unsigned char* p = begin;
     const unsigned char* const end = begin + available;
     const unsigned char* runStart = p;
@@ -286,13 +290,13 @@ void CountBuffered(ListState& s) {
         s.started = true;
     }
     s.count = static_cast<std::int32_t>(std::min<std::int64_t>(s.count + values, kCountLimit));
-    conv.lineNumber += lineFeeds;
-    conv.inputStream->advance(static_cast<std::size_t>(p - begin));
+    source.lineNumber += lineFeeds;
+    source.input->advance(static_cast<std::size_t>(p - begin));
 }
 
 // A character of the token class. Returns 1 to go on reading, 0 when the
 // list is complete, -1 on a ']' without '['.
-int ListCharacter(ListState& s, int c) {
+int ListCharacter(SourceReader& source, ListState& s, int c) {
     if (c == '[') {
         s.bracket = true;
         s.length = 0;
@@ -300,11 +304,11 @@ int ListCharacter(ListState& s, int c) {
     }
     if (c == ']') {
         if (!s.bracket) {
-            RecordMessage("Unbalanced brackets '[]' %s '%s' (Line:%d).", s.scan.preposition, s.scan.reader,
-                          conv.lineNumber);
+            RecordMessage(source, "Unbalanced brackets '[]' %s '%s' (Line:%d).", s.scan.preposition, s.scan.reader,
+                          source.lineNumber);
             return -1;
         }
-        EndValue(s);
+        EndValue(source, s);
         return 0;
     }
     if (s.length < kTokenSize - 1) s.text[s.length++] = static_cast<char>(c);
@@ -313,36 +317,36 @@ int ListCharacter(ListState& s, int c) {
 }
 }  // namespace
 
-int ScanList(const ListScan& scan, std::int32_t& count) {
+int ScanList(SourceReader& source, const ListScan& scan, std::int32_t& count) {
     count = 0;
     ListState s{scan, count, {}};
     for (;;) {
         if (s.bracket && !s.started) {
             if (s.scan.store || s.scan.color) {
-                ScanBuffered(s);
+                ScanBuffered(source, s);
             } else {
-                CountBuffered(s);
+                CountBuffered(source, s);
             }
         }
-        const int c = ReadChar();
-        if (c == InputSource::kEnd) return EndOfInput(s);
+        const int c = ReadChar(source);
+        if (c == InputSource::kEnd) return EndOfInput(source, s);
         switch (ClassOf(c)) {
         case CHAR_COMMENT:
-            if (SkipComment() != 0) return EndOfInput(s);
+            if (SkipComment(source) != 0) return EndOfInput(source, s);
             [[fallthrough]];
         case CHAR_SEPARATOR:
         case CHAR_LINE_FEED:
-            EndValue(s);
+            EndValue(source, s);
             if (Complete(s)) return 0;
-            SkipGap();
+            SkipGap(source);
             break;
         case CHAR_OPEN_BRACE:
         case CHAR_CLOSE_BRACE:
-            return Brace(s, c);
+            return Brace(source, s, c);
         case CHAR_QUOTE:
         case CHAR_TOKEN:
-            if (const int status = ListCharacter(s, c); status != 1) return status;
-            if (s.started) TakeValueRun(s);
+            if (const int status = ListCharacter(source, s, c); status != 1) return status;
+            if (s.started) TakeValueRun(source, s);
             break;
         }
     }

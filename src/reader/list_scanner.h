@@ -5,13 +5,15 @@
 
 #include <cstdint>
 
+struct SourceReader;
+
 // What one list reader does with the values it meets.
 struct ListScan {
     const char* reader;       // reader name in messages
     const char* preposition;  // "for" in the reading readers, "in" in the counting ones
     // Without brackets the list ends once `count` reaches this.
     std::int32_t countWithoutBrackets;
-    bool store;  // store each value in numberScratch, else only count it
+    bool store;  // store each value in the number storage, else only count it
     bool color;  // store 1.0 after every third number of a colour
 };
 
@@ -19,4 +21,4 @@ struct ListScan {
 // to the floats stored (the values counted). A brace outside brackets ends
 // the list and stays in the input. 0, or -1 with the reader's message; on
 // failure `count` holds what was stored so far.
-int ScanList(const ListScan& scan, std::int32_t& count);
+int ScanList(SourceReader& source, const ListScan& scan, std::int32_t& count);

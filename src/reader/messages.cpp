@@ -3,35 +3,36 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "driver/conversion_state.h"
+#include "reader/source_reader.h"
 
 namespace {
-void Record(bool isEnd, const char* format, va_list args) {
-    FlushPendingWarning();
-    std::vsnprintf(conv.messageBuffer, sizeof conv.messageBuffer, format, args);
-    conv.messagePending = true;
-    conv.messageIsEnd = isEnd;
+void Record(SourceReader& source, bool isEnd, const char* format, va_list args) {
+    FlushPendingWarning(source);
+    MessageSink& sink = source.messages;
+    std::vsnprintf(sink.text, sizeof sink.text, format, args);
+    sink.pending = true;
+    sink.isEnd = isEnd;
 }
 }  // namespace
 
-void RecordMessage(const char* format, ...) {
+void RecordMessage(SourceReader& source, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    Record(false, format, args);
+    Record(source, false, format, args);
     va_end(args);
 }
 
-void RecordEndMessage(const char* format, ...) {
+void RecordEndMessage(SourceReader& source, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    Record(true, format, args);
+    Record(source, true, format, args);
     va_end(args);
 }
 
-void FlushPendingWarning() {
-    if (conv.messagePending && !conv.messageIsEnd && conv.warningOut)
-        std::fprintf(conv.warningOut, "kestrel: warning: %s\n", conv.messageBuffer);
-    conv.messagePending = false;
+void FlushPendingWarning(SourceReader& source) {
+    MessageSink& sink = source.messages;
+    if (sink.pending && !sink.isEnd && sink.warnings) std::fprintf(sink.warnings, "kestrel: warning: %s\n", sink.text);
+    sink.pending = false;
 }
 
-void DropPendingWarning() { conv.messagePending = false; }
+void DropPendingWarning(SourceReader& source) { source.messages.pending = false; }

@@ -10,10 +10,10 @@ constexpr ListScan kVec3fList{"GetMFVec3f", "for", 3, true, false};
 constexpr ListScan kColorList{"GetMFVec3f", "for", 4, true, true};
 }  // namespace
 
-int GetMFLong(std::int32_t& count) { return ScanList(kLongList, count); }
+int GetMFLong(SourceReader& source, std::int32_t& count) { return ScanList(source, kLongList, count); }
 
-int GetMFVec2f(std::int32_t& count) { return ScanList(kVec2fList, count); }
+int GetMFVec2f(SourceReader& source, std::int32_t& count) { return ScanList(source, kVec2fList, count); }
 
-int GetMFVec3f(std::int32_t& count) { return ScanList(kVec3fList, count); }
+int GetMFVec3f(SourceReader& source, std::int32_t& count) { return ScanList(source, kVec3fList, count); }
 
-int GetMFColor(std::int32_t& count) { return ScanList(kColorList, count); }
+int GetMFColor(SourceReader& source, std::int32_t& count) { return ScanList(source, kColorList, count); }

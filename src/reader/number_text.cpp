@@ -11,15 +11,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 }  // namespace
 
-float RoundToFloat(double value) {
-    // Beyond FLT_MAX plus half an ulp the nearest float is infinity.
-    constexpr double kLimit = 3.4028235677973366e38;  // 0x1.ffffffp127
-    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
-    if (value >= kLimit) return std::numeric_limits<float>::infinity();
-    if (value <= -kLimit) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
 namespace {
 // The short form without an exponent: false when the text is not of it.
 bool ParseShortDecimal(std::string_view text, double& value) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/float_rounding.h"
+
 // Decimal floating-point text: the longest prefix of blanks, sign, digits,
 // point and exponent (no hex, no inf/nan words), converted to double and then
 // rounded to float. No digits give 0; underflow gives 0, overflow infinity.
@@ -16,8 +18,6 @@ double ParseDoubleText(std::string_view text);
 // modulo 2^32. No digits give 0. Callers cut the result to their width.
 std::int32_t ParseIntText(std::string_view text);
 
-// Rounds a double to the nearest float, overflow giving infinity (no UB).
-float RoundToFloat(double value);
 
 namespace detail {
 inline constexpr double kExactPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,

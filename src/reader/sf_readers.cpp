@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "driver/conversion_state.h"
+#include "reader/source_reader.h"
 #include "reader/char_class.h"
 #include "reader/input_source.h"
 #include "reader/messages.h"
@@ -24,9 +24,9 @@ ValueEnd Finish(char* text, int length, ValueEnd end) {
 }
 
 // Records that `brace` could not be returned to the input for `reader`.
-void RecordPushBackFailure(int brace, const char* reader) {
-    RecordMessage("Couldn't push '%s' back into steam for '%s' (Line:%d).", brace == '{' ? "{" : "}", reader,
-                  conv.lineNumber);
+void RecordPushBackFailure(SourceReader& source, int brace, const char* reader) {
+    RecordMessage(source, "Couldn't push '%s' back into steam for '%s' (Line:%d).", brace == '{' ? "{" : "}", reader,
+                  source.lineNumber);
 }
 
 // One value's text into `text`: blanks, commas and comments end it, and so
@@ -34,10 +34,10 @@ void RecordPushBackFailure(int brace, const char* reader) {
 // empty text (the node's end is left to its handler); a '{' before any
 // character is the text "{". The input's end completes a started text. A
 // failed push-back is recorded for `reader`.
-ValueEnd ReadValueText(char* text, const char* reader) {
+ValueEnd ReadValueText(SourceReader& source, char* text, const char* reader) {
     int length = 0;
     for (;;) {
-        int c = ReadChar();
+        int c = ReadChar(source);
         if (c == InputSource::kEnd) return Finish(text, length, length > 0 ? VALUE_READ : VALUE_INPUT_ENDED);
         switch (ClassOf(c)) {
         case CHAR_SEPARATOR:
@@ -45,7 +45,7 @@ ValueEnd ReadValueText(char* text, const char* reader) {
             if (length > 0) return Finish(text, length, VALUE_READ);
             break;
         case CHAR_COMMENT:
-            if (SkipComment() != 0 || length > 0)
+            if (SkipComment(source) != 0 || length > 0)
                 return Finish(text, length, length > 0 ? VALUE_READ : VALUE_INPUT_ENDED);
             break;
         case CHAR_OPEN_BRACE:
@@ -55,8 +55,8 @@ ValueEnd ReadValueText(char* text, const char* reader) {
             }
             [[fallthrough]];
         case CHAR_CLOSE_BRACE:
-            if (PushBack(c)) return Finish(text, length, VALUE_READ);
-            RecordPushBackFailure(c, reader);
+            if (PushBack(source, c)) return Finish(text, length, VALUE_READ);
+            RecordPushBackFailure(source, c, reader);
             return Finish(text, length, VALUE_PUSH_FAILED);
         case CHAR_QUOTE:
         case CHAR_TOKEN:
@@ -68,14 +68,14 @@ ValueEnd ReadValueText(char* text, const char* reader) {
 
 // `n` numbers read as tokens into v. A "}" stays in the input and the values
 // from there on read as 0; a failing token read returns its status.
-int ReadTokenVector(float* v, int n, const char* reader) {
+int ReadTokenVector(SourceReader& source, float* v, int n, const char* reader) {
     char token[kTokenSize];
     for (int i = 0; i < n; ++i) {
-        const int status = GetSFToken(token);
+        const int status = GetSFToken(source, token);
         if (status != 0) return status;
         if (std::strcmp(token, "}") == 0) {
-            if (!PushBack('}')) {
-                RecordPushBackFailure('}', reader);
+            if (!PushBack(source, '}')) {
+                RecordPushBackFailure(source, '}', reader);
                 return -1;
             }
             for (; i < n; ++i) v[i] = 0.0f;
@@ -87,10 +87,10 @@ int ReadTokenVector(float* v, int n, const char* reader) {
 }
 
 // `n` numbers read with GetSFFloat into v; a failing read returns its status.
-int ReadFloatVector(float* v, int n) {
+int ReadFloatVector(SourceReader& source, float* v, int n) {
     char text[kTokenSize];
     for (int i = 0; i < n; ++i) {
-        const int status = GetSFFloat(text);
+        const int status = GetSFFloat(source, text);
         if (status != 0) return status;
         v[i] = ParseFloatText(text);
     }
@@ -107,32 +107,32 @@ struct MaskText {
 
 // The input ended (also inside a comment): a started mask outside
 // parentheses is complete, anything else fails.
-int EndMask(MaskText& mask) {
+int EndMask(SourceReader& source, MaskText& mask) {
     mask.text[mask.length] = '\0';
     if (mask.started && !mask.open) return 0;
-    RecordEndMessage("Reached EOF at 'GetSFBitMask'.");
+    RecordEndMessage(source, "Reached EOF at 'GetSFBitMask'.");
     return -1;
 }
 
 // A brace met in a mask: it ends a mask in progress and stays in the input;
 // a '}' before any character leaves the mask empty, a '{' is the mask "{".
-int BraceInMask(MaskText& mask, int c) {
+int BraceInMask(SourceReader& source, MaskText& mask, int c) {
     if (c == '{' && mask.length == 0) {
         Append(mask.text, mask.length, c);
         mask.text[mask.length] = '\0';
         return 0;
     }
     mask.text[mask.length] = '\0';
-    if (PushBack(c)) return 0;
-    RecordPushBackFailure(c, "GetSFBitMask");
+    if (PushBack(source, c)) return 0;
+    RecordPushBackFailure(source, c, "GetSFBitMask");
     return -1;
 }
 
 // A character of the token class in a mask. Returns 1 to go on reading,
 // 0 when the mask is complete, -1 on an unmatched ')'.
-int MaskCharacter(MaskText& mask, int c) {
+int MaskCharacter(SourceReader& source, MaskText& mask, int c) {
     if (c == ')' && !mask.open) {
-        RecordMessage("Unbalanced ')' found in 'GetSFBitMask' (Line:%d).", conv.lineNumber);
+        RecordMessage(source, "Unbalanced ')' found in 'GetSFBitMask' (Line:%d).", source.lineNumber);
         return -1;
     }
     Append(mask.text, mask.length, c);
@@ -149,12 +149,12 @@ int MaskCharacter(MaskText& mask, int c) {
 }
 }  // namespace
 
-int GetSFFloat(char* text) {
-    switch (ReadValueText(text, "GetSFFloat")) {
+int GetSFFloat(SourceReader& source, char* text) {
+    switch (ReadValueText(source, text, "GetSFFloat")) {
     case VALUE_READ:
         return 0;
     case VALUE_INPUT_ENDED:
-        RecordEndMessage("Reached EOF at 'GetSFFloat'.");
+        RecordEndMessage(source, "Reached EOF at 'GetSFFloat'.");
         return -1;
     case VALUE_PUSH_FAILED:
         break;
@@ -162,11 +162,11 @@ int GetSFFloat(char* text) {
     return -1;
 }
 
-int GetSFBitMask(char* text) {
+int GetSFBitMask(SourceReader& source, char* text) {
     MaskText mask{text};
     for (;;) {
-        const int c = ReadChar();
-        if (c == InputSource::kEnd) return EndMask(mask);
+        const int c = ReadChar(source);
+        if (c == InputSource::kEnd) return EndMask(source, mask);
         switch (ClassOf(c)) {
         case CHAR_SEPARATOR:
         case CHAR_LINE_FEED:
@@ -177,26 +177,26 @@ int GetSFBitMask(char* text) {
             break;
         case CHAR_COMMENT:
             // The comment does not end the mask: the next line goes on with it.
-            if (SkipComment() != 0) return EndMask(mask);
+            if (SkipComment(source) != 0) return EndMask(source, mask);
             break;
         case CHAR_OPEN_BRACE:
         case CHAR_CLOSE_BRACE:
-            return BraceInMask(mask, c);
+            return BraceInMask(source, mask, c);
         case CHAR_QUOTE:
         case CHAR_TOKEN:
-            if (const int status = MaskCharacter(mask, c); status != 1) return status;
+            if (const int status = MaskCharacter(source, mask, c); status != 1) return status;
             break;
         }
     }
 }
 
-int GetSFBool() {
+int GetSFBool(SourceReader& source) {
     char text[kTokenSize];
-    switch (ReadValueText(text, "GetSFBool")) {
+    switch (ReadValueText(source, text, "GetSFBool")) {
     case VALUE_READ:
         return (std::strcmp(text, "TRUE") == 0 || std::strcmp(text, "1") == 0) ? 1 : 0;
     case VALUE_INPUT_ENDED:
-        RecordEndMessage("Reached EOF at 'GetSFBool'.");
+        RecordEndMessage(source, "Reached EOF at 'GetSFBool'.");
         return -1;
     case VALUE_PUSH_FAILED:
         break;
@@ -204,10 +204,10 @@ int GetSFBool() {
     return -1;
 }
 
-int GetSFVec2f(float (&v)[2]) { return ReadTokenVector(v, 2, "GetSFVec2f"); }
+int GetSFVec2f(SourceReader& source, float (&v)[2]) { return ReadTokenVector(source, v, 2, "GetSFVec2f"); }
 
-int GetSFVec3f(float (&v)[3]) { return ReadTokenVector(v, 3, "GetSFVec3f"); }
+int GetSFVec3f(SourceReader& source, float (&v)[3]) { return ReadTokenVector(source, v, 3, "GetSFVec3f"); }
 
-int GetSFRotation(float (&v)[4]) { return ReadFloatVector(v, 4); }
+int GetSFRotation(SourceReader& source, float (&v)[4]) { return ReadFloatVector(source, v, 4); }
 
-int GetSFMatrix(float (&v)[16]) { return ReadFloatVector(v, 16); }
+int GetSFMatrix(SourceReader& source, float (&v)[16]) { return ReadFloatVector(source, v, 16); }

@@ -1,15 +1,15 @@
 #include "reader/token_reader.h"
 
-#include "driver/conversion_state.h"
+#include "reader/source_reader.h"
 #include "reader/char_class.h"
 #include "reader/input_source.h"
 #include "reader/messages.h"
 
-int SkipComment() {
+int SkipComment(SourceReader& source) {
     for (;;) {
-        int c = ReadChar();
+        int c = ReadChar(source);
         if (c == InputSource::kEnd) {
-            RecordEndMessage("Reached EOF in a comment.");
+            RecordEndMessage(source, "Reached EOF in a comment.");
             return -1;
         }
         if (c == '\n') return 0;
@@ -28,10 +28,10 @@ int Finish(char* token, int length) {
 }
 
 // The rest of a quoted token, its opening quote already stored.
-int ReadQuoted(char* token, int length) {
+int ReadQuoted(SourceReader& source, char* token, int length) {
     bool escaped = false;
     for (;;) {
-        int c = ReadChar();
+        int c = ReadChar(source);
         if (c == InputSource::kEnd) return Finish(token, length);
         Append(token, length, c);
         if (c == '"' && !escaped) return Finish(token, length);
@@ -40,14 +40,14 @@ int ReadQuoted(char* token, int length) {
 }
 }  // namespace
 
-int GetSFToken(char* token) {
+int GetSFToken(SourceReader& source, char* token) {
     int length = 0;
     for (;;) {
-        int c = ReadChar();
+        int c = ReadChar(source);
         if (c == InputSource::kEnd) {
             if (length > 0) return Finish(token, length);
             token[0] = '\0';
-            RecordEndMessage("Reached EOF at 'GetSFToken'.");
+            RecordEndMessage(source, "Reached EOF at 'GetSFToken'.");
             return -1;
         }
         switch (ClassOf(c)) {
@@ -56,10 +56,10 @@ int GetSFToken(char* token) {
             if (length > 0) return Finish(token, length);
             break;
         case CHAR_COMMENT:
-            if (SkipComment() != 0) {
+            if (SkipComment(source) != 0) {
                 if (length > 0) return Finish(token, length);
                 token[0] = '\0';
-                RecordEndMessage("Reached EOF at 'GetSFToken'.");
+                RecordEndMessage(source, "Reached EOF at 'GetSFToken'.");
                 return -1;
             }
             if (length > 0) return Finish(token, length);
@@ -67,14 +67,14 @@ int GetSFToken(char* token) {
         case CHAR_OPEN_BRACE:
         case CHAR_CLOSE_BRACE:
             if (length > 0) {
-                PushBack(c);
+                PushBack(source, c);
                 return Finish(token, length);
             }
             Append(token, length, c);
             return Finish(token, length);
         case CHAR_QUOTE:
             Append(token, length, c);
-            if (length == 1) return ReadQuoted(token, length);
+            if (length == 1) return ReadQuoted(source, token, length);
             break;
         case CHAR_TOKEN:
             Append(token, length, c);

@@ -1,4 +1,4 @@
-// The lexical layer: tokens from conv.inputStream, lines counted.
+// The lexical layer: tokens from source.input, lines counted.
 //
 // Tokens are separated by blanks, control codes, bytes above 126 and commas;
 // '#' starts a comment to the end of the line; '{' and '}' are tokens of their
@@ -7,7 +7,7 @@
 // end. A token longer than 255 characters is cut (the rest is dropped).
 #pragma once
 
-#include "driver/conversion_state.h"
+#include "reader/source_reader.h"
 #include "reader/input_source.h"
 
 constexpr int kTokenSize = 256;
@@ -15,23 +15,23 @@ constexpr int kTokenSize = 256;
 // Reads the next token into `token` (kTokenSize bytes, null-terminated).
 // Returns 0, or -1 with "Reached EOF at 'GetSFToken'." when the input ended
 // before any character of a token.
-int GetSFToken(char* token);
+int GetSFToken(SourceReader& source, char* token);
 
 // Skips the rest of the current line. Returns 0, or -1 with "Reached EOF in a
 // comment." when the input ends before a line feed.
-int SkipComment();
+int SkipComment(SourceReader& source);
 
 // Next raw character of the input, counting line feeds (-1 at the end).
-inline int ReadChar() {
-    if (!conv.inputStream) return InputSource::kEnd;
-    const int c = conv.inputStream->get();
-    if (c == '\n') ++conv.lineNumber;
+inline int ReadChar(SourceReader& source) {
+    if (!source.input) return InputSource::kEnd;
+    const int c = source.input->get();
+    if (c == '\n') ++source.lineNumber;
     return c;
 }
 
 // Pushes one character back into the input; false when that fails.
-inline bool PushBack(int c) {
-    if (!conv.inputStream || !conv.inputStream->unget(c)) return false;
-    if (c == '\n') --conv.lineNumber;
+inline bool PushBack(SourceReader& source, int c) {
+    if (!source.input || !source.input->unget(c)) return false;
+    if (c == '\n') --source.lineNumber;
     return true;
 }

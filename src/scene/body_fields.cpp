@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "reader/mf_readers.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
@@ -28,7 +28,7 @@ constexpr std::array<BodyField, 5> kBodyFields = {{
     {BodyFields::LOD, "center", ValueKind::VEC3},
 }};
 
-const BodyField* FindBodyField(const char* keyword) {
+const BodyField* FindBodyField(Conversion& conv, const char* keyword) {
     if (conv.object.bodyFields == BodyFields::NONE) return nullptr;
     for (const BodyField& field : kBodyFields) {
         if (field.owner == conv.object.bodyFields && field.name == keyword) return &field;
@@ -37,37 +37,37 @@ const BodyField* FindBodyField(const char* keyword) {
 }
 
 // A "}" where the value should be closes the group: it is the next keyword.
-int DropOneToken() {
+int DropOneToken(Conversion& conv) {
     char token[kTokenSize];
-    if (const int status = GetSFToken(token)) return status;
-    if (std::strcmp(token, "}") == 0) HoldAsNextKeyword(token);
+    if (const int status = GetSFToken(conv.source, token)) return status;
+    if (std::strcmp(token, "}") == 0) HoldAsNextKeyword(conv, token);
     return 0;
 }
 
-int DropList() {
+int DropList(Conversion& conv) {
     std::int32_t count = 0;
-    return GetMFLong(count);
+    return GetMFLong(conv.source, count);
 }
 
 // A "}" where a number should be stays in the input (GetSFVec3f).
-int DropVec3() {
+int DropVec3(Conversion& conv) {
     float v[3] = {0.0f, 0.0f, 0.0f};
-    return GetSFVec3f(v);
+    return GetSFVec3f(conv.source, v);
 }
 }  // namespace
 
-bool IsBodyField(const char* keyword) { return FindBodyField(keyword) != nullptr; }
+bool IsBodyField(Conversion& conv, const char* keyword) { return FindBodyField(conv, keyword) != nullptr; }
 
-int ReadBodyField(const char* keyword) {
-    const BodyField* field = FindBodyField(keyword);
+int ReadBodyField(Conversion& conv, const char* keyword) {
+    const BodyField* field = FindBodyField(conv, keyword);
     if (!field) return 0;
     switch (field->value) {
     case ValueKind::ONE_TOKEN:
-        return DropOneToken();
+        return DropOneToken(conv);
     case ValueKind::LIST:
-        return DropList();
+        return DropList(conv);
     case ValueKind::VEC3:
-        return DropVec3();
+        return DropVec3(conv);
     }
     return 0;
 }

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
-#include "emit/output_frame.h"
+#include "conversion/output_frame.h"
 #include "emit/write_format.h"
 
 namespace {
@@ -22,68 +22,69 @@ std::string FoldedCase(const std::string& name) {
 
 // Whether `file` is the source being read: overwriting it would destroy the
 // input. Only a file of the source's own name is looked up on disk.
-bool IsSourceFile(const std::string& file) {
+bool IsSourceFile(Conversion& conv, const std::string& file) {
     const std::string& source = conv.sourcePath;
     const std::size_t start = source.find_last_of("/\\");
     const std::string sourceName = start == std::string::npos ? source : source.substr(start + 1);
     if (FoldedCase(sourceName) != FoldedCase(file)) return false;
     std::error_code failure;
-    return std::filesystem::equivalent(file, source, failure);
+    return std::filesystem::equivalent(OutputPath(conv, file), source, failure);
 }
 
 // Whether a DEF may not take `functionName`: the main function (whose files
 // share the prefix) or an earlier DEF of this conversion took it, or its
 // file would be the source.
-bool IsTaken(const std::string& functionName, const std::string& file) {
+bool IsTaken(Conversion& conv, const std::string& functionName, const std::string& file) {
     const std::string folded = FoldedCase(functionName);
     return folded == FoldedCase(DeriveBaseName(conv.sourcePath)) || conv.defNamesTaken.count(folded) != 0 ||
-           IsSourceFile(file);
+           IsSourceFile(conv, file);
 }
 
 // The function name a DEF of `name` takes, or empty when all are taken.
-std::string FreeFunctionName(const std::string& name) {
+std::string FreeFunctionName(Conversion& conv, const std::string& name) {
     const std::string& prefix = conv.settings.filePrefix;
-    if (!IsTaken(name, prefix + name + ".c")) return name;
+    if (!IsTaken(conv, name, prefix + name + ".c")) return name;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const std::string candidate = name + "_" + letter;
-        if (!IsTaken(candidate, prefix + candidate + ".c")) return candidate;
+        if (!IsTaken(conv, candidate, prefix + candidate + ".c")) return candidate;
     }
     return std::string();
 }
 }  // namespace
 
-OutputFile* CreateDefFile(const std::string& name, std::string& functionName) {
-    const std::string chosen = FreeFunctionName(name);
+OutputFile* CreateDefFile(Conversion& conv, const std::string& name, std::string& functionName) {
+    const std::string chosen = FreeFunctionName(conv, name);
     if (chosen.empty()) return nullptr;
-    OutputFile* out = NewOutputFile();
-    if (!out->create(conv.settings.filePrefix + chosen + ".c")) return nullptr;
+    OutputFile* out = NewOutputFile(conv);
+    if (!out->create(OutputPath(conv, conv.settings.filePrefix + chosen + ".c"))) return nullptr;
     conv.defNamesTaken.insert(FoldedCase(chosen));
     functionName = chosen;
     return out;
 }
 
-void WriteDefOpening(OutputFile& out, const std::string& functionName) {
+void WriteDefOpening(Conversion& conv, OutputFile& out, const std::string& functionName) {
     const std::string& prefix = conv.settings.funcPrefix;
-    WriteFormat(out, "#include \"%s\"\n", {conv.headerFileName});
+    WriteFormat(out, Precision(conv), "#include \"%s\"\n", conv.headerFileName);
     out.write(kRuleLine);
     out.write("/* OpenGL code generated from VRML format.                                   */\n");
     out.write(kRuleLine);
-    WriteFormat(out, "void\t%s%s\t( void )\n", {prefix, functionName});
+    WriteFormat(out, Precision(conv), "void\t%s%s\t( void )\n", prefix, functionName);
     out.write("{\n");
-    if (conv.object.headerOut) WriteFormat(*conv.object.headerOut, "\tvoid\t%s%s( void );\n", {prefix, functionName});
+    if (conv.object.headerOut)
+        WriteFormat(*conv.object.headerOut, Precision(conv), "\tvoid\t%s%s( void );\n", prefix, functionName);
 }
 
 namespace {
 // defsMet is kept sorted by name, one record per name, so a lookup stays
 // logarithmic however many DEFs a scene holds.
-std::vector<DefRecord>::iterator Position(const std::string& name) {
+std::vector<DefRecord>::iterator Position(Conversion& conv, const std::string& name) {
     return std::lower_bound(conv.defsMet.begin(), conv.defsMet.end(), name,
                             [](const DefRecord& record, const std::string& key) { return record.name < key; });
 }
 }  // namespace
 
-void RememberDef(const std::string& name, const std::string& functionName) {
-    auto it = Position(name);
+void RememberDef(Conversion& conv, const std::string& name, const std::string& functionName) {
+    auto it = Position(conv, name);
     if (it != conv.defsMet.end() && it->name == name) {
         it->functionName = functionName;
     } else {
@@ -91,8 +92,8 @@ void RememberDef(const std::string& name, const std::string& functionName) {
     }
 }
 
-const std::string* FindDef(const std::string& name) {
-    auto it = Position(name);
+const std::string* FindDef(Conversion& conv, const std::string& name) {
+    auto it = Position(conv, name);
     if (it != conv.defsMet.end() && it->name == name) return &it->functionName;
     return nullptr;
 }

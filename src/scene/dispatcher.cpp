@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
-#include "emit/output_frame.h"
+#include "conversion/output_frame.h"
 #include "emit/write_format.h"
 #include "reader/token_reader.h"
 #include "scene/body_fields.h"
@@ -13,7 +13,7 @@
 #include "scene/keyword_table.h"
 #include "scene/node_handlers.h"
 
-void RunSwitchStep(const char* keyword) {
+void RunSwitchStep(Conversion& conv, const char* keyword) {
     ObjectState& o = conv.object;
     if (o.objectType != OBJECT_SWITCH || o.whichChild == -3 || OpensSwitch(keyword)) return;
     if (!o.codeOut) return;
@@ -23,25 +23,25 @@ void RunSwitchStep(const char* keyword) {
     o.caseMark = o.codeOut->position();
     ++o.caseNumber;
     o.codeOut->writeTabs(d - 1);
-    WriteFormat(*o.codeOut, "case %d:\n", {o.caseNumber});
+    WriteFormat(*o.codeOut, Precision(conv), "case %d:\n", o.caseNumber);
 }
 
-void RunDefStep(const char* keyword) {
-    if (conv.object.objectType == OBJECT_DEF && std::strcmp(keyword, "DEF") != 0) EndDEF();
+void RunDefStep(Conversion& conv, const char* keyword) {
+    if (conv.object.objectType == OBJECT_DEF && std::strcmp(keyword, "DEF") != 0) EndDEF(conv);
 }
 
-void HoldAsNextKeyword(const char* token) { conv.heldKeyword = token; }
+void HoldAsNextKeyword(Conversion& conv, const char* token) { conv.heldKeyword = token; }
 
 namespace {
-void CloseCurrentOutputs() {
+void CloseCurrentOutputs(Conversion& conv) {
     if (conv.object.codeOut) conv.object.codeOut->close();
     if (conv.object.headerOut) conv.object.headerOut->close();
 }
 
 // The token a handler held back, else the next token of the source. False
 // at the end of the source.
-bool NextKeyword(char (&keyword)[kTokenSize]) {
-    if (conv.heldKeyword.empty()) return GetSFToken(keyword) == 0;
+bool NextKeyword(Conversion& conv, char (&keyword)[kTokenSize]) {
+    if (conv.heldKeyword.empty()) return GetSFToken(conv.source, keyword) == 0;
     const std::size_t length = std::min(conv.heldKeyword.size(), sizeof keyword - 1);
     std::memcpy(keyword, conv.heldKeyword.data(), length);
     keyword[length] = '\0';
@@ -50,29 +50,29 @@ bool NextKeyword(char (&keyword)[kTokenSize]) {
 }
 
 // Runs the node of `keyword`: its handler, or the extension-node check.
-int RunNode(const char* keyword) {
-    if (NodeHandler handler = FindNodeHandler(keyword)) return handler();
-    return SkipExtensionNodeOrFail(keyword);
+int RunNode(Conversion& conv, const char* keyword) {
+    if (NodeHandler handler = FindNodeHandler(conv, keyword)) return handler(conv);
+    return SkipExtensionNodeOrFail(conv, keyword);
 }
 }  // namespace
 
-int DispatchNodes() {
+int DispatchNodes(Conversion& conv) {
     char keyword[kTokenSize];
     for (;;) {
-        if (!NextKeyword(keyword)) {
-            CloseOpenEntries();
-            WriteEpilogue();
+        if (!NextKeyword(conv, keyword)) {
+            CloseOpenEntries(conv);
+            WriteEpilogue(conv);
             return 0;
         }
         // A field of the innermost group is no node: no DEF or Switch step.
-        const bool field = IsBodyField(keyword);
-        const int result = field ? ReadBodyField(keyword) : RunNode(keyword);
+        const bool field = IsBodyField(conv, keyword);
+        const int result = field ? ReadBodyField(conv, keyword) : RunNode(conv, keyword);
         if (!field) {
-            RunDefStep(keyword);
-            RunSwitchStep(keyword);
+            RunDefStep(conv, keyword);
+            RunSwitchStep(conv, keyword);
         }
         if (result != 0) {
-            CloseCurrentOutputs();
+            CloseCurrentOutputs(conv);
             return result;
         }
     }

@@ -3,14 +3,12 @@
 #include <array>
 #include <string>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "reader/messages.h"
 #include "scene/dispatcher.h"
 #include "scene/node_handlers.h"
 
 namespace {
-int closedAtEnd = 0;
-
 // The kinds of entry the warning names, in the order it names them.
 struct OpenKind {
     std::int32_t objectType;
@@ -36,10 +34,10 @@ bool ClosesByBrace(std::int32_t objectType) { return objectType != OBJECT_TOP &&
 // Closes the innermost entry as its closing brace (or the end of its DEF)
 // would, with the loop's DEF step after a brace. Counts the entries popped
 // into `counts` and returns how many they were.
-int CloseInnermost(KindCounts& counts) {
+int CloseInnermost(Conversion& conv, KindCounts& counts) {
     const std::int32_t type = conv.object.objectType;
     if (type == OBJECT_DEF) {
-        EndDEF();
+        EndDEF(conv);
         CountKind(counts, OBJECT_DEF);
         return 1;
     }
@@ -48,17 +46,17 @@ int CloseInnermost(KindCounts& counts) {
         CountKind(counts, type);
         ++popped;
     }
-    CloseGroup();
+    CloseGroup(conv);
     if (conv.object.objectType == OBJECT_DEF) {
         CountKind(counts, OBJECT_DEF);
         ++popped;
     }
-    RunDefStep("}");
+    RunDefStep(conv, "}");
     return popped;
 }
 
 // Warns that the source ended with `total` entries open, naming their kinds.
-void WarnOpenAtEnd(int total, const KindCounts& counts) {
+void WarnOpenAtEnd(Conversion& conv, int total, const KindCounts& counts) {
     std::string kinds;
     for (std::size_t i = 0; i < kOpenKinds.size(); ++i) {
         if (counts[i] == 0) continue;
@@ -66,22 +64,21 @@ void WarnOpenAtEnd(int total, const KindCounts& counts) {
         kinds += std::to_string(counts[i]) + " " + kOpenKinds[i].name;
     }
     const bool one = total == 1;
-    RecordMessage("The source ends with %d %s open (%s); %s closed there.", total, one ? "node" : "nodes",
+    RecordMessage(conv.source, "The source ends with %d %s open (%s); %s closed there.", total, one ? "node" : "nodes",
                   kinds.c_str(), one ? "it is" : "they are");
 }
 }  // namespace
 
-int CloseOpenEntries() {
-    closedAtEnd = 0;
+int CloseOpenEntries(Conversion& conv) {
+    conv.entriesClosedAtEnd = 0;
     KindCounts counts{};
     while (conv.objectStackTop) {
         const ObjectStackEntry* top = conv.objectStackTop;
-        closedAtEnd += CloseInnermost(counts);
-        RunSwitchStep("}");
+        conv.entriesClosedAtEnd += CloseInnermost(conv, counts);
+        RunSwitchStep(conv, "}");
         if (conv.objectStackTop == top) break;  // nothing closed: left to the release
     }
-    if (closedAtEnd > 0) WarnOpenAtEnd(closedAtEnd, counts);
-    return closedAtEnd;
+    if (conv.entriesClosedAtEnd > 0) WarnOpenAtEnd(conv, conv.entriesClosedAtEnd, counts);
+    return conv.entriesClosedAtEnd;
 }
 
-int EntriesClosedAtEnd() { return closedAtEnd; }

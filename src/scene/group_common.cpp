@@ -4,31 +4,32 @@
 
 #include "reader/messages.h"
 #include "reader/token_reader.h"
-#include "scene/object_stack.h"
+#include "conversion/object_stack.h"
 
-bool ReadOpeningBrace(const char* foundFormat) {
+bool ReadOpeningBrace(Conversion& conv, const char* foundFormat) {
     char token[kTokenSize];
-    if (GetSFToken(token) != 0) return false;
+    if (GetSFToken(conv.source, token) != 0) return false;
     if (std::strcmp(token, "{") == 0) return true;
-    RecordMessage(foundFormat, token, conv.lineNumber);
+    RecordMessage(conv.source, foundFormat, token, conv.source.lineNumber);
     return false;
 }
 
-bool PushGroupState() {
-    if (PushObjectStack(conv.object) == 0) {
+bool PushGroupState(Conversion& conv) {
+    if (PushObjectStack(conv, conv.object) == 0) {
         conv.object.bodyFields = BodyFields::NONE;
         return true;
     }
-    RecordMessage("PushObjectStack error (Line:%d).", conv.lineNumber);
+    RecordMessage(conv.source, "PushObjectStack error (Line:%d).", conv.source.lineNumber);
     return false;
 }
 
-void PopGroupState() {
-    if (PopObjectStack(&conv.object) != 0) RecordMessage("PopObjectStack error (Line:%d).", conv.lineNumber);
+void PopGroupState(Conversion& conv) {
+    if (PopObjectStack(conv, &conv.object) != 0)
+        RecordMessage(conv.source, "PopObjectStack error (Line:%d).", conv.source.lineNumber);
 }
 
-bool PopGroupStateInto(ObjectState& saved) {
-    if (PopObjectStack(&saved) == 0) return true;
-    RecordMessage("PopObjectStack error (Line:%d).", conv.lineNumber);
+bool PopGroupStateInto(Conversion& conv, ObjectState& saved) {
+    if (PopObjectStack(conv, &saved) == 0) return true;
+    RecordMessage(conv.source, "PopObjectStack error (Line:%d).", conv.source.lineNumber);
     return false;
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "scene/node_handlers.h"
 
 namespace {
@@ -59,7 +59,7 @@ constexpr std::array<KeywordRow, 40> kRows = {{
     {"WWWInline", SkipWWWInline, Condition::NONE, nullptr},
 }};
 
-NodeHandler Choose(const KeywordRow& row) {
+NodeHandler Choose(Conversion& conv, const KeywordRow& row) {
     switch (row.condition) {
     case Condition::SEPARATOR_SETTING:
         return conv.settings.separator == 1 ? row.handler : row.alternative;
@@ -72,11 +72,11 @@ NodeHandler Choose(const KeywordRow& row) {
 }
 }  // namespace
 
-NodeHandler FindNodeHandler(std::string_view keyword) {
+NodeHandler FindNodeHandler(Conversion& conv, std::string_view keyword) {
     for (const KeywordRow& row : kRows) {
-        if (row.keyword == keyword) return Choose(row);
+        if (row.keyword == keyword) return Choose(conv, row);
     }
     return nullptr;
 }
 
-bool IsNodeKeyword(std::string_view keyword) { return FindNodeHandler(keyword) != nullptr; }
+bool IsNodeKeyword(Conversion& conv, std::string_view keyword) { return FindNodeHandler(conv, keyword) != nullptr; }

@@ -3,11 +3,14 @@
 
 #include <string_view>
 
-using NodeHandler = int (*)();
+struct Conversion;
+
+// A node handler: reads the rest of its node from the conversion's source.
+using NodeHandler = int (*)(Conversion& conv);
 
 // Handler for `keyword` under the current settings, or nullptr when the
 // keyword is in no row.
-NodeHandler FindNodeHandler(std::string_view keyword);
+NodeHandler FindNodeHandler(Conversion& conv, std::string_view keyword);
 
 // True when `keyword` is in a row of the table, whatever the settings.
-bool IsNodeKeyword(std::string_view keyword);
+bool IsNodeKeyword(Conversion& conv, std::string_view keyword);

@@ -1,7 +1,7 @@
 // The Separator (and a WWWAnchor converted as one): attributes and matrix
 // saved around a body with its own material values, index lists and lights.
-#include "driver/conversion_state.h"
-#include "emit/write_format.h"
+#include "conversion/conversion.h"
+#include "conversion/code_writer.h"
 #include "scene/group_common.h"
 #include "scene/node_handlers.h"
 
@@ -53,22 +53,22 @@ void StartPrivateLists(ObjectState& o) {
 }
 
 // Lights opened inside the Separator, switched off the last one first.
-void SwitchOffInnerLights() {
+void SwitchOffInnerLights(Conversion& conv) {
     while (conv.object.lightBase < conv.lightCount) {
         --conv.lightCount;
-        WriteIndented("glDisable( (FIRST_LIGHT+%d) );\n", {conv.lightCount});
+        WriteIndented(conv, "glDisable( (FIRST_LIGHT+%d) );\n", conv.lightCount);
     }
 }
 
 // Opens a Separator after its keyword; `braceFormat` reports a missing "{".
 // False when no group was opened.
-bool OpenSeparator(const char* braceFormat) {
-    if (!ReadOpeningBrace(braceFormat)) return false;
-    WriteIndented(conv.object.vertexOrdering == 0 ? "glFrontFace( GL_CW );\n" : "glFrontFace( GL_CCW );\n");
-    WriteIndented("glPushAttrib( GL_ALL_ATTRIB_BITS );\n");
-    WriteIndented("glPushMatrix();\n");
+bool OpenSeparator(Conversion& conv, const char* braceFormat) {
+    if (!ReadOpeningBrace(conv, braceFormat)) return false;
+    WriteIndentedLine(conv, conv.object.vertexOrdering == 0 ? "glFrontFace( GL_CW );\n" : "glFrontFace( GL_CCW );\n");
+    WriteIndented(conv, "glPushAttrib( GL_ALL_ATTRIB_BITS );\n");
+    WriteIndented(conv, "glPushMatrix();\n");
     conv.trackedMatrix.push();
-    if (!PushGroupState()) return false;
+    if (!PushGroupState(conv)) return false;
     ObjectState& o = conv.object;
     o.objectType = OBJECT_SEPARATOR;
     o.whichChild = 0;
@@ -82,27 +82,27 @@ bool OpenSeparator(const char* braceFormat) {
 }
 }  // namespace
 
-int ConvertSeparator() {
-    OpenSeparator("Found 'Separator %s' instead of 'Separator {' (Line:%d).");
+int ConvertSeparator(Conversion& conv) {
+    OpenSeparator(conv, "Found 'Separator %s' instead of 'Separator {' (Line:%d).");
     return 0;
 }
 
 // An anchor's children are drawn as a Separator's; the link it names is not
 // part of a drawing.
-int ConvertAnchorSeparator() {
-    if (OpenSeparator("Found 'WWWAnchor %s' instead of 'WWWAnchor {' (Line:%d)."))
+int ConvertAnchorSeparator(Conversion& conv) {
+    if (OpenSeparator(conv, "Found 'WWWAnchor %s' instead of 'WWWAnchor {' (Line:%d)."))
         conv.object.bodyFields = BodyFields::ANCHOR;
     return 0;
 }
 
-void CloseSeparator() {
-    if (conv.object.textureEnabled == 1) WriteIndented("glDisable( GL_TEXTURE_2D );\n");
-    if (conv.object.blendEnabled == 1) WriteIndented("glDisable( GL_BLEND );\n");
-    if (conv.settings.lightsOff == 1) SwitchOffInnerLights();
+void CloseSeparator(Conversion& conv) {
+    if (conv.object.textureEnabled == 1) WriteIndented(conv, "glDisable( GL_TEXTURE_2D );\n");
+    if (conv.object.blendEnabled == 1) WriteIndented(conv, "glDisable( GL_BLEND );\n");
+    if (conv.settings.lightsOff == 1) SwitchOffInnerLights(conv);
     // The body's lists go with the pop: the saved ones replace them.
-    PopGroupState();
-    WriteIndented("glPopMatrix();\n");
+    PopGroupState(conv);
+    WriteIndented(conv, "glPopMatrix();\n");
     conv.trackedMatrix.pop();
-    WriteIndented("glPopAttrib();\n");
-    if (conv.object.textureEnabled == 1) WriteIndented("%s\n", {conv.object.textureCall});
+    WriteIndented(conv, "glPopAttrib();\n");
+    if (conv.object.textureEnabled == 1) WriteIndented(conv, "%s\n", conv.object.textureCall);
 }

@@ -4,11 +4,13 @@
 
 #include <string_view>
 
+struct Conversion;
+
 // Reads tokens up to the "}" that closes the node, `openBraces` of its "{"
 // already read: each "{" opens a level, each "}" closes one. A "}" with no
 // level open ends the skip with "Unbalance brace error (Line:%d)." recorded;
 // the end of the source ends it silently.
-void SkipNodeBody(int openBraces);
+void SkipNodeBody(Conversion& conv, int openBraces);
 
 // True when the two tokens after a keyword in no row of the table open a
 // self-describing node: "{" then "fields".

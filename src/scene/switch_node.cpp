@@ -2,9 +2,9 @@
 // one whose first child, the most detailed level, is chosen.
 #include <cstring>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
-#include "emit/write_format.h"
+#include "conversion/code_writer.h"
 #include "reader/number_text.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
@@ -16,22 +16,22 @@ namespace {
 // The whichChild that may open the body: its integer part, or -1 when the
 // body begins with anything else (that token is the next keyword, so the
 // first child is kept). False at the end of the source.
-bool ReadWhichChild(std::int16_t& which) {
+bool ReadWhichChild(Conversion& conv, std::int16_t& which) {
     char token[kTokenSize];
-    if (GetSFToken(token) != 0) return false;
+    if (GetSFToken(conv.source, token) != 0) return false;
     if (std::strcmp(token, "whichChild") != 0) {
         which = -1;
-        HoldAsNextKeyword(token);
+        HoldAsNextKeyword(conv, token);
         return true;
     }
     char value[kTokenSize];
-    if (GetSFFloat(value) != 0) return false;
+    if (GetSFFloat(conv.source, value) != 0) return false;
     which = static_cast<std::int16_t>(ParseIntText(value));
     return true;
 }
 
 // `tabs` tab characters and `text` to codeOut.
-void WriteAtDepth(long tabs, const char* text) {
+void WriteAtDepth(Conversion& conv, long tabs, const char* text) {
     if (!conv.object.codeOut) return;
     conv.object.codeOut->writeTabs(tabs);
     conv.object.codeOut->write(text);
@@ -39,13 +39,13 @@ void WriteAtDepth(long tabs, const char* text) {
 
 // Writes the statement's opening for `which` (none for -3) and opens the
 // group. False when no group was opened.
-bool OpenSwitch(std::int16_t which) {
+bool OpenSwitch(Conversion& conv, std::int16_t which) {
     if (which != -3) {
-        WriteIndented("switch( %d )\n", {which});
-        WriteIndented("{\n");
-        WriteIndented("\tcase 0:\n");
+        WriteIndented(conv, "switch( %d )\n", which);
+        WriteIndented(conv, "{\n");
+        WriteIndented(conv, "\tcase 0:\n");
     }
-    if (!PushGroupState()) return false;
+    if (!PushGroupState(conv)) return false;
     ObjectState& o = conv.object;
     o.whichChild = which;
     if (which != -3) {
@@ -57,32 +57,32 @@ bool OpenSwitch(std::int16_t which) {
 }
 }  // namespace
 
-int ConvertSwitch() {
-    if (!ReadOpeningBrace("Found 'Switch %s' instead of 'Switch {' (Line:%d).")) return 0;
+int ConvertSwitch(Conversion& conv) {
+    if (!ReadOpeningBrace(conv, "Found 'Switch %s' instead of 'Switch {' (Line:%d).")) return 0;
     std::int16_t which = 0;
-    if (!ReadWhichChild(which)) return 0;
-    OpenSwitch(which);
+    if (!ReadWhichChild(conv, which)) return 0;
+    OpenSwitch(conv, which);
     return 0;
 }
 
 // Viewers draw the first level when no distance is known, as here.
-int ConvertLOD() {
-    if (!ReadOpeningBrace("Found 'LOD %s' instead of 'LOD {' (Line:%d).")) return 0;
-    if (OpenSwitch(0)) conv.object.bodyFields = BodyFields::LOD;
+int ConvertLOD(Conversion& conv) {
+    if (!ReadOpeningBrace(conv, "Found 'LOD %s' instead of 'LOD {' (Line:%d).")) return 0;
+    if (OpenSwitch(conv, 0)) conv.object.bodyFields = BodyFields::LOD;
     return 0;
 }
 
 bool OpensSwitch(const char* keyword) { return std::strcmp(keyword, "Switch") == 0 || std::strcmp(keyword, "LOD") == 0; }
 
-void CloseSwitch() {
+void CloseSwitch(Conversion& conv) {
     const ObjectState& o = conv.object;
     if (o.whichChild != -3) {
         const long switchDepth = o.depth - 2;
         // The case label written after the last child is replaced.
         if (o.caseNumber != 0 && o.codeOut) o.codeOut->seekTo(o.caseMark);
-        WriteAtDepth(switchDepth, "\tdefault:\n");
-        WriteAtDepth(switchDepth, "\t\t\tbreak;\n");
-        WriteAtDepth(switchDepth, "} /* End switch(); */\n");
+        WriteAtDepth(conv, switchDepth, "\tdefault:\n");
+        WriteAtDepth(conv, switchDepth, "\t\t\tbreak;\n");
+        WriteAtDepth(conv, switchDepth, "} /* End switch(); */\n");
     }
-    PopGroupState();
+    PopGroupState(conv);
 }

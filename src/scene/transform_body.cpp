@@ -1,20 +1,20 @@
 #include "scene/transform_body.h"
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
 
-BodyToken ClassifyBodyToken(const char* token, bool& braceSeen, const char* foundFormat) {
+BodyToken ClassifyBodyToken(Conversion& conv, const char* token, bool& braceSeen, const char* foundFormat) {
     if (token[0] == '{') {
         braceSeen = true;
         return BodyToken::OPENING;
     }
     if (token[0] == '}') {
         if (braceSeen) return BodyToken::CLOSING;
-        RecordMessage("Unbalance brace error (Line:%d).", conv.lineNumber);
+        RecordMessage(conv.source, "Unbalance brace error (Line:%d).", conv.source.lineNumber);
         return BodyToken::ENDED;
     }
-    RecordMessage(foundFormat, token, conv.lineNumber);
+    RecordMessage(conv.source, foundFormat, token, conv.source.lineNumber);
     return BodyToken::ENDED;
 }
 

@@ -1,6 +1,8 @@
 // Steps the five transform nodes share while reading their bodies.
 #pragma once
 
+struct Conversion;
+
 // What a body token that is no field name of the node means.
 enum class BodyToken {
     OPENING,  // the opening brace: reading goes on
@@ -12,7 +14,7 @@ enum class BodyToken {
 // `braceSeen`; '}' closes the node, or before any '{' records "Unbalance
 // brace error"; any other token records `foundFormat` (one %s for the token,
 // one %d for the line).
-BodyToken ClassifyBodyToken(const char* token, bool& braceSeen, const char* foundFormat);
+BodyToken ClassifyBodyToken(Conversion& conv, const char* token, bool& braceSeen, const char* foundFormat);
 
 // `radians` in degrees by the converter's factor, computed in double and
 // rounded to float.

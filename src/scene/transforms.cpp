@@ -2,35 +2,36 @@
 // written at the node's closing brace, where the tracked matrix takes it too.
 #include <cstring>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
-#include "emit/write_format.h"
-#include "geometry/matrix_math.h"
+#include "conversion/code_writer.h"
+#include "base/matrix_math.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
 #include "scene/node_handlers.h"
 #include "scene/transform_body.h"
 
 namespace {
-constexpr const char* kTranslateCall = "glTranslatef( %.*f, %.*f, %.*f );\n";
-constexpr const char* kScaleCall = "glScalef( %.*f, %.*f, %.*f );\n";
+constexpr FormatString<float, float, float> kTranslateCall = "glTranslatef( %.*f, %.*f, %.*f );\n";
+constexpr FormatString<float, float, float> kScaleCall = "glScalef( %.*f, %.*f, %.*f );\n";
 
 // Reads a node whose one field is a 3-vector and writes `call` with it at the
 // closing brace. `v` holds the defaults.
-int ConvertVectorNode(const char* field, float (&v)[3], const char* call, const char* foundFormat,
+int ConvertVectorNode(Conversion& conv, const char* field, float (&v)[3],
+                      FormatString<float, float, float> call, const char* foundFormat,
                       Matrix4 (*stepOf)(double, double, double)) {
     char token[kTokenSize];
     bool braceSeen = false;
     for (;;) {
-        if (GetSFToken(token) != 0) return -1;
+        if (GetSFToken(conv.source, token) != 0) return -1;
         if (std::strcmp(token, field) == 0) {
-            if (int result = GetSFVec3f(v)) return result;
+            if (int result = GetSFVec3f(conv.source, v)) return result;
             continue;
         }
-        BodyToken kind = ClassifyBodyToken(token, braceSeen, foundFormat);
+        BodyToken kind = ClassifyBodyToken(conv, token, braceSeen, foundFormat);
         if (kind == BodyToken::OPENING) continue;
         if (kind == BodyToken::CLOSING) {
-            WriteIndented(call, {v[0], v[1], v[2]});
+            WriteIndented(conv, call, v[0], v[1], v[2]);
             conv.trackedMatrix.compose(stepOf(v[0], v[1], v[2]));
         }
         return 0;
@@ -39,74 +40,74 @@ int ConvertVectorNode(const char* field, float (&v)[3], const char* call, const 
 
 // The sixteen values as four indented lines of assignments to __matrix, the
 // indentation for the multiplication that follows already written.
-void WriteMatrixValues(const float (&m)[16]) {
+void WriteMatrixValues(Conversion& conv, const float (&m)[16]) {
     OutputFile* out = conv.object.codeOut;
     if (!out) return;
     out->write("\n");
-    WriteIndent();
+    WriteIndent(conv);
     for (int i = 0; i < 16; ++i) {
         if (i % 4 == 3) {
-            WriteFormat(*out, "__matrix[%d] = %.*f;\n", {i, m[i]});
-            WriteIndent();
+            WriteFormat(*out, Precision(conv), "__matrix[%d] = %.*f;\n", i, m[i]);
+            WriteIndent(conv);
         } else {
-            WriteFormat(*out, "__matrix[%d] = %.*f; ", {i, m[i]});
+            WriteFormat(*out, Precision(conv), "__matrix[%d] = %.*f; ", i, m[i]);
         }
     }
 }
 }  // namespace
 
-int ConvertTranslation() {
+int ConvertTranslation(Conversion& conv) {
     float v[3] = {0.0f, 0.0f, 0.0f};
-    return ConvertVectorNode("translation", v, kTranslateCall, "Found <%s> in a TRANSLATION NODE (Line:%d).",
+    return ConvertVectorNode(conv, "translation", v, kTranslateCall, "Found <%s> in a TRANSLATION NODE (Line:%d).",
                              TranslationMatrix);
 }
 
-int ConvertScale() {
+int ConvertScale(Conversion& conv) {
     float v[3] = {1.0f, 1.0f, 1.0f};
-    return ConvertVectorNode("scaleFactor", v, kScaleCall, "Found <%s> in a SCALE NODE (Line:%d).", ScaleMatrix);
+    return ConvertVectorNode(conv, "scaleFactor", v, kScaleCall, "Found <%s> in a SCALE NODE (Line:%d).", ScaleMatrix);
 }
 
-int ConvertRotation() {
+int ConvertRotation(Conversion& conv) {
     float r[4] = {0.0f, 0.0f, 1.0f, 0.0f};
     float degrees = 0.0f;
     char token[kTokenSize];
     bool braceSeen = false;
     for (;;) {
-        if (GetSFToken(token) != 0) return -1;
+        if (GetSFToken(conv.source, token) != 0) return -1;
         if (std::strcmp(token, "rotation") == 0) {
-            if (int result = GetSFRotation(r)) return result;
+            if (int result = GetSFRotation(conv.source, r)) return result;
             degrees = ToDegrees(r[3]);
             continue;
         }
-        BodyToken kind = ClassifyBodyToken(token, braceSeen, "Found <%s> in a ROTATION NODE (Line:%d).");
+        BodyToken kind = ClassifyBodyToken(conv, token, braceSeen, "Found <%s> in a ROTATION NODE (Line:%d).");
         if (kind == BodyToken::OPENING) continue;
         if (kind == BodyToken::CLOSING) {
-            WriteIndented("glRotatef( %.*f, %.*f, %.*f, %.*f );\n", {degrees, r[0], r[1], r[2]});
+            WriteIndented(conv, "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", degrees, r[0], r[1], r[2]);
             conv.trackedMatrix.compose(RotationMatrix(degrees, r[0], r[1], r[2]));
         }
         return 0;
     }
 }
 
-int ConvertMatrixTransform() {
+int ConvertMatrixTransform(Conversion& conv) {
     char token[kTokenSize];
     bool braceSeen = false;
     // Without a matrix field the tracked step is the node's default, the
     // identity.
     Matrix4 step;
     for (;;) {
-        if (GetSFToken(token) != 0) return -1;
+        if (GetSFToken(conv.source, token) != 0) return -1;
         if (std::strcmp(token, "matrix") == 0) {
             float m[16] = {};
-            if (int result = GetSFMatrix(m)) return result;
-            WriteMatrixValues(m);
+            if (int result = GetSFMatrix(conv.source, m)) return result;
+            WriteMatrixValues(conv, m);
             step = MatrixFromColumnMajor(m);
             continue;
         }
-        BodyToken kind = ClassifyBodyToken(token, braceSeen, "Found <%s> in a MATRIXTRANSFORM NODE (Line:%d).");
+        BodyToken kind = ClassifyBodyToken(conv, token, braceSeen, "Found <%s> in a MATRIXTRANSFORM NODE (Line:%d).");
         if (kind == BodyToken::OPENING) continue;
         if (kind == BodyToken::CLOSING) {
-            WriteCode("glMultMatrixf( __matrix );\n\n");
+            WriteCode(conv, "glMultMatrixf( __matrix );\n\n");
             conv.trackedMatrix.compose(step);
         }
         return 0;

@@ -1,5 +1,6 @@
 #include "support/conversion_run.h"
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,7 +36,9 @@ std::string ReadStream(std::FILE* file) {
 }  // namespace
 
 fs::path NewScratchDirectory() {
-    static int serial = 0;
+    // Each run has a directory of its own, so runs on several threads at
+    // once never meet.
+    static std::atomic<int> serial{0};
     const fs::path dir = fs::temp_directory_path() /
                          ("kestrel-unit-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
     fs::remove_all(dir);
@@ -43,17 +46,18 @@ fs::path NewScratchDirectory() {
     return dir;
 }
 
-ConversionRun RunConversionIn(const fs::path& dir, const std::string& sourceName) {
-    const fs::path previous = fs::current_path();
-    fs::current_path(dir);
+ConversionRun RunConversionIn(const fs::path& dir, const std::string& sourceName, unsigned threads) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    const char* argv[] = {"kestrel", sourceName.c_str()};
+    kestrel::Request request;
+    request.source = (dir / sourceName).string();
+    request.directory = dir.string();
+    request.console = out;
+    request.warnings = err;
     ConversionRun run;
-    run.exitCode = RunKestrel(2, argv, out, err);
+    run.exitCode = ConvertOnThreads(request, threads);
     run.out = ReadStream(out);
     run.err = ReadStream(err);
-    fs::current_path(previous);
 
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
@@ -63,11 +67,12 @@ ConversionRun RunConversionIn(const fs::path& dir, const std::string& sourceName
     return run;
 }
 
-ConversionRun RunConversion(const std::string& source, const char* config, const std::string& sourceName) {
+ConversionRun RunConversion(const std::string& source, const char* config, const std::string& sourceName,
+                            unsigned threads) {
     const fs::path dir = NewScratchDirectory();
     WriteAll(dir / sourceName, source);
     if (config) WriteAll(dir / "KESTREL.Cfg", config);
-    ConversionRun run = RunConversionIn(dir, sourceName);
+    ConversionRun run = RunConversionIn(dir, sourceName, threads);
     fs::remove_all(dir);
     return run;
 }

@@ -15,16 +15,19 @@ struct ConversionRun {
 };
 
 // Converts `source` saved as `sourceName`; `config` is written to KESTREL.Cfg
-// unless it is the null pointer.
+// unless it is the null pointer. The heavy loops use `threads` threads (0:
+// the machine's processors).
 ConversionRun RunConversion(const std::string& source, const char* config = "",
-                            const std::string& sourceName = "scene.wrl");
+                            const std::string& sourceName = "scene.wrl", unsigned threads = 0);
 
 // A fresh, empty scratch directory of this test process.
 std::filesystem::path NewScratchDirectory();
 
 // Converts `sourceName` in `dir` as the directory stands (what is there
-// stays); `files` holds every file left but the source and KESTREL.Cfg.
-ConversionRun RunConversionIn(const std::filesystem::path& dir, const std::string& sourceName);
+// stays), `dir` as the working directory, on `threads` threads (0: the
+// machine's processors); `files` holds every file left but the source and
+// KESTREL.Cfg.
+ConversionRun RunConversionIn(const std::filesystem::path& dir, const std::string& sourceName, unsigned threads = 0);
 
 // The body of the main drawing function of `run` (the text between the
 // setup lines and the two closing lines), for handler tests.

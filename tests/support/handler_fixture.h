@@ -1,5 +1,5 @@
-// A node handler run on its own: fresh state, PRECISION 4, SEPARATOR 1,
-// depth 1, the code stream a scratch file, the source a string.
+// A node handler run on its own: a fresh conversion, PRECISION 4,
+// SEPARATOR 1, depth 1, the code stream a scratch file, the source a string.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "reader/input_source.h"
 #include "reader/token_reader.h"
@@ -19,37 +19,37 @@
 class HandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearConversionState();
         conv.settings.precision = 4;
         conv.settings.separator = 1;
         path_ = std::filesystem::temp_directory_path() /
                 ("kestrel-handler-" + std::to_string(::getpid()) + "-" + std::to_string(++serial_) + ".c");
-        code_ = NewOutputFile();
+        code_ = NewOutputFile(conv);
         ASSERT_TRUE(code_->create(path_.string()));
         conv.object.codeOut = code_;
     }
     void TearDown() override {
-        conv.inputStream = nullptr;
-        ClearConversionState();
+        conv.source.input = nullptr;
         std::filesystem::remove(path_);
     }
-    // A fresh start for the next case of a table.
+    // A fresh start for the next case of a table: a new conversion.
     void Restart() {
         TearDown();
+        std::destroy_at(&conv);
+        std::construct_at(&conv, 1u);
         SetUp();
     }
     // Makes `text` the rest of the source, from line 1.
     void Feed(const std::string& text) {
         source_ = InputSource::FromString(text);
-        conv.inputStream = source_.get();
-        conv.lineNumber = 1;
+        conv.source.input = source_.get();
+        conv.source.lineNumber = 1;
     }
     // The next token the dispatcher would read, or "<end>".
-    static std::string NextToken() {
+    std::string NextToken() {
         char token[kTokenSize];
-        return GetSFToken(token) == 0 ? std::string(token) : std::string("<end>");
+        return GetSFToken(conv.source, token) == 0 ? std::string(token) : std::string("<end>");
     }
-    static std::string Message() { return conv.messageBuffer; }
+    std::string Message() const { return conv.source.messages.text; }
     // The code written so far (the stream is closed by this).
     std::string Code() {
         code_->close();
@@ -58,6 +58,9 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+
+    // The conversion the handler runs in (one thread).
+    Conversion conv{1};
 
 private:
     static inline int serial_ = 0;

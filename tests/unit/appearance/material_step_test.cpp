@@ -14,7 +14,7 @@
 
 #include "appearance/material_step.h"
 #include "appearance/material_writes.h"
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "scene_text.h"
 
@@ -40,16 +40,14 @@ struct Written {
     std::int16_t blendEnabled;
 };
 
-Written CodeOf(const std::function<void()>& run) {
-    ClearConversionState();
+Written CodeOf(const std::function<void(Conversion&)>& run) {
+    Conversion conv(1);
     OutputFile out;
     out.createInMemory();
     conv.object.codeOut = &out;
     conv.object.depth = 0;
-    run();
-    Written written{std::string(out.text()), conv.object.blendEnabled};
-    ClearConversionState();
-    return written;
+    run(conv);
+    return Written{std::string(out.text()), conv.object.blendEnabled};
 }
 }  // namespace
 
@@ -129,11 +127,11 @@ TEST(MaterialStep, SetBlendingDecision) {
         {{0.5f}, 0, 1, "", 1},
     };
     for (const Case& c : cases) {
-        const Written written = CodeOf([&c] {
+        const Written written = CodeOf([&c](Conversion& conv) {
             conv.object.transparencyList.assign(c.list.data(), c.list.size());
             conv.object.transparencyCount = c.count;
             conv.object.blendEnabled = c.blendBefore;
-            DecideSetBlending();
+            DecideSetBlending(conv);
         });
         EXPECT_EQ(written.text, c.text) << c.count << " " << c.blendBefore;
         EXPECT_EQ(written.blendEnabled, c.blendAfter) << c.count << " " << c.blendBefore;
@@ -173,7 +171,7 @@ TEST(MaterialStep, SwitchedOffComponentsAreNeverStepped) {
 TEST(MaterialStep, CursorsOutOfRangeUseFirstEntry) {
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("kestrel-step-" + std::to_string(::getpid()) + ".c");
-    ClearConversionState();
+    Conversion conv(1);
     conv.settings.precision = 1;
     conv.settings.writeDiffuse = 1;
     const float entries[] = {1, 0, 0, 1, 0, 0, 1, 1};
@@ -182,21 +180,20 @@ TEST(MaterialStep, CursorsOutOfRangeUseFirstEntry) {
     conv.object.currentDiffuse[0] = 0;
     conv.object.currentDiffuse[2] = 1;
     conv.object.depth = 0;
-    OutputFile* out = NewOutputFile();
+    OutputFile* out = NewOutputFile(conv);
     ASSERT_TRUE(out->create(path.string()));
     conv.object.codeOut = out;
 
-    SetMaterialCursors(7);
-    MaterialStep(StepBlending::FOLLOW_ENTRY);  // red: 7 names no entry
+    SetMaterialCursors(conv, 7);
+    MaterialStep(conv, StepBlending::FOLLOW_ENTRY);  // red: 7 names no entry
     EXPECT_EQ(conv.diffuseCursor, 1);
     EXPECT_EQ(conv.shininessCursor, 0);
-    SetMaterialCursors(-1);
-    MaterialStep(StepBlending::FOLLOW_ENTRY);  // red again: nothing
-    SetMaterialCursors(1);
-    MaterialStep(StepBlending::FOLLOW_ENTRY);  // blue, and the cursor wraps
+    SetMaterialCursors(conv, -1);
+    MaterialStep(conv, StepBlending::FOLLOW_ENTRY);  // red again: nothing
+    SetMaterialCursors(conv, 1);
+    MaterialStep(conv, StepBlending::FOLLOW_ENTRY);  // blue, and the cursor wraps
     EXPECT_EQ(conv.diffuseCursor, 0);
     out->close();
-    ClearConversionState();
 
     std::ifstream in(path);
     std::stringstream text;

@@ -156,7 +156,8 @@ TEST(TextureFile, WideRowsMatchTheirByteTexts) {
         table.erase(table.size() - (words % 300 == 0 ? 9 : 2), 2);
         const ConversionRun run = RunConversion(Scene("Texture2 { " + field + " }"));
         ASSERT_EQ(run.exitCode, 0);
-        const std::string opening = words == 600 ? kTableOpening : "\tstatic const GLubyte\timage[1800] = {\n\t\t\t\t\t\t";
+        const std::string opening =
+            words == 600 ? kTableOpening : "\tstatic const GLubyte\timage[1800] = {\n\t\t\t\t\t\t";
         EXPECT_NE(FileOf(run, "tmapImage.c").find(opening + table + "};\n"), std::string::npos);
     }
 }

@@ -30,9 +30,9 @@ protected:
     // Reads an image field from `text`; the words held go to `words`.
     int Read(const std::string& text, std::vector<std::uint32_t>& words) {
         Feed(text);
-        status_ = GetSFImage(width_, height_, components_, held_);
+        status_ = GetSFImage(source, width_, height_, components_, held_);
         words.clear();
-        for (std::int32_t i = 0; i < held_; ++i) words.push_back(ScratchWord(i));
+        for (std::int32_t i = 0; i < held_; ++i) words.push_back(ScratchWord(source, i));
         return status_;
     }
     std::int32_t width_ = 0, height_ = 0, components_ = 0, held_ = 0;
@@ -46,7 +46,7 @@ TEST_F(TextureImageRead, WordsUpToTheClosingBrace) {
     EXPECT_EQ(height_, 2);
     EXPECT_EQ(components_, 3);
     EXPECT_EQ(words, (std::vector<std::uint32_t>{1, 2, 3, 4}));
-    EXPECT_EQ(conv.lineNumber, 2);
+    EXPECT_EQ(source.lineNumber, 2);
     EXPECT_EQ(Rest(), "} rest");
 
     // Commas, control codes and bytes above 126 end a word; braces and
@@ -85,7 +85,7 @@ TEST_F(TextureImageRead, TakesAtMostWidthTimesHeightWords) {
     // Storage follows the words given, not the size claimed.
     ASSERT_EQ(Read("65535 65535 4 0x1 0x2 }", words), 0);
     EXPECT_EQ(words, (std::vector<std::uint32_t>{1, 2}));
-    EXPECT_LE(conv.numberScratch.size(), 16u);
+    EXPECT_LE(source.numbers.values.size(), 16u);
 }
 
 // Every 32-bit pattern survives the shared float storage, NaN patterns too.

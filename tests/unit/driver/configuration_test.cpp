@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "support/conversion_run.h"
 
 namespace {

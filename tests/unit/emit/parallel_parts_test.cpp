@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "driver/work_threads.h"
+#include "base/thread_pool.h"
 #include "emit/output_file.h"
 #include "emit/parallel_parts.h"
 
@@ -29,20 +29,16 @@ std::string Expected(std::size_t count) {
     return std::string(out.text());
 }
 
-struct Threads {
-    explicit Threads(unsigned n) { SetWorkThreads(n); }
-    ~Threads() { SetWorkThreads(0); }
-};
 }  // namespace
 
 TEST(ParallelParts, WritesThePartsInOrder) {
     for (unsigned threads : {1u, 2u, 8u}) {
-        Threads use(threads);
+        ThreadPool pool(threads);
         for (std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{200}}) {
             OutputFile out;
             out.createInMemory();
             out.write("head\n");
-            WritePartsInOrder(out, count, RenderPart);
+            WritePartsInOrder(pool, out, count, RenderPart);
             EXPECT_TRUE(out.text() == "head\n" + Expected(count)) << threads << " threads, " << count << " parts";
         }
     }
@@ -50,10 +46,10 @@ TEST(ParallelParts, WritesThePartsInOrder) {
 
 TEST(ParallelParts, AFailingPartReachesTheCaller) {
     for (unsigned threads : {1u, 4u}) {
-        Threads use(threads);
+        ThreadPool pool(threads);
         OutputFile out;
         out.createInMemory();
-        EXPECT_THROW(WritePartsInOrder(out, 100,
+        EXPECT_THROW(WritePartsInOrder(pool, out, 100,
                                        [](std::size_t i, OutputFile& part) {
                                            if (i == 37) throw std::runtime_error("part 37");
                                            RenderPart(i, part);
@@ -66,17 +62,17 @@ TEST(ParallelParts, AFailingPartReachesTheCaller) {
 }
 
 TEST(ParallelParts, RunInParallelRunsEveryItemOnceAndRethrows) {
-    Threads use(4);
+    ThreadPool pool(4);
     std::vector<int> runs(1000, 0);
-    RunInParallel(runs.size(), [&runs](std::size_t i) { ++runs[i]; });
+    pool.runInParallel(runs.size(), [&runs](std::size_t i) { ++runs[i]; });
     EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), 1000);
-    EXPECT_THROW(RunInParallel(50,
+    EXPECT_THROW(pool.runInParallel(50,
                                [](std::size_t i) {
                                    if (i == 20) throw std::runtime_error("item 20");
                                }),
                  std::runtime_error);
     // The pool still serves after a failure.
     std::vector<int> again(10, 0);
-    RunInParallel(again.size(), [&again](std::size_t i) { again[i] = 1; });
+    pool.runInParallel(again.size(), [&again](std::size_t i) { again[i] = 1; });
     EXPECT_EQ(std::count(again.begin(), again.end(), 1), 10);
 }

@@ -30,9 +30,9 @@ TEST_F(GeometryHandlerTest, BindingValuesSetTheirCodes) {
         for (bool material : {true, false}) {
             std::int16_t& binding = material ? conv.object.materialBinding : conv.object.normalBinding;
             binding = 99;
-            conv.messageBuffer[0] = '\0';
+            conv.source.messages.text[0] = '\0';
             Feed(c.rest);
-            EXPECT_EQ(material ? ConvertMaterialBinding() : ConvertNormalBinding(), 0) << c.rest;
+            EXPECT_EQ(material ? ConvertMaterialBinding(conv) : ConvertNormalBinding(conv), 0) << c.rest;
             EXPECT_EQ(binding, c.code) << c.rest << (material ? " (material)" : " (normal)");
             EXPECT_EQ(Message(), "") << c.rest;
             // The node is read up to its closing brace, no further.
@@ -44,7 +44,7 @@ TEST_F(GeometryHandlerTest, BindingValuesSetTheirCodes) {
 
 TEST_F(GeometryHandlerTest, BindingMessagesLeaveTheRestToTheDispatcher) {
     struct Case {
-        int (*handler)();
+        int (*handler)(Conversion&);
         const char* rest;
         const char* message;
         const char* next;
@@ -63,7 +63,7 @@ TEST_F(GeometryHandlerTest, BindingMessagesLeaveTheRestToTheDispatcher) {
         conv.object.materialBinding = 99;
         conv.object.normalBinding = 99;
         Feed(c.rest);
-        EXPECT_EQ(c.handler(), 0) << c.rest;
+        EXPECT_EQ(c.handler(conv), 0) << c.rest;
         EXPECT_EQ(Message(), c.message);
         EXPECT_EQ(NextToken(), c.next) << c.rest;
         EXPECT_EQ(conv.object.materialBinding, 99) << c.rest;
@@ -75,7 +75,7 @@ TEST_F(GeometryHandlerTest, BindingAtEndOfSourceGoesOn) {
     for (const char* rest : {"", "{", "{ value", "{ value PER_FACE"}) {
         conv.object.materialBinding = 0;
         Feed(rest);
-        EXPECT_EQ(ConvertMaterialBinding(), 0) << '"' << rest << '"';
+        EXPECT_EQ(ConvertMaterialBinding(conv), 0) << '"' << rest << '"';
     }
     EXPECT_EQ(conv.object.materialBinding, BINDING_PER_FACE);
 }
@@ -124,12 +124,12 @@ TEST(ShapeHints, StrayWordIsReportedAndTheNodeGoesOn) {
 
 TEST_F(GeometryHandlerTest, ShapeHintsBraceAndEndOfSource) {
     Feed("vertexOrdering CLOCKWISE }");
-    EXPECT_EQ(ConvertShapeHints(), 0);
+    EXPECT_EQ(ConvertShapeHints(conv), 0);
     EXPECT_EQ(Message(), "Unbalance brace error (Line:1).");
     EXPECT_EQ(conv.object.vertexOrdering, 0);
     for (const char* rest : {"{ vertexOrdering", "{ creaseAngle", "{ shapeType SOLID"}) {
         Feed(rest);
-        EXPECT_NE(ConvertShapeHints(), 0) << rest;
+        EXPECT_NE(ConvertShapeHints(conv), 0) << rest;
         EXPECT_EQ(Message(), "Reached EOF at 'GetSFToken'.") << rest;
     }
     EXPECT_EQ(Code(), "\tglFrontFace( GL_CW );\n");

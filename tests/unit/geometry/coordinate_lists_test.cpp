@@ -77,7 +77,7 @@ TEST(NormalList, ShorterSecondNodeReplacesTheList) {
 // any conversion, so each handler is run here on its own.
 TEST_F(GeometryHandlerTest, ListNodeMessagesLeaveTheListAsItWas) {
     struct Case {
-        int (*handler)();
+        int (*handler)(Conversion&);
         const char* rest;
         const char* message;
         const char* next;  // the token the dispatcher meets next
@@ -104,9 +104,9 @@ TEST_F(GeometryHandlerTest, ListNodeMessagesLeaveTheListAsItWas) {
         const float before[3] = {7, 8, 9};
         conv.object.normals.assign(before, 3);
         conv.object.normalsCount = 3;
-        conv.messageBuffer[0] = '\0';
+        conv.source.messages.text[0] = '\0';
         Feed(c.rest);
-        EXPECT_EQ(c.handler(), 0) << c.rest;
+        EXPECT_EQ(c.handler(conv), 0) << c.rest;
         EXPECT_EQ(Message(), c.message) << c.rest;
         EXPECT_EQ(NextToken(), c.next) << c.rest;
         EXPECT_FALSE(conv.object.coordinates.present()) << c.rest;
@@ -121,7 +121,7 @@ TEST_F(GeometryHandlerTest, ListNodeMessagesLeaveTheListAsItWas) {
 // reported where "}" was expected and the node's own brace is left unread.
 TEST_F(GeometryHandlerTest, WordBeforeClosingBraceIsReportedAfterStoring) {
     Feed("{ vector [ 0 0 1 ]\n extra }");
-    EXPECT_EQ(ConvertNormal(), 0);
+    EXPECT_EQ(ConvertNormal(conv), 0);
     EXPECT_EQ(Message(), "Unbalance brace '}'. (Line:2).");
     EXPECT_EQ(conv.object.normalsCount, 3);
     EXPECT_EQ(conv.object.normals.at(2), 1.0f);
@@ -131,17 +131,17 @@ TEST_F(GeometryHandlerTest, WordBeforeClosingBraceIsReportedAfterStoring) {
 TEST_F(GeometryHandlerTest, EndOfSourceInsideListNodeGoesOn) {
     for (const char* rest : {"", "{", "{ point [ 1 2 3 ]"}) {
         Feed(rest);
-        EXPECT_EQ(ConvertCoordinate3(), 0) << '"' << rest << '"';
+        EXPECT_EQ(ConvertCoordinate3(conv), 0) << '"' << rest << '"';
     }
 }
 
 // Storage stays with the list and is reused by a later list that fits.
 TEST_F(GeometryHandlerTest, ListStorageIsReusedWhenLargeEnough) {
     Feed("{ point [ 1 1 1, 2 2 2, 3 3 3 ] }");
-    ASSERT_EQ(ConvertCoordinate3(), 0);
+    ASSERT_EQ(ConvertCoordinate3(conv), 0);
     const float* first = conv.object.coordinates.data();
     Feed("{ point [ 4 4 4 ] }");
-    ASSERT_EQ(ConvertCoordinate3(), 0);
+    ASSERT_EQ(ConvertCoordinate3(conv), 0);
     EXPECT_EQ(conv.object.coordinates.data(), first);
     EXPECT_EQ(conv.object.coordinatesCount, 3);
     EXPECT_EQ(conv.object.coordinates.at(0), 4.0f);

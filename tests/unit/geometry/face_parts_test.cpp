@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/work_threads.h"
+#include "base/thread_pool.h"
 #include "unit/geometry/geometry_fixture.h"
 
 namespace {
@@ -44,10 +44,7 @@ std::string MaterialIndex(int count) {
 }
 
 ConversionRun RunWithThreads(unsigned threads, const std::string& source, const char* config) {
-    SetWorkThreads(threads);
-    ConversionRun run = RunConversion(source, config);
-    SetWorkThreads(0);
-    return run;
+    return RunConversion(source, config, "scene.wrl", threads);
 }
 }  // namespace
 

@@ -230,12 +230,12 @@ TEST_F(GeometryHandlerTest, FaceSetReadingMessages) {
     for (bool lineSet : {false, true}) {
         for (const Case& c : cases) {
             Feed("{ point [ 0 0 0, 1 0 0, 0 1 0 ] }");
-            ASSERT_EQ(ConvertCoordinate3(), 0);
+            ASSERT_EQ(ConvertCoordinate3(conv), 0);
             const std::int32_t before[4] = {2, 1, 0, -1};
             conv.object.coordIndex.assign(before, 4);
             conv.object.coordIndexCount = 4;
             Feed(c.rest);
-            EXPECT_EQ(lineSet ? ConvertIndexedLineSet() : ConvertIndexedFaceSet(), 0) << c.rest;
+            EXPECT_EQ(lineSet ? ConvertIndexedLineSet(conv) : ConvertIndexedFaceSet(conv), 0) << c.rest;
             EXPECT_EQ(Message(), c.message) << c.rest;
             EXPECT_EQ(NextToken(), c.next) << c.rest;
             if (c.keepsList) {
@@ -249,7 +249,7 @@ TEST_F(GeometryHandlerTest, FaceSetReadingMessages) {
 
 TEST_F(GeometryHandlerTest, SetsWithoutCoordinatesReadNothing) {
     struct Case {
-        int (*handler)();
+        int (*handler)(Conversion&);
         const char* message;
     };
     const Case cases[] = {
@@ -259,7 +259,7 @@ TEST_F(GeometryHandlerTest, SetsWithoutCoordinatesReadNothing) {
     };
     for (const Case& c : cases) {
         Feed("{ coordIndex [ 0 1 2 ] }");
-        EXPECT_EQ(c.handler(), 0);
+        EXPECT_EQ(c.handler(conv), 0);
         EXPECT_EQ(Message(), c.message);
         EXPECT_EQ(NextToken(), "{");
     }
@@ -268,10 +268,10 @@ TEST_F(GeometryHandlerTest, SetsWithoutCoordinatesReadNothing) {
 
 TEST_F(GeometryHandlerTest, FaceSetEndOfSourceEndsTheConversion) {
     Feed("{ point [ 0 0 0, 1 0 0, 0 1 0 ] }");
-    ASSERT_EQ(ConvertCoordinate3(), 0);
+    ASSERT_EQ(ConvertCoordinate3(conv), 0);
     for (const char* rest : {"", "{ coordIndex [ 0 1 2 ]"}) {
         Feed(rest);
-        EXPECT_NE(ConvertIndexedFaceSet(), 0) << '"' << rest << '"';
+        EXPECT_NE(ConvertIndexedFaceSet(conv), 0) << '"' << rest << '"';
         EXPECT_EQ(Message(), "Reached EOF at 'GetSFToken'.");
     }
 }
@@ -281,17 +281,17 @@ TEST_F(GeometryHandlerTest, FaceSetEndOfSourceEndsTheConversion) {
 // names no coordinate gives 0, 0.
 TEST_F(GeometryHandlerTest, TextureCoordinates) {
     Feed("{ point [ 0 0 0, 1 0 0, 0 1 0, 1 1 0, 2 0 0, 0 2 0 ] }");
-    ASSERT_EQ(ConvertCoordinate3(), 0);
+    ASSERT_EQ(ConvertCoordinate3(conv), 0);
     conv.object.textureEnabled = 1;
     Feed("{ coordIndex [ 5 1 2 ] }");
-    ASSERT_EQ(ConvertIndexedFaceSet(), 0);  // no TextureCoordinate2 yet: no texture lines
+    ASSERT_EQ(ConvertIndexedFaceSet(conv), 0);  // no TextureCoordinate2 yet: no texture lines
     Feed("{ point [ 0 0, 1 0, 0 1, 1 1, 0.5 0.5, 0.25 0.75 ] }");
-    ASSERT_EQ(ConvertTextureCoordinate2(), 0);
+    ASSERT_EQ(ConvertTextureCoordinate2(conv), 0);
     Feed("{ coordIndex [ 5 1 2 -1 1 2 4 ] textureCoordIndex [ 3 9 -2 ] }");
-    ASSERT_EQ(ConvertIndexedFaceSet(), 0);
+    ASSERT_EQ(ConvertIndexedFaceSet(conv), 0);
     conv.object.textureEnabled = 0;
     Feed("{ }");
-    ASSERT_EQ(ConvertIndexedFaceSet(), 0);  // no texture in force: none either
+    ASSERT_EQ(ConvertIndexedFaceSet(conv), 0);  // no texture in force: none either
     const std::string code = Code();
     const std::string plain =
         "\tglBegin( GL_TRIANGLES );\n"

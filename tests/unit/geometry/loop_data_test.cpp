@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "emit/output_file.h"
+#include "base/thread_pool.h"
 #include "geometry/loop_data.h"
 
 namespace {
@@ -29,7 +30,8 @@ const CarriedCase kCarriedCases[] = {
 
 TEST(LoopFloats, CarriesOnlyTextsReadBackExactly) {
     for (const CarriedCase& c : kCarriedCases) {
-        LoopFloats floats(c.precision);
+        ThreadPool pool(2);
+        LoopFloats floats(c.precision, pool);
         const float values[2] = {1.0f, c.value};
         EXPECT_EQ(floats.add(values, 2), c.carried) << c.why;
         EXPECT_EQ(floats.count(), c.carried ? 2 : 0) << c.why;
@@ -39,7 +41,8 @@ TEST(LoopFloats, CarriesOnlyTextsReadBackExactly) {
 // The block holds the line form's digits, floats then integers, and sizes
 // its arrays by them.
 TEST(LoopData, BlockHoldsTheLineFormDigitsInOrder) {
-    LoopFloats floats(2);
+    ThreadPool pool(2);
+    LoopFloats floats(2, pool);
     const float values[4] = {1.0f, -2.5f, 0.125f, 3.0f};
     ASSERT_TRUE(floats.add(values, 4));
     const std::vector<std::int32_t> list = {7, -1, 12};
@@ -47,7 +50,7 @@ TEST(LoopData, BlockHoldsTheLineFormDigitsInOrder) {
     EXPECT_EQ(ints.add(list), 0u);
     OutputFile out;
     out.createInMemory();
-    WriteLoopData(out, 1, floats, ints, {"int loopLocal;"});
+    WriteLoopData(pool, out, 1, floats, ints, {"int loopLocal;"});
     const std::string text(out.text());
     EXPECT_NE(text.find("\t\t\t\"1.00 -2.50 0.12 3.00\",\n\t\t\t\"7 -1 12\",\n\t\t};\n"), std::string::npos) << text;
     EXPECT_NE(text.find("static GLfloat loopFloats[4];"), std::string::npos);

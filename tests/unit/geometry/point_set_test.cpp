@@ -110,14 +110,14 @@ TEST(PointSet, BraceWithoutOpeningIsReported) {
 
 TEST_F(GeometryHandlerTest, PointSetStrayWordAndEndOfSource) {
     Feed("{ point [ 1 2 3 ] }");
-    ASSERT_EQ(ConvertCoordinate3(), 0);
+    ASSERT_EQ(ConvertCoordinate3(conv), 0);
     Feed("{ numPoints 1\n color 3 }");
-    EXPECT_EQ(ConvertPointSet(), 0);
+    EXPECT_EQ(ConvertPointSet(conv), 0);
     EXPECT_EQ(Message(), "Found <color> in a PointSet NODE (Line:2).");
     EXPECT_EQ(NextToken(), "3");
     Feed("{ startIndex");
-    EXPECT_NE(ConvertPointSet(), 0);
+    EXPECT_NE(ConvertPointSet(conv), 0);
     Feed("{ startIndex 0");
-    EXPECT_EQ(ConvertPointSet(), 0);  // a failed token read ends the node quietly
+    EXPECT_EQ(ConvertPointSet(conv), 0);  // a failed token read ends the node quietly
     EXPECT_EQ(Code(), "");
 }

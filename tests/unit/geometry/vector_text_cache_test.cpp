@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "emit/write_format.h"
 #include "geometry/vector_text_cache.h"
@@ -19,13 +19,11 @@ TEST(VectorTextCache, WritesTheLinesOfTheNumberWriter) {
                                        3e12f, 0.5f,  0.00005f, -1e30f, 7.0f,        8.0f,        9.0f};
     const VectorView<3> view{values.data(), static_cast<std::int32_t>(values.size() / 3)};
     const float outside[3] = {0.25f, -0.75f, 4.0f};
-    for (int precision : {0, 1, 4, 6, 12, 13}) {
+    for (std::uint16_t precision : {0, 1, 4, 6, 12, 13}) {
         for (long depth : {0L, 3L, 1500L}) {
-            ClearConversionState();
-            conv.settings.precision = precision;
             for (std::int64_t uses : {std::int64_t{0}, std::int64_t{100}}) {
                 VectorTextCache cache;
-                cache.prepare(view, uses, "glVertex3f( ", " );\n");
+                cache.prepare(view, uses, "glVertex3f( ", " );\n", precision);
                 OutputFile cached;
                 OutputFile plain;
                 cached.createInMemory();
@@ -34,14 +32,13 @@ TEST(VectorTextCache, WritesTheLinesOfTheNumberWriter) {
                 for (int round = 0; round < 2; ++round) {
                     for (std::int32_t n = 0; n < view.size; ++n) {
                         cache.writeLine(cached, depth, view.find(n));
-                        WriteIndentedFloats(plain, depth, "glVertex3f( ", view.find(n), 3, " );\n");
+                        WriteFloatsLine(plain, precision, depth, "glVertex3f( ", view.find(n), 3, " );\n");
                     }
                 }
                 cache.writeLine(cached, depth, outside);
-                WriteIndentedFloats(plain, depth, "glVertex3f( ", outside, 3, " );\n");
+                WriteFloatsLine(plain, precision, depth, "glVertex3f( ", outside, 3, " );\n");
                 EXPECT_EQ(Text(cached), Text(plain)) << "precision " << precision << " depth " << depth;
             }
         }
     }
-    ClearConversionState();
 }

@@ -32,7 +32,7 @@ TEST_F(CountingReaders, CountTheValuesAsWritten) {
     };
     for (const Case& c : cases) {
         Feed(c.input);
-        EXPECT_EQ(c.vector3 ? CountMFVec3f() : CountMFValues(), c.count) << c.input;
+        EXPECT_EQ(c.vector3 ? CountMFVec3f(source) : CountMFValues(source), c.count) << c.input;
         EXPECT_EQ(Rest(), c.rest) << c.input;
     }
 }
@@ -55,8 +55,8 @@ TEST_F(CountingReaders, MalformedListsFailSayingIn) {
     };
     for (const Case& c : cases) {
         Feed(c.input);
-        EXPECT_EQ(c.vector3 ? CountMFVec3f() : CountMFValues(), -1) << c.input;
-        EXPECT_STREQ(conv.messageBuffer, c.message) << c.input;
+        EXPECT_EQ(c.vector3 ? CountMFVec3f(source) : CountMFValues(source), -1) << c.input;
+        EXPECT_STREQ(source.messages.text, c.message) << c.input;
         const std::string warning = std::string("kestrel: warning: ") + c.message + "\n";
         EXPECT_EQ(Warnings(), c.shown ? warning : "") << c.input;
     }
@@ -70,21 +70,21 @@ TEST_F(CountingReaders, AgreeWithTheReadingReaders) {
         "[ 1 } ]", "] 1", "[ 1 2", "1 2", "", "1 0 0 0.5 ", "[1 0 0 0.5]", "53,23,24,-1,",
     };
     struct Pair {
-        int (*count)();
-        int (*read)(std::int32_t&);
+        int (*count)(SourceReader&);
+        int (*read)(SourceReader&, std::int32_t&);
         int perThree;  // floats stored for three values read
     } pairs[] = {{CountMFValues, GetMFLong, 3}, {CountMFVec3f, GetMFVec3f, 3}, {CountMFVec3f, GetMFColor, 4}};
     for (const Pair& pair : pairs) {
         for (const char* input : inputs) {
             Feed(input);
-            const int counted = pair.count();
-            const int countLine = conv.lineNumber;
+            const int counted = pair.count(source);
+            const int countLine = source.lineNumber;
             const std::string countRest = Rest();
             Feed(input);
             std::int32_t stored = 0;
-            const int status = pair.read(stored);
+            const int status = pair.read(source, stored);
             EXPECT_EQ(Rest(), countRest) << input;
-            EXPECT_EQ(conv.lineNumber, countLine) << input;
+            EXPECT_EQ(source.lineNumber, countLine) << input;
             if (status != 0) {
                 EXPECT_EQ(counted, -1) << input;
                 continue;

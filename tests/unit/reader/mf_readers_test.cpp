@@ -14,34 +14,34 @@ namespace {
 // components, read by the same rules of separation as the lists.
 enum ListReader { LONG, VEC2, VEC3, COLOR, IMAGE };
 
-int ReadImage(std::int32_t& count) {
+int ReadImage(SourceReader& source, std::int32_t& count) {
     std::int32_t width = 0, height = 0, components = 0;
-    return GetSFImage(width, height, components, count);
+    return GetSFImage(source, width, height, components, count);
 }
 
-int Read(ListReader reader, std::int32_t& count) {
+int Read(SourceReader& source, ListReader reader, std::int32_t& count) {
     switch (reader) {
-    case LONG: return GetMFLong(count);
-    case VEC2: return GetMFVec2f(count);
-    case VEC3: return GetMFVec3f(count);
-    case COLOR: return GetMFColor(count);
-    case IMAGE: return ReadImage(count);
+    case LONG: return GetMFLong(source, count);
+    case VEC2: return GetMFVec2f(source, count);
+    case VEC3: return GetMFVec3f(source, count);
+    case COLOR: return GetMFColor(source, count);
+    case IMAGE: return ReadImage(source, count);
     }
     return -2;
 }
 
 // The first `count` entries of numberScratch.
-std::vector<float> Stored(std::int32_t count) {
-    if (count < 0 || static_cast<std::size_t>(count) > conv.numberScratch.size()) return {};
-    return {conv.numberScratch.begin(), conv.numberScratch.begin() + count};
+std::vector<float> Stored(SourceReader& source, std::int32_t count) {
+    if (count < 0 || static_cast<std::size_t>(count) > source.numbers.values.size()) return {};
+    return {source.numbers.values.begin(), source.numbers.values.begin() + count};
 }
 
 // The same, the image's pixel words given as their values.
-std::vector<float> Stored(ListReader reader, std::int32_t count) {
-    if (reader != IMAGE) return Stored(count);
+std::vector<float> Stored(SourceReader& source, ListReader reader, std::int32_t count) {
+    if (reader != IMAGE) return Stored(source, count);
     std::vector<float> words;
-    for (std::int32_t i = 0; i < count && static_cast<std::size_t>(i) < conv.numberScratch.size(); ++i)
-        words.push_back(static_cast<float>(ScratchWord(i)));
+    for (std::int32_t i = 0; i < count && static_cast<std::size_t>(i) < source.numbers.values.size(); ++i)
+        words.push_back(static_cast<float>(ScratchWord(source, i)));
     return words;
 }
 
@@ -93,8 +93,8 @@ TEST_F(ListReaders, StoreEveryValueOfTheList) {
     for (const Case& c : cases) {
         Feed(c.input);
         std::int32_t count = -7;
-        ASSERT_EQ(Read(c.reader, count), 0) << c.input;
-        EXPECT_EQ(Stored(c.reader, count), c.stored) << c.input;
+        ASSERT_EQ(Read(source, c.reader, count), 0) << c.input;
+        EXPECT_EQ(Stored(source, c.reader, count), c.stored) << c.input;
         EXPECT_EQ(Rest(), c.rest) << c.input;
     }
 }
@@ -122,8 +122,8 @@ TEST_F(ListReaders, ABraceOutsideBracketsEndsTheListAndStaysForTheHandler) {
     for (const Case& c : cases) {
         Feed(c.input);
         std::int32_t count = -7;
-        ASSERT_EQ(Read(c.reader, count), 0) << c.input;
-        EXPECT_EQ(Stored(c.reader, count), c.stored) << c.input;
+        ASSERT_EQ(Read(source, c.reader, count), 0) << c.input;
+        EXPECT_EQ(Stored(source, c.reader, count), c.stored) << c.input;
         EXPECT_EQ(Rest(), c.rest) << c.input;
     }
 }
@@ -142,8 +142,8 @@ TEST_F(ListReaders, TheInputsEndCompletesTheLastValue) {
     for (const Case& c : cases) {
         Feed(c.input);
         std::int32_t count = -7;
-        ASSERT_EQ(Read(c.reader, count), 0) << c.input;
-        EXPECT_EQ(Stored(c.reader, count), c.stored) << c.input;
+        ASSERT_EQ(Read(source, c.reader, count), 0) << c.input;
+        EXPECT_EQ(Stored(source, c.reader, count), c.stored) << c.input;
     }
 }
 
@@ -178,47 +178,47 @@ TEST_F(ListReaders, MalformedListsFailWithTheirMessages) {
     };
     for (const Case& c : cases) {
         Feed(c.input);
-        conv.messageBuffer[0] = '\0';
+        source.messages.text[0] = '\0';
         std::int32_t count = -7;
-        EXPECT_EQ(Read(c.reader, count), -1) << c.input;
-        EXPECT_STREQ(conv.messageBuffer, c.message) << c.input;
-        EXPECT_EQ(Stored(c.reader, count), c.stored) << c.input;
+        EXPECT_EQ(Read(source, c.reader, count), -1) << c.input;
+        EXPECT_STREQ(source.messages.text, c.message) << c.input;
+        EXPECT_EQ(Stored(source, c.reader, count), c.stored) << c.input;
         const std::string warning = std::string("kestrel: warning: ") + c.message + "\n";
         EXPECT_EQ(Warnings(), c.shown ? warning : "") << c.input;
     }
 }
 
 TEST_F(ListReaders, GrowTheNumberStorageInProportionToTheList) {
-    conv.numberScratch.assign(1, 0.0f);
-    conv.numberScratchSize = 1;
+    source.numbers.values.assign(1, 0.0f);
+    source.numbers.size = 1;
     constexpr int kValues = 1000000;
     std::string list = "[";
     for (int i = 0; i < kValues; ++i) list += std::to_string(i % 1000) + (i % 2 ? "," : " ");
     list += "]";
     Feed(list);
     std::int32_t count = 0;
-    ASSERT_EQ(GetMFLong(count), 0);
+    ASSERT_EQ(GetMFLong(source, count), 0);
     ASSERT_EQ(count, kValues);
-    EXPECT_EQ(conv.numberScratchSize, static_cast<std::int32_t>(conv.numberScratch.size()));
-    EXPECT_LE(conv.numberScratch.size(), 2u * kValues);
+    EXPECT_EQ(source.numbers.size, static_cast<std::int32_t>(source.numbers.values.size()));
+    EXPECT_LE(source.numbers.values.size(), 2u * kValues);
     int wrong = 0;
-    for (int i = 0; i < kValues; ++i) wrong += conv.numberScratch[static_cast<std::size_t>(i)] != static_cast<float>(i % 1000);
+    for (int i = 0; i < kValues; ++i) wrong += source.numbers.values[static_cast<std::size_t>(i)] != static_cast<float>(i % 1000);
     EXPECT_EQ(wrong, 0);
 
     // Every read stores from entry 0 again.
     Feed("[ 7 8 ]");
-    ASSERT_EQ(GetMFVec2f(count), 0);
-    EXPECT_EQ(Stored(count), (Floats{7, 8}));
-    EXPECT_EQ(conv.numberScratch[2], 2.0f);
+    ASSERT_EQ(GetMFVec2f(source, count), 0);
+    EXPECT_EQ(Stored(source, count), (Floats{7, 8}));
+    EXPECT_EQ(source.numbers.values[2], 2.0f);
 }
 
 TEST_F(ListReaders, CutAValueLongerThanAToken) {
     Feed("[ " + std::string(300, '1') + " 2 ]");
     std::int32_t count = 0;
-    ASSERT_EQ(GetMFLong(count), 0);
+    ASSERT_EQ(GetMFLong(source, count), 0);
     ASSERT_EQ(count, 2);
-    EXPECT_EQ(conv.numberScratch[0], ParseFloatText(std::string(255, '1')));
-    EXPECT_EQ(conv.numberScratch[1], 2.0f);
+    EXPECT_EQ(source.numbers.values[0], ParseFloatText(std::string(255, '1')));
+    EXPECT_EQ(source.numbers.values[1], 2.0f);
 }
 
 // Values of every form, read from a file so that the refills cut them at
@@ -259,19 +259,19 @@ TEST_F(ListReaders, AFileListReadsTheSameAcrossEveryBufferEdge) {
 
     // Chunks that cut the list into many stretches, and one that holds it.
     for (std::size_t chunk : {std::size_t{65536}, std::size_t{700000}, InputSource::kChunk}) {
-        std::unique_ptr<InputSource> source = InputSource::OpenFile(path, chunk);
-        ASSERT_NE(source, nullptr);
-        conv.inputStream = source.get();
-        conv.lineNumber = 1;
-        EXPECT_EQ(CountMFValues(), static_cast<int>(expected.size())) << chunk;
-        EXPECT_EQ(conv.lineNumber, 1 + lines) << chunk;
+        std::unique_ptr<InputSource> file = InputSource::OpenFile(path, chunk);
+        ASSERT_NE(file, nullptr);
+        source.input = file.get();
+        source.lineNumber = 1;
+        EXPECT_EQ(CountMFValues(source), static_cast<int>(expected.size())) << chunk;
+        EXPECT_EQ(source.lineNumber, 1 + lines) << chunk;
 
-        ASSERT_TRUE(source->rewind());
-        conv.lineNumber = 1;
+        ASSERT_TRUE(file->rewind());
+        source.lineNumber = 1;
         std::int32_t count = 0;
-        ASSERT_EQ(GetMFLong(count), 0) << chunk;
-        EXPECT_EQ(conv.lineNumber, 1 + lines) << chunk;
-        const Floats stored = Stored(count);
+        ASSERT_EQ(GetMFLong(source, count), 0) << chunk;
+        EXPECT_EQ(source.lineNumber, 1 + lines) << chunk;
+        const Floats stored = Stored(source, count);
         ASSERT_EQ(stored.size(), expected.size()) << chunk;
         int wrong = 0;
         for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -280,7 +280,7 @@ TEST_F(ListReaders, AFileListReadsTheSameAcrossEveryBufferEdge) {
                 ADD_FAILURE() << "chunk " << chunk << ", value " << i << ": " << stored[i] << " != " << expected[i];
         }
         EXPECT_EQ(wrong, 0) << chunk;
-        conv.inputStream = nullptr;
+        source.input = nullptr;
     }
     std::remove(path.c_str());
 }

@@ -1,5 +1,6 @@
-// A reader test reads from a string source installed as the conversion's
-// input, line 1, with warnings captured in a scratch file.
+// A reader test reads from a string source of its own, line 1, with
+// warnings captured in a scratch file; long lists are parsed on the
+// machine's threads.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,40 +9,38 @@
 #include <memory>
 #include <string>
 
-#include "driver/conversion_state.h"
+#include "base/thread_pool.h"
 #include "reader/input_source.h"
 #include "reader/messages.h"
+#include "reader/source_reader.h"
 
 class ReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ClearConversionState();
         warnings_ = std::tmpfile();
-        conv.consoleOut = nullptr;
-        conv.warningOut = warnings_;
+        source.messages.warnings = warnings_;
+        source.pool = &pool_;
     }
     void TearDown() override {
-        conv.inputStream = nullptr;
-        conv.warningOut = nullptr;
-        ClearConversionState();
+        source.messages.warnings = nullptr;
         if (warnings_) std::fclose(warnings_);
     }
     // Makes `text` the input, from line 1.
     void Feed(const std::string& text) {
-        source_ = InputSource::FromString(text);
-        conv.inputStream = source_.get();
-        conv.lineNumber = 1;
+        source.owned = InputSource::FromString(text);
+        source.input = source.owned.get();
+        source.lineNumber = 1;
     }
     // What the readers left unread (not counted as lines).
     std::string Rest() {
         std::string rest;
-        for (int c = source_->get(); c != InputSource::kEnd; c = source_->get()) rest += static_cast<char>(c);
+        for (int c = source.input->get(); c != InputSource::kEnd; c = source.input->get()) rest += static_cast<char>(c);
         return rest;
     }
-    std::string Message() const { return conv.messageBuffer; }
+    std::string Message() const { return source.messages.text; }
     // The warnings written since the last call, the pending message shown first.
     std::string Warnings() {
-        FlushPendingWarning();
+        FlushPendingWarning(source);
         std::string text;
         std::fseek(warnings_, shown_, SEEK_SET);
         char buffer[512];
@@ -53,7 +52,13 @@ protected:
     }
 
 private:
-    std::unique_ptr<InputSource> source_;
+    ThreadPool pool_;
+
+protected:
+    // The reader under test.
+    SourceReader source;
+
+private:
     std::FILE* warnings_ = nullptr;
     long shown_ = 0;
 };

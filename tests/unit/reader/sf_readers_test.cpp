@@ -31,7 +31,7 @@ TEST_F(SingleValueReaders, FloatTextEndsAtBlanksCommasCommentsAndBraces) {
     for (const Case& c : cases) {
         Feed(c.input);
         char text[kTokenSize] = "stale";
-        ASSERT_EQ(GetSFFloat(text), 0) << c.input;
+        ASSERT_EQ(GetSFFloat(source, text), 0) << c.input;
         if (c.input.size() > 255) {
             EXPECT_EQ(std::string(text), std::string(255, '1'));
         } else {
@@ -63,7 +63,7 @@ TEST_F(SingleValueReaders, BitMaskKeepsParenthesesAndDropsTheirBlanks) {
     for (const Case& c : cases) {
         Feed(c.input);
         char mask[kTokenSize] = "stale";
-        ASSERT_EQ(GetSFBitMask(mask), 0) << c.input;
+        ASSERT_EQ(GetSFBitMask(source, mask), 0) << c.input;
         EXPECT_STREQ(mask, c.mask) << c.input;
         EXPECT_EQ(Rest(), c.rest) << c.input;
     }
@@ -82,7 +82,7 @@ TEST_F(SingleValueReaders, BoolIsTrueOnlyForTRUEAndOne) {
     };
     for (const Case& c : cases) {
         Feed(c.input);
-        EXPECT_EQ(GetSFBool(), c.value) << c.input;
+        EXPECT_EQ(GetSFBool(source), c.value) << c.input;
         EXPECT_EQ(Rest(), c.rest) << c.input;
     }
 }
@@ -102,15 +102,15 @@ int Size(Reader reader) {
 }
 
 // Runs `reader` on the current input: a text into `text`, numbers into `v`.
-int RunReader(Reader reader, char* text, float (&v)[16]) {
+int RunReader(SourceReader& source, Reader reader, char* text, float (&v)[16]) {
     switch (reader) {
-    case FLOAT: return GetSFFloat(text);
-    case MASK: return GetSFBitMask(text);
-    case BOOL: return GetSFBool();
-    case VEC2: return GetSFVec2f(reinterpret_cast<float(&)[2]>(v));
-    case VEC3: return GetSFVec3f(reinterpret_cast<float(&)[3]>(v));
-    case ROTATION: return GetSFRotation(reinterpret_cast<float(&)[4]>(v));
-    case MATRIX: return GetSFMatrix(v);
+    case FLOAT: return GetSFFloat(source, text);
+    case MASK: return GetSFBitMask(source, text);
+    case BOOL: return GetSFBool(source);
+    case VEC2: return GetSFVec2f(source, reinterpret_cast<float(&)[2]>(v));
+    case VEC3: return GetSFVec3f(source, reinterpret_cast<float(&)[3]>(v));
+    case ROTATION: return GetSFRotation(source, reinterpret_cast<float(&)[4]>(v));
+    case MATRIX: return GetSFMatrix(source, v);
     }
     return -2;
 }
@@ -142,7 +142,7 @@ TEST_F(SingleValueReaders, VectorsLeaveTheClosingBraceAndReadMissingValuesAsZero
         char text[kTokenSize];
         float v[16];
         for (float& x : v) x = 9.0f;
-        ASSERT_EQ(RunReader(c.reader, text, v), 0) << c.input;
+        ASSERT_EQ(RunReader(source, c.reader, text, v), 0) << c.input;
         const int n = Size(c.reader);
         for (int i = 0; i < n; ++i) EXPECT_EQ(v[i], c.values[i]) << c.input << " value " << i;
         for (int i = n; i < 16; ++i) EXPECT_EQ(v[i], 9.0f) << c.input << " beyond " << i;
@@ -175,8 +175,8 @@ TEST_F(SingleValueReaders, EndOfInputFailsWithTheReadersMessage) {
         char text[kTokenSize];
         float v[16];
         for (float& x : v) x = 9.0f;
-        EXPECT_EQ(RunReader(c.reader, text, v), -1) << c.input;
-        EXPECT_STREQ(conv.messageBuffer, c.message) << c.input;
+        EXPECT_EQ(RunReader(source, c.reader, text, v), -1) << c.input;
+        EXPECT_STREQ(source.messages.text, c.message) << c.input;
         for (int i = 0; i < c.valuesRead; ++i) EXPECT_EQ(v[i], static_cast<float>(i + 1)) << c.input;
         if (Size(c.reader) > 0) {
             EXPECT_EQ(v[c.valuesRead], 9.0f) << c.input;
@@ -198,8 +198,8 @@ TEST_F(SingleValueReaders, UnmatchedParenthesisFailsWithItsLine) {
     for (const Case& c : cases) {
         Feed(c.input);
         char mask[kTokenSize];
-        EXPECT_EQ(GetSFBitMask(mask), -1) << c.input;
-        EXPECT_STREQ(conv.messageBuffer, c.message) << c.input;
+        EXPECT_EQ(GetSFBitMask(source, mask), -1) << c.input;
+        EXPECT_STREQ(source.messages.text, c.message) << c.input;
         shown += std::string("kestrel: warning: ") + c.message + "\n";
     }
     // A handler may pass over this failure and go on: it is shown as a warning.

@@ -6,10 +6,10 @@
 
 namespace {
 // Every token of the input until the reader reports the end.
-std::vector<std::string> AllTokens() {
+std::vector<std::string> AllTokens(SourceReader& source) {
     std::vector<std::string> tokens;
     char token[kTokenSize];
-    while (GetSFToken(token) == 0) tokens.emplace_back(token);
+    while (GetSFToken(source, token) == 0) tokens.emplace_back(token);
     return tokens;
 }
 
@@ -59,8 +59,8 @@ TEST_F(TokenReader, CutsTheInputIntoTokens) {
     };
     for (const Case& c : cases) {
         Feed(c.input);
-        EXPECT_EQ(AllTokens(), c.tokens) << c.input;
-        EXPECT_STREQ(conv.messageBuffer, "Reached EOF at 'GetSFToken'.") << c.input;
+        EXPECT_EQ(AllTokens(source), c.tokens) << c.input;
+        EXPECT_STREQ(source.messages.text, "Reached EOF at 'GetSFToken'.") << c.input;
     }
 }
 
@@ -72,12 +72,12 @@ TEST_F(TokenReader, CountsEveryLineFeedWhenItIsRead) {
         int line;
     } steps[] = {{"a", 2}, {"b", 3}, {"d", 5}};
     for (const Step& step : steps) {
-        ASSERT_EQ(GetSFToken(token), 0);
+        ASSERT_EQ(GetSFToken(source, token), 0);
         EXPECT_STREQ(token, step.token);
-        EXPECT_EQ(conv.lineNumber, step.line) << step.token;
+        EXPECT_EQ(source.lineNumber, step.line) << step.token;
     }
-    EXPECT_EQ(GetSFToken(token), -1);
-    EXPECT_EQ(conv.lineNumber, 5);
+    EXPECT_EQ(GetSFToken(source, token), -1);
+    EXPECT_EQ(source.lineNumber, 5);
 }
 
 TEST_F(TokenReader, CountsLinesInsideStringsAndAtBraces) {
@@ -93,8 +93,8 @@ TEST_F(TokenReader, CountsLinesInsideStringsAndAtBraces) {
     };
     for (const Case& c : cases) {
         Feed(c.input);
-        EXPECT_EQ(static_cast<int>(AllTokens().size()), c.tokens) << c.input;
-        EXPECT_EQ(conv.lineNumber, c.line) << c.input;
+        EXPECT_EQ(static_cast<int>(AllTokens(source).size()), c.tokens) << c.input;
+        EXPECT_EQ(source.lineNumber, c.line) << c.input;
     }
 }
 
@@ -102,11 +102,11 @@ TEST_F(TokenReader, ReportsTheEndOnlyWhenNoTokenWasStarted) {
     const char* inputs[] = {"", "   \n", "a #comment without line feed", "a\n#"};
     for (const char* input : inputs) {
         Feed(input);
-        AllTokens();
+        AllTokens(source);
         char token[kTokenSize] = "stale";
-        EXPECT_EQ(GetSFToken(token), -1) << input;
+        EXPECT_EQ(GetSFToken(source, token), -1) << input;
         EXPECT_STREQ(token, "") << input;
-        EXPECT_STREQ(conv.messageBuffer, "Reached EOF at 'GetSFToken'.") << input;
+        EXPECT_STREQ(source.messages.text, "Reached EOF at 'GetSFToken'.") << input;
     }
     // The end of the input is how a pass finishes: never a warning.
     EXPECT_EQ(Warnings(), "");
@@ -114,7 +114,7 @@ TEST_F(TokenReader, ReportsTheEndOnlyWhenNoTokenWasStarted) {
 
 TEST_F(TokenReader, CutsALongTokenAndDropsTheRest) {
     Feed(std::string(300, 'x') + " y \"" + std::string(400, 'q') + "\" z");
-    const Tokens tokens = AllTokens();
+    const Tokens tokens = AllTokens(source);
     ASSERT_EQ(tokens.size(), 4u);
     EXPECT_EQ(tokens[0], std::string(255, 'x'));
     EXPECT_EQ(tokens[1], "y");
@@ -124,25 +124,25 @@ TEST_F(TokenReader, CutsALongTokenAndDropsTheRest) {
 
 TEST_F(TokenReader, SkipCommentStopsAfterTheLineFeed) {
     Feed(" rest of line\nnext");
-    EXPECT_EQ(SkipComment(), 0);
-    EXPECT_EQ(conv.lineNumber, 2);
+    EXPECT_EQ(SkipComment(source), 0);
+    EXPECT_EQ(source.lineNumber, 2);
     EXPECT_EQ(Rest(), "next");
 
     Feed("no line feed");
-    EXPECT_EQ(SkipComment(), -1);
-    EXPECT_STREQ(conv.messageBuffer, "Reached EOF in a comment.");
+    EXPECT_EQ(SkipComment(source), -1);
+    EXPECT_STREQ(source.messages.text, "Reached EOF in a comment.");
 }
 
 TEST_F(TokenReader, PushBackHoldsOneCharacter) {
     Feed("bc");
-    EXPECT_TRUE(PushBack('a'));
-    EXPECT_FALSE(PushBack('z'));
+    EXPECT_TRUE(PushBack(source, 'a'));
+    EXPECT_FALSE(PushBack(source, 'z'));
     EXPECT_EQ(Rest(), "abc");
     // A line feed pushed back is counted again when it is read again.
     Feed("x");
-    EXPECT_EQ(ReadChar(), 'x');
-    EXPECT_TRUE(PushBack('\n'));
-    EXPECT_EQ(conv.lineNumber, 0);
-    EXPECT_EQ(ReadChar(), '\n');
-    EXPECT_EQ(conv.lineNumber, 1);
+    EXPECT_EQ(ReadChar(source), 'x');
+    EXPECT_TRUE(PushBack(source, '\n'));
+    EXPECT_EQ(source.lineNumber, 0);
+    EXPECT_EQ(ReadChar(source), '\n');
+    EXPECT_EQ(source.lineNumber, 1);
 }

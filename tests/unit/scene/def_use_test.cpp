@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "emit/output_frame.h"
+#include "conversion/output_frame.h"
 #include "scene_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "emit/output_frame.h"
+#include "conversion/output_frame.h"
 #include "scene_fixture.h"
 
 namespace {

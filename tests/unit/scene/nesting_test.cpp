@@ -16,7 +16,7 @@ std::string Repeat(const std::string& text, int times) {
     return result;
 }
 
-int StackSize() {
+int StackSize(Conversion& conv) {
     int n = 0;
     for (const ObjectStackEntry* e = conv.objectStackTop; e; e = e->below) ++n;
     return n;
@@ -57,10 +57,10 @@ TEST_F(SceneHandlerTest, GroupsShareListsUntilWritten) {
     conv.object.coordinates.assign(points.data(), points.size());
     conv.object.coordinatesCount = 3000000;
     const FloatList outer = conv.object.coordinates;
-    int (*const openers[])() = {ConvertGroup, ConvertSeparator, ConvertTransformSeparator};
+    int (*const openers[])(Conversion&) = {ConvertGroup, ConvertSeparator, ConvertTransformSeparator};
     Feed(Repeat("{ ", 999));
-    for (int i = 0; i < 999; ++i) ASSERT_EQ(openers[i % 3](), 0);
-    EXPECT_EQ(StackSize(), 999);
+    for (int i = 0; i < 999; ++i) ASSERT_EQ(openers[i % 3](conv), 0);
+    EXPECT_EQ(StackSize(conv), 999);
     for (const ObjectStackEntry* e = conv.objectStackTop; e; e = e->below)
         ASSERT_TRUE(e->saved.coordinates.sharesWith(outer));
     ASSERT_TRUE(conv.object.coordinates.sharesWith(outer));
@@ -68,8 +68,8 @@ TEST_F(SceneHandlerTest, GroupsShareListsUntilWritten) {
     conv.object.coordinates.mutableData()[0] = -7.0f;
     EXPECT_FALSE(conv.object.coordinates.sharesWith(outer));
     EXPECT_EQ(outer.at(0), 1.5f);
-    for (int i = 0; i < 999; ++i) CloseGroup();
-    EXPECT_EQ(StackSize(), 0);
+    for (int i = 0; i < 999; ++i) CloseGroup(conv);
+    EXPECT_EQ(StackSize(conv), 0);
     EXPECT_TRUE(conv.object.coordinates.sharesWith(outer));
     EXPECT_EQ(conv.object.coordinates.at(0), 1.5f);
 }

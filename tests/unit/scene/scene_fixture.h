@@ -12,7 +12,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "reader/input_source.h"
 #include "reader/token_reader.h"

@@ -133,7 +133,7 @@ void Scribble(ObjectState& o) {
 TEST_F(SceneHandlerTest, ClosingBraceRestoresEveryField) {
     struct Case {
         const char* name;
-        int (*open)();
+        int (*open)(Conversion&);
         const char* rest;
         std::int32_t bodyType;
     };
@@ -151,10 +151,10 @@ TEST_F(SceneHandlerTest, ClosingBraceRestoresEveryField) {
         Populate(conv.object);
         const Snapshot before = Take(conv.object);
         Feed(c.rest);
-        ASSERT_EQ(c.open(), 0);
+        ASSERT_EQ(c.open(conv), 0);
         EXPECT_EQ(conv.object.objectType, c.bodyType);
         Scribble(conv.object);
-        EXPECT_EQ(CloseGroup(), 0);
+        EXPECT_EQ(CloseGroup(conv), 0);
         EXPECT_EQ(Message(), "");
         EXPECT_TRUE(Take(conv.object) == before);
         EXPECT_EQ(conv.objectStackTop, nullptr);
@@ -167,7 +167,7 @@ TEST_F(SceneHandlerTest, SeparatorBodyStartsFromItsOwnState) {
     conv.lightCount = 70000;                // only the low 16 bits are kept
     const ObjectState outer = conv.object;
     Feed("{");
-    ASSERT_EQ(ConvertSeparator(), 0);
+    ASSERT_EQ(ConvertSeparator(conv), 0);
     const ObjectState& o = conv.object;
     EXPECT_EQ(o.objectType, OBJECT_SEPARATOR);
     EXPECT_EQ(o.depth, outer.depth + 1);
@@ -231,10 +231,10 @@ TEST_F(SceneHandlerTest, SeparatorClosingDisablesWhatItsBodyTurnedOn) {
         conv.settings.lightsOff = c.lightsOff;
         conv.lightCount = 2;  // two lights before the Separator
         Feed("{");
-        ASSERT_EQ(ConvertSeparator(), 0);
+        ASSERT_EQ(ConvertSeparator(conv), 0);
         conv.lightCount = 3;  // one light opened inside
         conv.object.blendEnabled = c.innerBlend;
-        EXPECT_EQ(CloseGroup(), 0);
+        EXPECT_EQ(CloseGroup(conv), 0);
         EXPECT_EQ(conv.lightCount, c.lightsAfterClose);
         EXPECT_EQ(conv.object.blendEnabled, 0);
         const std::string opening = Tabs(1, "glFrontFace( GL_CCW );\n") +
@@ -249,13 +249,13 @@ TEST_F(SceneHandlerTest, NestedSeparatorsSwitchOffTheirOwnLights) {
     conv.settings.lightsOff = 1;
     conv.object.vertexOrdering = 0;
     Feed("{ {");
-    ASSERT_EQ(ConvertSeparator(), 0);
+    ASSERT_EQ(ConvertSeparator(conv), 0);
     conv.lightCount = 1;
-    ASSERT_EQ(ConvertSeparator(), 0);
+    ASSERT_EQ(ConvertSeparator(conv), 0);
     conv.lightCount = 3;
-    CloseGroup();
+    CloseGroup(conv);
     EXPECT_EQ(conv.lightCount, 1);
-    CloseGroup();
+    CloseGroup(conv);
     EXPECT_EQ(conv.lightCount, 0);
     const std::string push = "glPushAttrib( GL_ALL_ATTRIB_BITS );\n";
     EXPECT_EQ(Code(), Tabs(1, "glFrontFace( GL_CW );\n") + Tabs(1, push) + Tabs(1, "glPushMatrix();\n") +

@@ -1,8 +1,8 @@
-#include "geometry/vector_math.h"
+#include "base/vector_math.h"
 
 #include <cmath>
 
-#include "reader/number_text.h"
+#include "base/float_rounding.h"
 
 void NormalizeVector(float (&v)[3]) {
     const double x = static_cast<double>(v[0]);

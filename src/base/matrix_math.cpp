@@ -1,4 +1,4 @@
-#include "geometry/matrix_math.h"
+#include "base/matrix_math.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "scene/tracked_matrix.h"
+#include "conversion/tracked_matrix.h"
 
 #include <algorithm>
 

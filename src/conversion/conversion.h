@@ -1,5 +1,5 @@
-// The one record of a conversion: everything the stages and node handlers
-// share lives here, in `conv`.
+// One conversion as a value: everything the stages and node handlers share
+// for one run. Every handler takes it; nothing of it outlives the run.
 #pragma once
 
 #include <algorithm>
@@ -8,10 +8,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "driver/cow_list.h"
-#include "scene/tracked_matrix.h"
+#include "base/cow_list.h"
+#include "base/thread_pool.h"
+#include "conversion/tracked_matrix.h"
+#include "reader/source_reader.h"
 
 class OutputFile;
 class InputSource;
@@ -64,9 +67,11 @@ struct ConverterSettings {
     std::string funcPrefix;  // at most 11 characters
 };
 
-// Everything a group saves when it opens and gives back when it closes.
-// Lists share storage until written (CowList), so a copy is cheap.
-struct ObjectState {
+// Where and how generated text goes: the function being written, its
+// files, the indentation and the Switch case bookkeeping. A DEF's end gives
+// back the enclosing target whole, and the face set's material capture
+// swaps it whole for one that writes into memory.
+struct WritingTarget {
     std::int32_t objectType = OBJECT_TOP;
     std::string functionName;
     OutputFile* codeOut = nullptr;
@@ -76,6 +81,15 @@ struct ObjectState {
     std::int16_t whichChild = 0;
     std::int16_t caseNumber = 0;
     BodyFields bodyFields = BodyFields::NONE;
+};
+
+// Everything a group saves when it opens and gives back when it closes: the
+// writing target and the scene state. Lists share storage until written
+// (CowList), so a copy is cheap.
+struct ObjectState : WritingTarget {
+    WritingTarget& target() { return *this; }
+    const WritingTarget& target() const { return *this; }
+
     std::int16_t vertexOrdering = 1;
     std::int16_t normalBinding = BINDING_DEFAULT;
     std::int16_t materialBinding = BINDING_DEFAULT;
@@ -142,92 +156,68 @@ struct DefRecord {
     std::string functionName;
 };
 
-struct ConversionState {
-    char messageBuffer[256] = {0};
-    // Console streams of this run (stdout and stderr for the command).
+// One run: everything its stages and handlers read and write. Nothing of a
+// run lives anywhere else, so runs on different threads never meet.
+struct Conversion {
+    // A conversion whose heavy loops use `threads` threads (0: the
+    // machine's processors, at most 8).
+    explicit Conversion(unsigned threads = 0);
+    ~Conversion();
+    Conversion(const Conversion&) = delete;
+    Conversion& operator=(const Conversion&) = delete;
+
+    ConverterSettings settings;
+    SourceReader source;
+    ObjectState object;
+    ObjectStackEntry* objectStackTop = nullptr;
+    // Console stream of this run (stdout for the command); null drops it.
     std::FILE* consoleOut = nullptr;
-    std::FILE* warningOut = nullptr;
-    // The message in messageBuffer is not yet shown as a warning.
-    bool messagePending = false;
-    // The message in messageBuffer reports the end of the input.
-    bool messageIsEnd = false;
+    // Directory every file is written to (empty: the process's working
+    // directory).
+    std::string directory;
+    // The configuration file (empty: KESTREL.Cfg in the process's working
+    // directory; the library call names the one in `directory`).
+    std::string configPath;
     std::string sourcePath;
     std::string headerFileName;
-    std::int32_t lineNumber = 1;
     // A token read ahead that the converting pass takes as its next keyword
     // (empty: none).
     std::string heldKeyword;
     std::int32_t lightCount = 0;
-    InputSource* inputStream = nullptr;
-    std::vector<float> numberScratch;  // grows when a reader needs more
-    std::int32_t numberScratchSize = 0;
     std::int32_t shininessCursor = 0;
     std::int32_t transparencyCursor = 0;
     std::int32_t ambientCursor = 0;
     std::int32_t specularCursor = 0;
     std::int32_t diffuseCursor = 0;
     std::int32_t emissiveCursor = 0;
-    ObjectStackEntry* objectStackTop = nullptr;
-    ConverterSettings settings;
-    ObjectState object;
+    // Groups and DEFs the end of the source closed.
+    std::int32_t entriesClosedAtEnd = 0;
     // Saved and restored where the generated code pushes and pops its
     // matrix, which is not where every group saves ObjectState.
     TrackedMatrix trackedMatrix;
 
     // Owned resources of this run. Streams in ObjectState point into these.
-    std::unique_ptr<InputSource> inputOwner;
     std::vector<std::unique_ptr<OutputFile>> outputFiles;
     std::vector<DefRecord> defsMet;
     std::set<std::string> defNamesTaken;  // DEF function names chosen, letter case folded
     std::vector<std::string> undeclaredUses;  // USE names no DEF defined, declared once
     std::vector<TextureRecord> texturesWritten;
+    ThreadPool pool;
 };
 
-// The conversion of this run.
-extern ConversionState conv;
-
 // Precision of every "%.*f" value: PRECISION as an unsigned 16-bit count.
-inline std::uint16_t Precision() { return static_cast<std::uint16_t>(conv.settings.precision); }
-
-// Stores `value` at entry `index` of numberScratch, growing the storage
-// (and numberScratchSize) when the entry is beyond its end.
-inline void StoreScratch(std::int32_t index, float value) {
-    std::size_t i = static_cast<std::size_t>(index);
-    if (i >= conv.numberScratch.size()) {
-        conv.numberScratch.resize(std::max<std::size_t>(i + 1, conv.numberScratch.size() * 2));
-        conv.numberScratchSize = static_cast<std::int32_t>(conv.numberScratch.size());
-    }
-    conv.numberScratch[i] = value;
-}
-
-// Stores the `n` values from entry `index` on, the storage growing as the
-// single stores would grow it.
-inline void StoreScratchRange(std::int32_t index, const float* values, std::size_t n) {
-    if (n == 0) return;
-    const std::size_t first = static_cast<std::size_t>(index);
-    std::size_t size = conv.numberScratch.size();
-    if (first + n > size) {
-        while (size < first + n) size = std::max(size + 1, size * 2);
-        conv.numberScratch.resize(size);
-        conv.numberScratchSize = static_cast<std::int32_t>(conv.numberScratch.size());
-    }
-    std::copy(values, values + n, conv.numberScratch.begin() + static_cast<std::ptrdiff_t>(first));
-}
-
-// Gives `conv` its program-start values (all empty), closing what is open.
-void ClearConversionState();
+inline std::uint16_t Precision(const Conversion& conv) { return static_cast<std::uint16_t>(conv.settings.precision); }
 
 // Fills empty prefixes, derives the base name and gives the fields their
 // starting values. Always returns 0.
-int ResetConversionState();
+int ResetConversionState(Conversion& conv);
 
-// The base name of `path`: last path component up to its first '.', first
-// letter capitalised, non-identifier characters made '_', at most 31 kept.
-std::string DeriveBaseName(const std::string& path);
+// The base name of `path`: its file stem made an identifier (first letter
+// capitalised, other characters made '_'), at most 31 kept.
+std::string DeriveBaseName(std::string_view path);
 
-// `name` with its first letter capitalised and every character that is not an
-// ASCII letter, digit or '_' replaced by '_'.
-std::string MakeIdentifier(const std::string& name);
+// `name` in the conversion's output directory.
+std::string OutputPath(const Conversion& conv, const std::string& name);
 
 // A new output file owned by the conversion (closed at the end of the run).
-OutputFile* NewOutputFile();
+OutputFile* NewOutputFile(Conversion& conv);

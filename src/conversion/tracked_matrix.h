@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/matrix_math.h"
+#include "base/matrix_math.h"
 
 class TrackedMatrix {
 public:

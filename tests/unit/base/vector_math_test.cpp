@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "geometry/vector_math.h"
+#include "base/vector_math.h"
 
 namespace {
 struct NormalizeCase {

@@ -1,4 +1,4 @@
-#include "emit/prescan.h"
+#include "driver/prescan.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "reader/input_source.h"
 #include "reader/messages.h"
 #include "reader/mf_readers.h"
@@ -36,52 +36,54 @@ constexpr std::array<std::string_view, 7> kValueFields = {
 constexpr std::array<std::string_view, 4> kColorFields = {
     "diffuseColor", "emissiveColor", "ambientColor", "specularColor"};
 
-// The largest list counted: values the source really holds.
-std::int64_t largest = 1;
-// The largest image claimed by its width and height: not allocated up front,
-// since a few bytes of source can claim billions of pixels.
-std::int64_t largestClaim = 0;
+// What the pass keeps of the source.
+struct LargestCounts {
+    // The largest list counted: values the source really holds.
+    std::int64_t list = 1;
+    // The largest image claimed by its width and height: not allocated up
+    // front, since a few bytes of source can claim billions of pixels.
+    std::int64_t claim = 0;
+};
 
-void Keep(std::int64_t count) { largest = std::max(largest, count); }
-
-int CountList(bool vector3) {
-    int count = vector3 ? CountMFVec3f() : CountMFValues();
+int CountList(Conversion& conv, LargestCounts& largest, bool vector3) {
+    int count = vector3 ? CountMFVec3f(conv.source) : CountMFValues(conv.source);
     if (count < 0) return -1;
-    Keep(count);
+    largest.list = std::max<std::int64_t>(largest.list, count);
     return 0;
 }
 
-int ScanListNode(const ListNode& node) {
+int ScanListNode(Conversion& conv, LargestCounts& largest, const ListNode& node) {
     char token[kTokenSize];
     const int nameLength = static_cast<int>(node.name.size());
     const int fieldLength = static_cast<int>(node.field.size());
-    if (GetSFToken(token) != 0) return -1;
+    if (GetSFToken(conv.source, token) != 0) return -1;
     if (std::strcmp(token, "{") != 0) {
-        RecordMessage("Found '%.*s %s' instead of '%.*s {'. (Line:%d).", nameLength, node.name.data(), token,
-                      nameLength, node.name.data(), conv.lineNumber);
+        RecordMessage(conv.source, "Found '%.*s %s' instead of '%.*s {'. (Line:%d).", nameLength, node.name.data(),
+                      token, nameLength, node.name.data(), conv.source.lineNumber);
         return -1;
     }
-    if (GetSFToken(token) != 0) return -1;
+    if (GetSFToken(conv.source, token) != 0) return -1;
     if (node.field != token) {
-        RecordMessage("Found '%.*s { %s' instead of '%.*s { %.*s'. (Line:%d).", nameLength, node.name.data(), token,
-                      nameLength, node.name.data(), fieldLength, node.field.data(), conv.lineNumber);
+        RecordMessage(conv.source, "Found '%.*s { %s' instead of '%.*s { %.*s'. (Line:%d).", nameLength,
+                      node.name.data(), token, nameLength, node.name.data(), fieldLength, node.field.data(),
+                      conv.source.lineNumber);
         return -1;
     }
-    if (CountList(node.vector3) != 0) return -1;
+    if (CountList(conv, largest, node.vector3) != 0) return -1;
     if (!node.closingBrace) return 0;
-    if (GetSFToken(token) != 0) return -1;
+    if (GetSFToken(conv.source, token) != 0) return -1;
     if (std::strcmp(token, "}") != 0) {
-        RecordMessage("Unbalance brace '}'. (Line:%d).", conv.lineNumber);
+        RecordMessage(conv.source, "Unbalance brace '}'. (Line:%d).", conv.source.lineNumber);
         return -1;
     }
     return 0;
 }
 
-int ScanImage() {
+int ScanImage(Conversion& conv, LargestCounts& largest) {
     char width[kTokenSize];
     char height[kTokenSize];
-    if (GetSFToken(width) != 0 || GetSFToken(height) != 0) return -1;
-    largestClaim = std::max(largestClaim, static_cast<std::int64_t>(ParseIntText(width)) * ParseIntText(height));
+    if (GetSFToken(conv.source, width) != 0 || GetSFToken(conv.source, height) != 0) return -1;
+    largest.claim = std::max(largest.claim, static_cast<std::int64_t>(ParseIntText(width)) * ParseIntText(height));
     return 0;
 }
 
@@ -103,8 +105,8 @@ public:
     void clear() { older_ = latest_ = {}; }
     // True when `token`, passed over, completes an extension node's opening.
     // The table is looked up only then, so the pass stays cheap.
-    bool opensExtensionNode(std::string_view token) const {
-        return OpensExtensionNode(latest_, token) && !older_.empty() && !IsNodeKeyword(older_);
+    bool opensExtensionNode(Conversion& conv, std::string_view token) const {
+        return OpensExtensionNode(latest_, token) && !older_.empty() && !IsNodeKeyword(conv, older_);
     }
 
 private:
@@ -119,34 +121,34 @@ enum class Scan { PASSED_OVER, READ, FAULT };
 Scan ScanResult(int status) { return status == 0 ? Scan::READ : Scan::FAULT; }
 
 // Handles one token of the pass: a counted name is read with its value.
-Scan ScanToken(std::string_view token) {
+Scan ScanToken(Conversion& conv, LargestCounts& largest, std::string_view token) {
     for (const ListNode& node : kListNodes) {
-        if (token == node.name) return ScanResult(ScanListNode(node));
+        if (token == node.name) return ScanResult(ScanListNode(conv, largest, node));
     }
     for (std::string_view field : kValueFields) {
-        if (token == field) return ScanResult(CountList(false));
+        if (token == field) return ScanResult(CountList(conv, largest, false));
     }
     for (std::string_view field : kColorFields) {
-        if (token == field) return ScanResult(CountList(true));
+        if (token == field) return ScanResult(CountList(conv, largest, true));
     }
-    if (token == "image") return ScanResult(ScanImage());
+    if (token == "image") return ScanResult(ScanImage(conv, largest));
     return Scan::PASSED_OVER;
 }
 
 // Reads the source to its end. 0, or -1 on the first fault.
-int ScanSource() {
+int ScanSource(Conversion& conv, LargestCounts& largest) {
     RecentTokens recent;
-    while (GetSFToken(recent.next()) == 0) {
+    while (GetSFToken(conv.source, recent.next()) == 0) {
         const std::string_view token(recent.next());
-        switch (ScanToken(token)) {
+        switch (ScanToken(conv, largest, token)) {
         case Scan::FAULT:
             return -1;
         case Scan::READ:
             recent.clear();
             break;
         case Scan::PASSED_OVER:
-            if (recent.opensExtensionNode(token)) {
-                SkipNodeBody(1);
+            if (recent.opensExtensionNode(conv, token)) {
+                SkipNodeBody(conv, 1);
                 recent.clear();
             } else {
                 recent.passOver(token);
@@ -158,21 +160,21 @@ int ScanSource() {
 }
 }  // namespace
 
-int PreScan() {
-    largest = std::max<std::int64_t>(conv.numberScratchSize, 1);
-    largestClaim = 0;
+int PreScan(Conversion& conv) {
+    LargestCounts largest;
+    largest.list = std::max<std::int64_t>(conv.source.numbers.size, 1);
     // The source check has read the header line; the pass reads on from the
     // second line, and its messages give the source's own line numbers.
-    conv.lineNumber = 2;
-    if (ScanSource() != 0) return -1;
+    conv.source.lineNumber = 2;
+    if (ScanSource(conv, largest) != 0) return -1;
     // Sized for the largest list; an image's pixels grow the storage only as
     // its words are really read.
-    const std::int64_t size = std::max(largest, std::min<std::int64_t>(largestClaim, kInitialScratchLimit));
-    conv.numberScratchSize = static_cast<std::int32_t>(std::min<std::int64_t>(size, INT32_MAX));
-    conv.numberScratch.assign(static_cast<std::size_t>(conv.numberScratchSize), 0.0f);
-    conv.lineNumber = 1;
-    if (!conv.inputStream->rewind()) {
-        RecordMessage("Source file could not be rewound.");
+    const std::int64_t size = std::max(largest.list, std::min<std::int64_t>(largest.claim, kInitialScratchLimit));
+    conv.source.numbers.size = static_cast<std::int32_t>(std::min<std::int64_t>(size, INT32_MAX));
+    conv.source.numbers.values.assign(static_cast<std::size_t>(conv.source.numbers.size), 0.0f);
+    conv.source.lineNumber = 1;
+    if (!conv.source.input->rewind()) {
+        RecordMessage(conv.source, "Source file could not be rewound.");
         return -1;
     }
     return 0;

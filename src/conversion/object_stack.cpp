@@ -1,8 +1,8 @@
-#include "scene/object_stack.h"
+#include "conversion/object_stack.h"
 
 #include <new>
 
-int PushObjectStack(const ObjectState& state) {
+int PushObjectStack(Conversion& conv, const ObjectState& state) {
     ObjectStackEntry* entry = new (std::nothrow) ObjectStackEntry();
     if (!entry) return 1;
     entry->saved = state;
@@ -11,7 +11,7 @@ int PushObjectStack(const ObjectState& state) {
     return 0;
 }
 
-int PopObjectStack(ObjectState* destination) {
+int PopObjectStack(Conversion& conv, ObjectState* destination) {
     ObjectStackEntry* top = conv.objectStackTop;
     if (!top) return 1;
     if (destination) *destination = std::move(top->saved);
@@ -20,7 +20,7 @@ int PopObjectStack(ObjectState* destination) {
     return 0;
 }
 
-int ReleaseObjectStack() {
+int ReleaseObjectStack(Conversion& conv) {
     int count = 0;
     while (conv.objectStackTop) {
         ObjectStackEntry* below = conv.objectStackTop->below;

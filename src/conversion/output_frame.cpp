@@ -1,39 +1,39 @@
-#include "emit/output_frame.h"
+#include "conversion/output_frame.h"
 
 #include <cstring>
 
-#include "driver/conversion_state.h"
+#include "conversion/conversion.h"
 #include "emit/output_file.h"
-#include "emit/write_format.h"
+#include "conversion/code_writer.h"
 #include "reader/input_source.h"
 #include "reader/messages.h"
 #include "reader/token_reader.h"
 
-int OpenSource(const std::string& path) {
+int OpenSource(Conversion& conv, const std::string& path, const std::string* text) {
     conv.sourcePath = path;
-    conv.inputOwner = InputSource::OpenFile(path);
-    conv.inputStream = conv.inputOwner.get();
-    if (!conv.inputStream) {
-        RecordMessage("Source file could not be opened.");
+    conv.source.owned = text ? InputSource::FromString(*text) : InputSource::OpenFile(path);
+    conv.source.input = conv.source.owned.get();
+    if (!conv.source.input) {
+        RecordMessage(conv.source, "Source file could not be opened.");
         return 1;
     }
     char header[16];
     for (char& c : header) {
-        int read = ReadChar();
+        int read = ReadChar(conv.source);
         if (read == InputSource::kEnd) {
-            RecordMessage("Error reading source file header.");
+            RecordMessage(conv.source, "Error reading source file header.");
             return 1;
         }
         c = static_cast<char>(read);
     }
     if (std::memcmp(header, "#VRML V1.0 ascii", 16) != 0) {
-        RecordMessage("Invalid header for VRML.");
+        RecordMessage(conv.source, "Invalid header for VRML.");
         return 1;
     }
     for (;;) {
-        int read = ReadChar();
+        int read = ReadChar(conv.source);
         if (read == InputSource::kEnd) {
-            RecordMessage("Error reading source file header.");
+            RecordMessage(conv.source, "Error reading source file header.");
             return 1;
         }
         if (read == '\n') return 0;
@@ -41,13 +41,13 @@ int OpenSource(const std::string& path) {
 }
 
 namespace {
-void WriteSourceOpening(OutputFile& out) {
+void WriteSourceOpening(Conversion& conv, OutputFile& out) {
     const ConverterSettings& s = conv.settings;
-    WriteFormat(out, "#include \"%s\"\n", {conv.headerFileName});
+    WriteFormat(out, Precision(conv), "#include \"%s\"\n", conv.headerFileName);
     out.write(kRuleLine);
     out.write("/* OpenGL code generated from VRML format.                                   */\n");
     out.write(kRuleLine);
-    WriteFormat(out, "void\t%s%s\t( void )\n", {s.funcPrefix, conv.object.functionName});
+    WriteFormat(out, Precision(conv), "void\t%s%s\t( void )\n", s.funcPrefix, conv.object.functionName);
     out.write("{\n");
     out.write("\t/* Setup some required defaults for rendering. */\n");
     if (s.glColor == 1) {
@@ -58,11 +58,11 @@ void WriteSourceOpening(OutputFile& out) {
     out.write("\t/* Setup some required defaults for rendering. */\n\n");
 }
 
-void WriteHeaderOpening(OutputFile& out) {
+void WriteHeaderOpening(Conversion& conv, OutputFile& out) {
     const std::string& name = conv.object.functionName;
     out.write(kRuleLine);
-    WriteFormat(out, "#ifndef _%s_INC\n", {name});
-    WriteFormat(out, "\t#define _%s_INC\n\n", {name});
+    WriteFormat(out, Precision(conv), "#ifndef _%s_INC\n", name);
+    WriteFormat(out, Precision(conv), "\t#define _%s_INC\n\n", name);
     out.write("\t/*===========================================================================*/\n");
     out.write("\t/* Includes.                                                                 */\n");
     out.write("\t/*===========================================================================*/\n");
@@ -82,35 +82,35 @@ void WriteHeaderOpening(OutputFile& out) {
     out.write("\t/*===========================================================================*/\n");
     out.write("\t/* Function prototyping. ( 'C' template from VRML file. )                    */\n");
     out.write("\t/*===========================================================================*/\n");
-    WriteFormat(out, "\tvoid\t%s%s( void );\n", {conv.settings.funcPrefix, name});
+    WriteFormat(out, Precision(conv), "\tvoid\t%s%s( void );\n", conv.settings.funcPrefix, name);
 }
 }  // namespace
 
-int OpenOutputFiles() {
+int OpenOutputFiles(Conversion& conv) {
     const std::string stem = conv.settings.filePrefix + conv.object.functionName;
     const std::string sourceName = stem + ".c";
-    OutputFile* code = NewOutputFile();
-    if (!code->create(sourceName)) {
-        RecordMessage("Target source file <%s> could not be opened.", sourceName.c_str());
+    OutputFile* code = NewOutputFile(conv);
+    if (!code->create(OutputPath(conv, sourceName))) {
+        RecordMessage(conv.source, "Target source file <%s> could not be opened.", sourceName.c_str());
         return 1;
     }
     conv.object.codeOut = code;
     conv.headerFileName = stem + ".h";
-    OutputFile* header = NewOutputFile();
-    if (!header->create(conv.headerFileName)) {
-        RecordMessage("Target header file <%s> could not be opened.", conv.headerFileName.c_str());
+    OutputFile* header = NewOutputFile(conv);
+    if (!header->create(OutputPath(conv, conv.headerFileName))) {
+        RecordMessage(conv.source, "Target header file <%s> could not be opened.", conv.headerFileName.c_str());
         return 1;
     }
     conv.object.headerOut = header;
-    WriteSourceOpening(*code);
-    WriteHeaderOpening(*header);
+    WriteSourceOpening(conv, *code);
+    WriteHeaderOpening(conv, *header);
     return 0;
 }
 
-int WriteEpilogue() {
-    WriteIndented("glDisable( GL_TEXTURE_2D );\n");
-    WriteIndented("glFrontFace( GL_CCW );\n");
-    WriteCode("}\n");
+int WriteEpilogue(Conversion& conv) {
+    WriteIndented(conv, "glDisable( GL_TEXTURE_2D );\n");
+    WriteIndented(conv, "glFrontFace( GL_CCW );\n");
+    WriteCode(conv, "}\n");
     if (conv.object.headerOut) {
         conv.object.headerOut->write("\n#endif\n");
         conv.object.headerOut->write(kRuleLine);

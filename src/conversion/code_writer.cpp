@@ -1,0 +1,23 @@
+#include "conversion/code_writer.h"
+
+void WriteIndent(Conversion& conv) {
+    if (conv.object.codeOut && conv.object.depth > 0) conv.object.codeOut->writeTabs(conv.object.depth);
+}
+
+void WriteCode(Conversion& conv, std::string_view text) {
+    if (conv.object.codeOut) conv.object.codeOut->write(text);
+}
+
+void WriteIndentedLine(Conversion& conv, std::string_view text) {
+    if (!conv.object.codeOut) return;
+    WriteIndent(conv);
+    conv.object.codeOut->write(text);
+}
+
+void WriteIndentedFloats(Conversion& conv, std::string_view head, const float* values, int count,
+                         std::string_view tail) {
+    // The indentation of generated lines is never negative.
+    const long depth = conv.object.depth > 0 ? conv.object.depth : 0;
+    if (conv.object.codeOut)
+        WriteFloatsLine(*conv.object.codeOut, Precision(conv), depth, head, values, count, tail);
+}
