@@ -92,9 +92,12 @@ int ConvertRotation(Conversion& conv) {
 int ConvertMatrixTransform(Conversion& conv) {
     char token[kTokenSize];
     bool braceSeen = false;
-    // Without a matrix field the tracked step is the node's default, the
-    // identity.
+    // Without a matrix field the node's default, the identity, is both the
+    // tracked step and what __matrix is given: otherwise the multiplication
+    // would take whatever an earlier node left there (zeros at first, which
+    // collapse the rest of the scene to a point).
     Matrix4 step;
+    bool matrixWritten = false;
     for (;;) {
         if (GetSFToken(conv.source, token) != 0) return -1;
         if (std::strcmp(token, "matrix") == 0) {
@@ -102,11 +105,16 @@ int ConvertMatrixTransform(Conversion& conv) {
             if (int result = GetSFMatrix(conv.source, m)) return result;
             WriteMatrixValues(conv, m);
             step = MatrixFromColumnMajor(m);
+            matrixWritten = true;
             continue;
         }
         BodyToken kind = ClassifyBodyToken(conv, token, braceSeen, "Found <%s> in a MATRIXTRANSFORM NODE (Line:%d).");
         if (kind == BodyToken::OPENING) continue;
         if (kind == BodyToken::CLOSING) {
+            if (!matrixWritten) {
+                const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+                WriteMatrixValues(conv, identity);
+            }
             WriteCode(conv, "glMultMatrixf( __matrix );\n\n");
             conv.trackedMatrix.compose(step);
         }

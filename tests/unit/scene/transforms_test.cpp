@@ -109,8 +109,21 @@ TEST(Transforms, MatrixTransformAssignsAndMultiplies) {
          "\t\t__matrix[8] = 9.0; __matrix[9] = 10.0; __matrix[10] = 11.0; __matrix[11] = 12.0;\n"
          "\t\t__matrix[12] = 13.0; __matrix[13] = 14.0; __matrix[14] = 15.0; __matrix[15] = 16.0;\n"
          "\t\tglMultMatrixf( __matrix );\n\n"},
-        // No matrix: the multiplication alone, at the start of a line.
-        {"Group { MatrixTransform { } }", "glMultMatrixf( __matrix );\n\n"},
+        // No matrix: the identity is assigned first, so the multiplication
+        // never takes what an earlier node (or nothing) left in __matrix.
+        {"MatrixTransform { matrix 2 0 0 0  0 2 0 0  0 0 2 0  0 0 0 1 } MatrixTransform { }",
+         "\n"
+         "\t__matrix[0] = 2.0; __matrix[1] = 0.0; __matrix[2] = 0.0; __matrix[3] = 0.0;\n"
+         "\t__matrix[4] = 0.0; __matrix[5] = 2.0; __matrix[6] = 0.0; __matrix[7] = 0.0;\n"
+         "\t__matrix[8] = 0.0; __matrix[9] = 0.0; __matrix[10] = 2.0; __matrix[11] = 0.0;\n"
+         "\t__matrix[12] = 0.0; __matrix[13] = 0.0; __matrix[14] = 0.0; __matrix[15] = 1.0;\n"
+         "\tglMultMatrixf( __matrix );\n\n"
+         "\n"
+         "\t__matrix[0] = 1.0; __matrix[1] = 0.0; __matrix[2] = 0.0; __matrix[3] = 0.0;\n"
+         "\t__matrix[4] = 0.0; __matrix[5] = 1.0; __matrix[6] = 0.0; __matrix[7] = 0.0;\n"
+         "\t__matrix[8] = 0.0; __matrix[9] = 0.0; __matrix[10] = 1.0; __matrix[11] = 0.0;\n"
+         "\t__matrix[12] = 0.0; __matrix[13] = 0.0; __matrix[14] = 0.0; __matrix[15] = 1.0;\n"
+         "\tglMultMatrixf( __matrix );\n\n"},
     };
     ExpectBodies(std::begin(cases), std::end(cases), "PRECISION 1\n");
 }
