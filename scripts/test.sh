@@ -45,12 +45,14 @@ TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1} "$tsan_build/tests/kestrel_unit_te
     --gtest_filter='FaceParts.*:ParallelParts.*:ListReaders.*:VectorTextCache.*:LibraryConvert.*'
 
 # Output invariants over every source we have: the golden cases, the
-# examples, the kept fuzz corpus and regressions, and the shared corpus of
-# real files when it is beside the project.
+# examples, the kept fuzz corpus and regressions, and both shared corpora
+# of real files when they are beside the project.
 echo "== invariants"
 set -- "$root/tests/golden" "$root/examples" "$root/fuzz/corpus" "$root/fuzz/regressions" \
     --configs "$root/fuzz/corpus/config" "$root/fuzz/config_scene.wrl"
-[ -d "$root/../shared/corpus" ] && set -- "$@" "$root/../shared/corpus"
+for corpus in "$root/../shared/corpus" "$root/../shared/corpus2"; do
+    if [ -d "$corpus" ]; then set -- "$@" "$corpus"; fi
+done
 python3 "$root/tests/invariants/check_invariants.py" "$build/kestrel" "$root/tests/gl_support" "$@"
 
 # A short fuzz run of each target (and a replay of the kept inputs), under

@@ -7,6 +7,7 @@
 #include "appearance/texture.h"
 #include "reader/mf_readers.h"
 #include "reader/number_text.h"
+#include "support/conversion_run.h"
 #include "unit/reader/reader_fixture.h"
 
 namespace {
@@ -251,7 +252,9 @@ TEST_F(ListReaders, AFileListReadsTheSameAcrossEveryBufferEdge) {
         list += gap;
     }
     list += "]";
-    const std::string path = ::testing::TempDir() + "kestrel_list_edges.txt";
+    // A directory of this run's own: test runs in other build trees share TempDir().
+    const std::filesystem::path scratch = NewScratchDirectory();
+    const std::string path = (scratch / "kestrel_list_edges.txt").string();
     std::FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     std::fwrite(list.data(), 1, list.size(), file);
@@ -282,5 +285,5 @@ TEST_F(ListReaders, AFileListReadsTheSameAcrossEveryBufferEdge) {
         EXPECT_EQ(wrong, 0) << chunk;
         source.input = nullptr;
     }
-    std::remove(path.c_str());
+    std::filesystem::remove_all(scratch);
 }
