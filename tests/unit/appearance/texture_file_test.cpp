@@ -120,9 +120,6 @@ TEST(TextureFile, ImageTablesByComponents) {
         // More than eight digits keep the low 32 bits, of which one byte here.
         {"image 1 1 1 0x123456789", "0x89\n",
          "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 1, 1, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, image );\n"},
-        // No pixels for a size that is not positive; the line shows it as given.
-        {"image 0 3 1", "",
-         "\tglTexImage2D( GL_TEXTURE_2D, 0, 1, 0, 3, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, image );\n"},
     };
     for (const ImageCase& c : cases) {
         SCOPED_TRACE(c.field);
@@ -133,6 +130,22 @@ TEST(TextureFile, ImageTablesByComponents) {
                   FileOpening("Image") + kTableOpening + c.table + (c.table[0] ? "\t\t\t\t\t\t" : "") + "};\n" +
                       kImageEnable + c.line + FileClosing("GL_REPEAT", "GL_REPEAT"));
     }
+}
+
+// An image of no pixels is no image: beside a file name the file is the
+// texture, alone the node has no texture (and no empty C table is written).
+TEST(TextureFile, AnImageWithoutPixelsIsNoImage) {
+    for (const char* field : {"filename a.bmp image 0 0 0", "image 0 0 0 filename a.bmp", "image -2 3 1 filename a.bmp"}) {
+        SCOPED_TRACE(field);
+        const ConversionRun run = RunConversion(Scene(std::string("Texture2 { ") + field + " }"));
+        ASSERT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.files.count("tmapImage.c"), 0u);
+        EXPECT_NE(FileOf(run, "tmapA.c").find("LoadBitmapFile( \"a.bmp\", &height, &width );"), std::string::npos);
+    }
+    const ConversionRun alone = RunConversion(Scene("Texture2 { image 0 3 1 }"));
+    ASSERT_EQ(alone.exitCode, 0);
+    EXPECT_EQ(alone.files.count("tmapImage.c"), 0u);
+    EXPECT_NE(alone.err.find("Unbalance brace error"), std::string::npos) << alone.err;
 }
 
 // Rows wider than the writer's stretch of pixels, whole and cut short, give
