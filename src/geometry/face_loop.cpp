@@ -28,24 +28,6 @@ bool PerFaceStep(std::int16_t binding) {
            binding == BINDING_PER_FACE_INDEXED;
 }
 
-// The computed normal of the face at `facePosition`, from its first three
-// points, into `normal`.
-void ComputeNormal(const SetLists& lists, bool counterClockwise, std::int32_t facePosition, float* normal) {
-    const float* p0 = PointOrOrigin(lists.points, lists.coordIndex[facePosition]);
-    const float* p1 = PointOrOrigin(lists.points, lists.coordIndex[facePosition + 1]);
-    const float* p2 = PointOrOrigin(lists.points, lists.coordIndex[facePosition + 2]);
-    const float a[3] = {p0[0], p0[1], p0[2]};
-    const float b[3] = {p1[0], p1[1], p1[2]};
-    const float c[3] = {p2[0], p2[1], p2[2]};
-    float n[3];
-    if (counterClockwise) {
-        GetTriangleNormal(a, b, c, n);
-    } else {
-        GetTriangleNormal(c, b, a, n);
-    }
-    std::copy(n, n + 3, normal);
-}
-
 // What the loop of a face set replays.
 struct FaceData {
     std::vector<std::int32_t> runs;  // pairs: corners of each face, faces
@@ -201,7 +183,9 @@ std::vector<float> ComputeNormals(Conversion& conv, const SetLists& lists, bool 
                     if (p) PrefetchLine(p);
                 }
             }
-            ComputeNormal(lists, counterClockwise, positions[k], normals.data() + 3 * k);
+            float n[3];
+            ComputeFaceNormal(lists, counterClockwise, positions[k], n);
+            std::copy(n, n + 3, normals.begin() + static_cast<std::ptrdiff_t>(3 * k));
         }
     });
     return normals;

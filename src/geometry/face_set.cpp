@@ -159,19 +159,7 @@ struct FaceNormal {
 const float* ComputedNormal(const FaceWriter& w, std::int32_t facePosition, FaceNormal& normal) {
     const SetLists& lists = w.lists;
     if (!normal.computed) {
-        const float* p0 = PointOrOrigin(lists.points, lists.coordIndex[facePosition]);
-        const float* p1 = PointOrOrigin(lists.points, lists.coordIndex[facePosition + 1]);
-        const float* p2 = PointOrOrigin(lists.points, lists.coordIndex[facePosition + 2]);
-        const float a[3] = {p0[0], p0[1], p0[2]};
-        const float b[3] = {p1[0], p1[1], p1[2]};
-        const float c[3] = {p2[0], p2[1], p2[2]};
-        // Clockwise faces hand their points over reversed, so that the
-        // normal still leaves the front face.
-        if (w.settings.vertexOrdering != 0) {
-            GetTriangleNormal(a, b, c, normal.value);
-        } else {
-            GetTriangleNormal(c, b, a, normal.value);
-        }
+        ComputeFaceNormal(lists, w.settings.vertexOrdering != 0, facePosition, normal.value);
         normal.computed = true;
     }
     return normal.value;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/vector_math.h"
 #include "conversion/conversion.h"
 
 // Whole vectors of `Width` floats of a list.
@@ -71,3 +72,21 @@ SetLists CurrentSetLists(Conversion& conv);
 // The normal that entry i of `index` names, else normal `fallback`; nullptr
 // when neither names a normal.
 const float* IndexedNormal(const SetLists& lists, const IndexView& index, std::int32_t i, std::int32_t fallback);
+
+// The unit normal of the face that starts at `facePosition` of coordIndex,
+// from its first three points; a clockwise face hands them over reversed, so
+// that the normal still leaves the front face.
+inline void ComputeFaceNormal(const SetLists& lists, bool counterClockwise, std::int32_t facePosition,
+                              float (&normal)[3]) {
+    const float* p0 = PointOrOrigin(lists.points, lists.coordIndex[facePosition]);
+    const float* p1 = PointOrOrigin(lists.points, lists.coordIndex[facePosition + 1]);
+    const float* p2 = PointOrOrigin(lists.points, lists.coordIndex[facePosition + 2]);
+    const float a[3] = {p0[0], p0[1], p0[2]};
+    const float b[3] = {p1[0], p1[1], p1[2]};
+    const float c[3] = {p2[0], p2[1], p2[2]};
+    if (counterClockwise) {
+        GetTriangleNormal(a, b, c, normal);
+    } else {
+        GetTriangleNormal(c, b, a, normal);
+    }
+}
