@@ -15,13 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs kestrel with `args` in a fresh directory holding a small scene;
 // `left` gets the names of the files there afterwards.
 ProcessResult RunKestrelWith(const std::vector<std::string>& args, std::vector<std::string>* left = nullptr) {
@@ -43,7 +36,7 @@ std::string CollapseBlanks(const std::string& text) { return std::regex_replace(
 // The man page as its reader sees the words: macro names, font changes and
 // the escapes of '-' gone, blanks collapsed.
 std::string ManPageWords() {
-    std::string text = ReadText(KESTREL_MAN_PAGE);
+    std::string text = ReadFile(KESTREL_MAN_PAGE);
     text = std::regex_replace(text, std::regex("(^|\\n)\\.[A-Za-z]+"), "$1");
     text = std::regex_replace(text, std::regex("\\\\f[BIRP]"), "");
     text = std::regex_replace(text, std::regex("\\\\-"), "-");
@@ -51,7 +44,7 @@ std::string ManPageWords() {
 }
 
 // The README's words: code marks gone, blanks collapsed.
-std::string ReadmeWords() { return CollapseBlanks(std::regex_replace(ReadText(KESTREL_README), std::regex("`"), "")); }
+std::string ReadmeWords() { return CollapseBlanks(std::regex_replace(ReadFile(KESTREL_README), std::regex("`"), "")); }
 
 // What --help describes: its usage lines, and each entry (an option or a
 // file written) as its name and its description, continuation lines joined.

@@ -15,17 +15,10 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The README's lines that start (after their indent) with `start` and
 // contain `part`, without the indent.
 std::vector<std::string> ReadmeLines(const std::string& start, const std::string& part) {
-    std::istringstream readme(ReadText(KESTREL_README));
+    std::istringstream readme(ReadFile(KESTREL_README));
     std::vector<std::string> found;
     for (std::string line; std::getline(readme, line);) {
         const std::size_t first = line.find_first_not_of(' ');
