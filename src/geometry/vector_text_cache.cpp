@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <new>
 
 #include "conversion/conversion.h"
 #include "emit/output_file.h"
@@ -38,16 +39,21 @@ void VectorTextCache::prepare(const VectorView<3>& view, std::int64_t uses, std:
     tailLength_ = std::min(tail.size(), sizeof tail_);
     std::memcpy(head_, head.data(), headLength_);
     std::memcpy(tail_, tail.data(), tailLength_);
-    slots_.reset();
+    storage_.reset();
+    slots_ = nullptr;
     if (!format_ || view.size <= 0 || uses < view.size) return;
+    // Zeroed by calloc: a big table comes as fresh pages, zero without a
+    // pass over them, and only the pages a set reaches are ever touched.
     const std::size_t bytes = static_cast<std::size_t>(view.size) * kSlot;
-    slots_.reset(new unsigned char[bytes]);
-    AdviseHugePages(slots_.get(), bytes);
-    std::memset(slots_.get(), 0, bytes);
+    storage_.reset(std::calloc(bytes + kTableAlignment, 1));
+    if (!storage_) throw std::bad_alloc();
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(storage_.get());
+    slots_ = static_cast<unsigned char*>(storage_.get()) + ((kTableAlignment - start % kTableAlignment) % kTableAlignment);
+    AdviseHugePages(slots_, bytes);
 }
 
 const unsigned char* VectorTextCache::slotText(std::size_t n, const float* vector) {
-    unsigned char* slot = slots_.get() + n * kSlot;
+    unsigned char* slot = slots_ + n * kSlot;
     if (slot[0] == 0) {
         // Three numbers of at most 64 bytes and two separators.
         char text[3 * 64 + 4];
