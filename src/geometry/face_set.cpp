@@ -21,6 +21,7 @@
 #include "geometry/loop_context.h"
 #include "geometry/set_output.h"
 #include "geometry/set_views.h"
+#include "geometry/triangle_run.h"
 #include "base/vector_math.h"
 #include "reader/messages.h"
 
@@ -119,6 +120,9 @@ struct FaceWriter {
     // order instead of stepping.
     const StepTexts* stepTexts = nullptr;
     std::size_t nextStep = 0;
+    // The straight path for runs of triangles, when the set's texts are
+    // filled ahead (null: every face takes the general path).
+    TriangleRun* run = nullptr;
 };
 
 
@@ -251,6 +255,29 @@ inline void PrefetchCorner(const FaceWriter& w, std::int32_t position) {
     if (w.lists.normalIndex.has(position)) w.texts.normals.prefetch(w.lists.normalIndex[position]);
 }
 
+// The material step of face `face` for the straight path.
+void StepFaceForRun(void* context, std::int32_t face) {
+    FaceWriter& w = *static_cast<FaceWriter*>(context);
+    if (w.stepTexts) {
+        WriteStepText(w);
+    } else if (w.stepping) {
+        StepFaceMaterial(*w.stepping, w.lists, face);
+    }
+}
+
+// Writes the triangles from `c` on the straight path, when it fits; returns
+// the cursor after them (`c` itself when it does not fit).
+FaceCursor WriteTriangleRun(FaceWriter& w, FaceCursor c, std::int32_t end) {
+    if (!w.run || StepsPerCorner(w.settings.materialBinding) || !w.run->fits(w.out, w.depth)) return c;
+    FaceStep step;
+    if (StepsPerFace(w.settings.materialBinding) && (w.stepTexts || w.stepping)) step = {&StepFaceForRun, &w};
+    const RunCursor after = w.run->write(w.out, w.depth, RunCursor{c.position, c.face, c.vertex}, end, step);
+    c.position = after.position;
+    c.face = after.face;
+    c.vertex = after.vertex;
+    return c;
+}
+
 // Writes the faces from `c` up to index position `end` (a face start or the
 // list's end), stopping at a face of fewer than three corners. Returns the
 // cursor after them (at that face when one stopped them).
@@ -263,6 +290,11 @@ FaceCursor WriteFaces(FaceWriter& w, FaceCursor c, std::int32_t end) {
             if (c.open != Primitive::NONE) CloseBracket(w);
             OpenBracket(w, kind);
             c.open = kind;
+        }
+        if (kind == Primitive::TRIANGLES) {
+            const std::int32_t before = c.position;
+            c = WriteTriangleRun(w, c, end);
+            if (c.position != before) continue;
         }
         const std::int32_t facePosition = c.position;
         for (std::int32_t ahead = 0; ahead < 4; ++ahead) PrefetchCorner(w, c.position + kPrefetchDistance + ahead);
@@ -296,6 +328,24 @@ void FillTexts(ThreadPool& pool, VectorTextCache& cache) {
         const std::int32_t first = static_cast<std::int32_t>(i) * kFillVectors;
         cache.fill(first, first + kFillVectors);
     });
+}
+
+// True when the normal binding writes normals of the list.
+bool UsesListNormals(std::int16_t binding) {
+    return binding == BINDING_PER_PART || binding == BINDING_PER_FACE || binding == BINDING_PER_PART_INDEXED ||
+           binding == BINDING_PER_FACE_INDEXED || binding == BINDING_PER_VERTEX ||
+           binding == BINDING_PER_VERTEX_INDEXED;
+}
+
+// Formats the texts the set's lines will read, ahead, on the pool.
+void FillSetTexts(ThreadPool& pool, SetTexts& texts, std::int16_t normalBinding) {
+    FillTexts(pool, texts.points);
+    if (UsesListNormals(normalBinding)) FillTexts(pool, texts.normals);
+}
+
+// The straight path of a set written with `settings`.
+TriangleRun RunOf(const SetLists& lists, const SetTexts& texts, const FaceSettings& settings) {
+    return TriangleRun(lists, texts, settings.precision, settings.vertexOrdering != 0, settings.normalBinding);
 }
 
 // Runs the material steps of the faces from `start` up to index position
@@ -342,10 +392,9 @@ void CaptureSteps(Conversion& conv, const SetLists& lists, const FaceCursor& sta
 // in order on this thread, ahead of the parts that write their text.
 void WriteFacesInParts(Conversion& conv, const SetLists& lists, SetTexts& texts, const FaceWalk& walk,
                        OutputFile& out) {
-    FillTexts(conv.pool, texts.points);
-    FillTexts(conv.pool, texts.normals);
-    const long depth = conv.object.depth;
     const FaceSettings settings = SettingsOf(conv);
+    FillSetTexts(conv.pool, texts, settings.normalBinding);
+    const long depth = conv.object.depth;
     const bool steps = StepsPerFace(settings.materialBinding) || StepsPerCorner(settings.materialBinding);
     std::vector<StepTexts> stepTexts(steps ? PartsInFlight(conv.pool) : 0);
     auto partEnd = [&walk](std::size_t i) {
@@ -363,6 +412,8 @@ void WriteFacesInParts(Conversion& conv, const SetLists& lists, SetTexts& texts,
             const FaceCursor& start = walk.partStarts[i];
             FaceWriter w{lists, texts, part, start.open == Primitive::NONE ? depth : depth + 1, settings};
             if (steps) w.stepTexts = &stepTexts[i % stepTexts.size()];
+            TriangleRun run = RunOf(lists, texts, settings);
+            w.run = &run;
             WriteFaces(w, start, partEnd(i));
         },
         prepare);
@@ -414,6 +465,13 @@ int WriteFaceSet(Conversion& conv) {
     } else {
         OutputFile unopened;
         FaceWriter w{lists, texts, code ? *code : unopened, conv.object.depth, SettingsOf(conv), &conv};
+        TriangleRun run = RunOf(lists, texts, w.settings);
+        // The straight path reads the texts filled ahead; a set written
+        // nowhere, or one it cannot take, formats them as they come.
+        if (run.fits(w.out, w.depth + 1)) {
+            FillSetTexts(conv.pool, texts, w.settings.normalBinding);
+            w.run = &run;
+        }
         end = WriteFaces(w, FaceCursor{}, lists.coordIndex.size);
         if (end.open != Primitive::NONE) CloseBracket(w);
     }

@@ -56,6 +56,9 @@ public:
     const unsigned char* filledSlot(std::int32_t n) const { return slots_ + static_cast<std::size_t>(n) * kSlot; }
     // True when a slot holds its text (false: format the vector each time).
     static bool holdsText(const unsigned char* slot) { return slot[0] != kLong; }
+    // The start and end of its lines.
+    std::string_view head() const { return {head_, headLength_}; }
+    std::string_view tail() const { return {tail_, tailLength_}; }
     // Bytes of a slot that may be copied whole from slot + 1.
     static constexpr std::size_t kSlotText = 31;
 
