@@ -21,7 +21,8 @@ public:
     // Creates or truncates `path`. Returns false when it cannot be opened.
     bool create(const std::string& path);
     // An output that gathers its text in memory (no file), for a part of a
-    // file rendered on another thread; the text is in its line-end form.
+    // file rendered on another thread; the text is in its line-end form. An
+    // output created in memory again keeps its storage (and its growth).
     void createInMemory();
     bool isOpen() const { return file_ != nullptr || memory_; }
     // The text gathered by an in-memory output so far.
@@ -32,7 +33,7 @@ public:
 
     void write(std::string_view text);
     void put(char c) {
-        if (length_ == kBufferSize) flush();
+        if (length_ == capacity_) makeRoom(1);
         buffer_[length_++] = c;
         if (c == '\n' && kCrLf) insertCarriageReturn();
     }
@@ -40,7 +41,7 @@ public:
     // The bytes skip the line-end translation: where translatesLineEnds(),
     // they must hold no line feed.
     char* reserve(std::size_t n) {
-        if (kBufferSize - length_ < n) flush();
+        if (capacity_ - length_ < n) makeRoom(n);
         return buffer_ + length_;
     }
     void commit(std::size_t used) { length_ += used; }
@@ -60,6 +61,9 @@ public:
     void close();
 
 private:
+    // Makes room for `n` more bytes: a file writes its buffer out, an
+    // in-memory output grows.
+    void makeRoom(std::size_t n);
     void flush();
     void insertCarriageReturn();
 #ifdef _WIN32
@@ -70,9 +74,9 @@ private:
     static constexpr std::size_t kBufferSize = 1 << 16;
 
     std::FILE* file_ = nullptr;
-    bool memory_ = false;
-    std::string text_;  // an in-memory output's flushed text
+    bool memory_ = false;  // then the whole text is in the buffer
     std::int64_t flushed_ = 0;
     std::size_t length_ = 0;
+    std::size_t capacity_ = 0;
     char* buffer_ = nullptr;
 };

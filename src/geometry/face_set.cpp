@@ -86,9 +86,10 @@ FaceWalk WalkFaces(const IndexView& coordIndex, std::int32_t partFaces) {
 }
 
 // The text each material step of one part wrote: step k's text ends at
-// ends[k].
+// ends[k]. The text is in `caught`, kept from part to part.
 struct StepTexts {
-    std::string text;
+    OutputFile caught;
+    std::string_view text;
     std::vector<std::size_t> ends;
 };
 
@@ -131,7 +132,7 @@ void WriteStepText(FaceWriter& w) {
     const StepTexts& t = *w.stepTexts;
     if (w.nextStep >= t.ends.size()) return;
     const std::size_t from = w.nextStep == 0 ? 0 : t.ends[w.nextStep - 1];
-    w.out.writeRaw(std::string_view(t.text).substr(from, t.ends[w.nextStep] - from));
+    w.out.writeRaw(t.text.substr(from, t.ends[w.nextStep] - from));
     ++w.nextStep;
 }
 
@@ -353,7 +354,7 @@ TriangleRun RunOf(const SetLists& lists, const SetTexts& texts, const FaceSettin
 // stream caught in `texts`: the stepping is one sequence through the set.
 void CaptureSteps(Conversion& conv, const SetLists& lists, const FaceCursor& start, std::int32_t end, long depth,
                   StepTexts& texts) {
-    OutputFile caught;
+    OutputFile& caught = texts.caught;
     caught.createInMemory();
     // The steps write into `caught` one level inside the bracket; the
     // writing target is swapped whole and given back whole.
@@ -385,7 +386,7 @@ void CaptureSteps(Conversion& conv, const SetLists& lists, const FaceCursor& sta
         ++c.face;
         if (coordIndex.has(c.position)) ++c.position;
     }
-    texts.text.assign(caught.text());
+    texts.text = caught.text();
 }
 
 // Writes the walked faces in parts on the conversion's threads; material steps run

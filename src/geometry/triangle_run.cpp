@@ -84,7 +84,7 @@ bool StepsNormalPerCorner(std::int16_t binding) {
 
 // Real meshes name their points in no useful order: ask for the texts (and
 // numbers) a few faces ahead while this face is written.
-constexpr std::int32_t kPrefetchDistance = 24;
+constexpr std::int32_t kPrefetchDistance = 48;
 }  // namespace
 
 TriangleRun::TriangleRun(const SetLists& lists, const SetTexts& texts, std::uint16_t precision,
@@ -137,9 +137,12 @@ char* TriangleRun::putPoint(char* p, std::int32_t point) const {
 }
 
 void TriangleRun::prefetchAhead(std::int32_t position) const {
-    const IndexView& coordIndex = lists_.coordIndex;
-    for (std::int32_t q = position + kPrefetchDistance; q < position + kPrefetchDistance + 4; ++q) {
-        if (coordIndex.has(q)) texts_.points.prefetch(coordIndex[q]);
+    // The corners of the face kPrefetchDistance entries ahead, when it is a
+    // triangle too (a few faces ahead in a run).
+    const std::int32_t ahead = position + kPrefetchDistance;
+    if (ahead > lists_.coordIndex.size - 3) return;
+    for (std::int32_t q = ahead; q < ahead + 3; ++q) {
+        texts_.points.prefetch(lists_.coordIndex[q]);
         if (lists_.normalIndex.has(q)) texts_.normals.prefetch(lists_.normalIndex[q]);
     }
 }
