@@ -320,8 +320,9 @@ FaceCursor WriteFaces(FaceWriter& w, FaceCursor c, std::int32_t end) {
 // thread, small enough that the parts in flight stay a few megabytes.
 constexpr std::int32_t kPartFaces = 2048;
 
-// Vectors whose texts one thread formats ahead of the parts.
-constexpr std::int32_t kFillVectors = 16384;
+// Vectors whose texts one thread formats ahead of the parts: 2 MiB of
+// slots, so that the threads fault in pages of tables of their own.
+constexpr std::int32_t kFillVectors = 65536;
 
 void FillTexts(ThreadPool& pool, VectorTextCache& cache) {
     const std::size_t parts = static_cast<std::size_t>((cache.size() + kFillVectors - 1) / kFillVectors);

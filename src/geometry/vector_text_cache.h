@@ -83,6 +83,8 @@ private:
         void operator()(void* storage) const { std::free(storage); }
     };
 
+    // Formats `vector` into `slot`.
+    void formatSlot(unsigned char* slot, const float* vector) const;
     // The cached text of vector n (formatting it on first use), or null
     // when it does not fit its slot.
     const unsigned char* slotText(std::size_t n, const float* vector);
