@@ -22,8 +22,8 @@ void OutputFile::createInMemory() {
     if (!memory_) {
         close();
         memory_ = true;
-        buffer_ = new char[kBufferSize];
-        capacity_ = kBufferSize;
+        buffer_ = new char[kFirstMemorySize];
+        capacity_ = kFirstMemorySize;
     }
     flushed_ = 0;
     length_ = 0;

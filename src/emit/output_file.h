@@ -71,7 +71,10 @@ private:
 #else
     static constexpr bool kCrLf = false;
 #endif
-    static constexpr std::size_t kBufferSize = 1 << 16;
+    // A file's buffer: big writes cost the system less per byte.
+    static constexpr std::size_t kBufferSize = 1 << 18;
+    // An in-memory output starts small (many hold a few lines) and grows.
+    static constexpr std::size_t kFirstMemorySize = 1 << 14;
 
     std::FILE* file_ = nullptr;
     bool memory_ = false;  // then the whole text is in the buffer
