@@ -83,8 +83,9 @@ bool StepsNormalPerCorner(std::int16_t binding) {
 }
 
 // Real meshes name their points in no useful order: ask for the texts (and
-// numbers) a few faces ahead while this face is written.
-constexpr std::int32_t kPrefetchDistance = 48;
+// numbers) of the face about 64 faces ahead while this one is written
+// (measured: nearer distances leave much of the memory latency showing).
+constexpr std::int32_t kPrefetchDistance = 256;
 }  // namespace
 
 TriangleRun::TriangleRun(const SetLists& lists, const SetTexts& texts, std::uint16_t precision,
