@@ -3,6 +3,8 @@
 // start; a big set is then written in parts on several threads. Material
 // steps are one sequence through the whole set: they run in order on the
 // calling thread, and the parts write the text each step wrote.
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -324,14 +326,6 @@ constexpr std::int32_t kPartFaces = 2048;
 // slots, so that the threads fault in pages of tables of their own.
 constexpr std::int32_t kFillVectors = 65536;
 
-void FillTexts(ThreadPool& pool, VectorTextCache& cache) {
-    const std::size_t parts = static_cast<std::size_t>((cache.size() + kFillVectors - 1) / kFillVectors);
-    pool.runInParallel(parts, [&cache](std::size_t i) {
-        const std::int32_t first = static_cast<std::int32_t>(i) * kFillVectors;
-        cache.fill(first, first + kFillVectors);
-    });
-}
-
 // True when the normal binding writes normals of the list.
 bool UsesListNormals(std::int16_t binding) {
     return binding == BINDING_PER_PART || binding == BINDING_PER_FACE || binding == BINDING_PER_PART_INDEXED ||
@@ -339,10 +333,58 @@ bool UsesListNormals(std::int16_t binding) {
            binding == BINDING_PER_VERTEX_INDEXED;
 }
 
+// The texts a set's lines will read, formatted ahead in stretches that
+// threads take one at a time: the points', then (when the binding writes
+// them) the normals'.
+class TextFilling {
+public:
+    TextFilling(SetTexts& texts, std::int16_t normalBinding)
+        : texts_(texts),
+          pointStretches_(Stretches(texts.points)),
+          stretches_(pointStretches_ + (UsesListNormals(normalBinding) ? Stretches(texts.normals) : 0)) {}
+
+    // Fills stretches until none is left (never throws).
+    void fillSome() {
+        for (std::size_t k = next_++; k < stretches_; k = next_++) {
+            const bool point = k < pointStretches_;
+            const std::int32_t first = static_cast<std::int32_t>(point ? k : k - pointStretches_) * kFillVectors;
+            (point ? texts_.points : texts_.normals).fill(first, first + kFillVectors);
+        }
+    }
+
+    std::size_t stretches() const { return stretches_; }
+
+private:
+    static std::size_t Stretches(const VectorTextCache& cache) {
+        return static_cast<std::size_t>((cache.size() + kFillVectors - 1) / kFillVectors);
+    }
+
+    SetTexts& texts_;
+    const std::size_t pointStretches_;
+    const std::size_t stretches_;
+    std::atomic<std::size_t> next_{0};
+};
+
 // Formats the texts the set's lines will read, ahead, on the pool.
 void FillSetTexts(ThreadPool& pool, SetTexts& texts, std::int16_t normalBinding) {
-    FillTexts(pool, texts.points);
-    if (UsesListNormals(normalBinding)) FillTexts(pool, texts.normals);
+    TextFilling filling(texts, normalBinding);
+    pool.runInParallel(filling.stretches(), [&filling](std::size_t) { filling.fillSome(); });
+}
+
+// Walks the faces on this thread while the pool's threads fill the texts
+// (then this thread helps with what is left).
+FaceWalk WalkWhileFilling(ThreadPool& pool, const IndexView& coordIndex, SetTexts& texts,
+                          std::int16_t normalBinding) {
+    TextFilling filling(texts, normalBinding);
+    FaceWalk walk;
+    const unsigned helpers = static_cast<unsigned>(std::min<std::size_t>(pool.threads() - 1, filling.stretches()));
+    pool.runWithHelpers(
+        helpers, [&filling] { filling.fillSome(); },
+        [&] {
+            walk = WalkFaces(coordIndex, kPartFaces);
+            filling.fillSome();
+        });
+    return walk;
 }
 
 // The straight path of a set written with `settings`.
@@ -390,12 +432,12 @@ void CaptureSteps(Conversion& conv, const SetLists& lists, const FaceCursor& sta
     texts.text = caught.text();
 }
 
-// Writes the walked faces in parts on the conversion's threads; material steps run
-// in order on this thread, ahead of the parts that write their text.
+// Writes the walked faces (their texts filled) in parts on the conversion's threads;
+// material steps run in order on this thread, ahead of the parts that write
+// their text.
 void WriteFacesInParts(Conversion& conv, const SetLists& lists, SetTexts& texts, const FaceWalk& walk,
                        OutputFile& out) {
     const FaceSettings settings = SettingsOf(conv);
-    FillSetTexts(conv.pool, texts, settings.normalBinding);
     const long depth = conv.object.depth;
     const bool steps = StepsPerFace(settings.materialBinding) || StepsPerCorner(settings.materialBinding);
     std::vector<StepTexts> stepTexts(steps ? PartsInFlight(conv.pool) : 0);
@@ -455,7 +497,8 @@ int WriteFaceSet(Conversion& conv) {
                           lists.coordIndex.size > 2 * kPartFaces;
     FaceCursor end;
     FaceWalk walk;
-    if (parallel) walk = WalkFaces(lists.coordIndex, kPartFaces);
+    // Walked, the texts are filled too.
+    if (parallel) walk = WalkWhileFilling(conv.pool, lists.coordIndex, texts, conv.object.normalBinding);
     if (parallel && walk.partStarts.size() > 1) {
         WriteFacesInParts(conv, lists, texts, walk, *code);
         end = walk.end;
@@ -471,7 +514,7 @@ int WriteFaceSet(Conversion& conv) {
         // The straight path reads the texts filled ahead; a set written
         // nowhere, or one it cannot take, formats them as they come.
         if (run.fits(w.out, w.depth + 1)) {
-            FillSetTexts(conv.pool, texts, w.settings.normalBinding);
+            if (!parallel) FillSetTexts(conv.pool, texts, w.settings.normalBinding);
             w.run = &run;
         }
         end = WriteFaces(w, FaceCursor{}, lists.coordIndex.size);
