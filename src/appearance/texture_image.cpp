@@ -1,4 +1,5 @@
 // Reading inline texture images word by word.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -55,6 +56,20 @@ struct WordCollector {
     bool collecting = false;
 
     bool full() const { return taken >= limit; }
+    // Makes room ahead for the words that `bytes` more bytes of input can
+    // hold (a word takes two, its separator included), so a large image is
+    // stored without copies as it grows. Room follows the input really read,
+    // never the size the field claims: no more than the words still wanted,
+    // no more than kMostAhead beyond those held, else doubling.
+    void reserveFor(std::size_t bytes) {
+        constexpr std::size_t kMostAhead = std::size_t{1} << 20;
+        constexpr auto kMostHeld = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+        const std::size_t held = pixels.size();
+        const std::size_t wanted = std::min(static_cast<std::size_t>(limit - taken), kMostHeld - held);
+        const std::size_t room = std::min({wanted, bytes / 2 + 1, kMostAhead});
+        if (pixels.capacity() - held >= room) return;
+        pixels.reserve(std::min(held + wanted, std::max(held + room, 2 * pixels.capacity())));
+    }
     void add(std::uint8_t kind) {
         value = NextValue(value, kind);
         collecting = true;
@@ -93,6 +108,7 @@ void ScanBuffered(SourceReader& source, WordCollector& words) {
     const unsigned char* bytes = nullptr;
     std::size_t available = 0;
     if (!source.input || !source.input->window(bytes, available)) return;
+    words.reserveFor(available);
     std::size_t i = 0;
     std::int32_t lineFeeds = 0;
     std::uint32_t value = words.value;

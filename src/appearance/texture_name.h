@@ -24,4 +24,4 @@ std::string BitmapPathLiteral(std::string_view path);
 // this conversion: `name` itself, else the first of name_A, name_B, ...,
 // name_Z, name_AA, ... that no earlier texture took with another key. The
 // choice is remembered in conv.texturesWritten.
-std::string ChooseTextureName(Conversion& conv, const std::string& name, const std::string& key);
+std::string ChooseTextureName(Conversion& conv, const std::string& name, std::string key);
