@@ -74,12 +74,16 @@ struct WordCollector {
         value = NextValue(value, kind);
         collecting = true;
     }
-    // Completes the word being collected; it is kept while the count of
-    // words held fits a 32-bit signed integer.
+    // Takes one complete word; it is kept while the count of words held
+    // fits a 32-bit signed integer.
+    void take(std::uint32_t word) {
+        ++taken;
+        if (pixels.size() < static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) pixels.push_back(word);
+    }
+    // Completes the word being collected, if one is.
     void complete() {
         if (!collecting) return;
-        ++taken;
-        if (pixels.size() < static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) pixels.push_back(value);
+        take(value);
         value = 0;
         collecting = false;
     }
@@ -101,6 +105,30 @@ int ReadImageSize(SourceReader& source, std::int32_t& width, std::int32_t& heigh
     return 0;
 }
 
+// Consumes the word bytes of `bytes` from `i` up to the first other byte or
+// `end`, going on with `value`; returns where it stopped. The hot loop of the
+// reader: "0x" in one step, then two digits per step.
+std::size_t TakeWordBytes(const unsigned char* bytes, std::size_t i, std::size_t end, std::uint32_t& value) {
+    for (;;) {
+        if (end - i >= 2 && bytes[i] == '0' && (bytes[i + 1] | 0x20) == 'x') {
+            value = 0;
+            i += 2;
+        }
+        while (end - i >= 2) {
+            const unsigned high = kPixelBytes[bytes[i]];
+            const unsigned low = kPixelBytes[bytes[i + 1]];
+            if ((high | low) >= kRestart) break;  // not two hexadecimal digits
+            value = (value << 8) | (high << 4) | low;
+            i += 2;
+        }
+        if (i == end) return i;
+        const std::uint8_t kind = kPixelBytes[bytes[i]];
+        if (kind > kRestart) return i;
+        value = NextValue(value, kind);
+        ++i;
+    }
+}
+
 // Reads words straight from the input's buffer, without a copy, up to the
 // buffer's end, a byte of kind kStop or the last word wanted. A word cut by
 // the buffer's end stays in `words`, to go on in the next buffer.
@@ -113,26 +141,22 @@ void ScanBuffered(SourceReader& source, WordCollector& words) {
     std::int32_t lineFeeds = 0;
     std::uint32_t value = words.value;
     bool collecting = words.collecting;
-    for (; i < available; ++i) {
+    while (i < available) {
         const std::uint8_t kind = kPixelBytes[bytes[i]];
         if (kind <= kRestart) {
-            value = NextValue(value, kind);
+            i = TakeWordBytes(bytes, i, available, value);
             collecting = true;
             continue;
         }
-        if (kind == kDropped) continue;
         if (kind == kStop) break;
+        ++i;
+        if (kind == kDropped) continue;
         lineFeeds += kind == kLineFeed;
         if (!collecting) continue;
-        words.value = value;
-        words.collecting = true;
-        words.complete();
+        words.take(value);
         value = 0;
         collecting = false;
-        if (words.full()) {
-            ++i;
-            break;
-        }
+        if (words.full()) break;
     }
     words.value = value;
     words.collecting = collecting;

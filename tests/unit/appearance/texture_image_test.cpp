@@ -44,7 +44,8 @@ TEST_F(TextureImageRead, WordValues) {
         {"0x1F", 31u},          {"0xff", 255u},          {"FF0000FF", 0xff0000ffu}, {"0", 0u},
         {"12x34", 0x34u},       {"0x", 0u},              {"0xg1", 1u},              {"1g", 16u},
         {"255", 0x255u},        {"-1", 1u},              {"+0x1", 1u},              {"0x123456789", 0x23456789u},
-        {"fffffffff", 0xffffffffu},
+        {"fffffffff", 0xffffffffu}, {"1230x45", 0x45u}, {"g0x1", 1u},         {"0x0X7", 7u},
+        {"abc", 0xabcu},
     };
     std::vector<std::uint32_t> words;
     for (const WordCase& c : cases) {
