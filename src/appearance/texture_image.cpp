@@ -1,13 +1,11 @@
 // Reading inline texture images word by word.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
-#include "appearance/pixel_pieces.h"
-#include "appearance/pixel_words.h"
 #include "appearance/texture.h"
-#include "base/thread_pool.h"
 #include "reader/input_source.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
@@ -15,13 +13,39 @@
 #include "reader/token_reader.h"
 
 namespace {
-// Long runs of words from this many bytes on are read on the threads.
-constexpr std::size_t kParallelImageBytes = std::size_t{1} << 20;
-// Bytes a word and its separator plausibly take ("0xaabbccdd, " takes 12).
-constexpr std::uint64_t kBytesPerWord = 16;
+// What one byte does to a pixel word. Values below kRestart are the byte's
+// digit: hexadecimal digits their value, every other word character 0.
+enum PixelByte : std::uint8_t {
+    kRestart = 16,    // 'x' or 'X': the word starts over from 0
+    kSeparator = 17,  // ends a word: blanks, commas, control codes, bytes above 126
+    kLineFeed = 18,   // ends a word and counts a line
+    kDropped = 19,    // a carriage return: the input drops it
+    kStop = 20,       // '#', '}' and byte 26: read one at a time by ReadOneCharacter
+};
 
-// Words held at most: their count fits a 32-bit signed integer.
-constexpr auto kMostHeld = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+constexpr std::array<std::uint8_t, 256> BuildPixelByteTable() {
+    std::array<std::uint8_t, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        std::uint8_t kind = 0;
+        if (c < 33 || c > 126 || c == ',') kind = kSeparator;
+        if (c >= '0' && c <= '9') kind = static_cast<std::uint8_t>(c - '0');
+        if (c >= 'a' && c <= 'f') kind = static_cast<std::uint8_t>(c - 'a' + 10);
+        if (c >= 'A' && c <= 'F') kind = static_cast<std::uint8_t>(c - 'A' + 10);
+        if (c == 'x' || c == 'X') kind = kRestart;
+        if (c == '\n') kind = kLineFeed;
+        if (c == '\r') kind = kDropped;
+        if (c == '#' || c == '}' || c == 26) kind = kStop;
+        table[static_cast<std::size_t>(c)] = kind;
+    }
+    return table;
+}
+
+constexpr std::array<std::uint8_t, 256> kPixelBytes = BuildPixelByteTable();
+
+// `value` after one more word byte of kind `kind` (below kSeparator).
+inline std::uint32_t NextValue(std::uint32_t value, std::uint8_t kind) {
+    return kind == kRestart ? 0u : value * 16u + kind;
+}
 
 // The pixel words being read: the one being collected and those taken.
 struct WordCollector {
@@ -39,6 +63,7 @@ struct WordCollector {
     // no more than kMostAhead beyond those held, else doubling.
     void reserveFor(std::size_t bytes) {
         constexpr std::size_t kMostAhead = std::size_t{1} << 20;
+        constexpr auto kMostHeld = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
         const std::size_t held = pixels.size();
         const std::size_t wanted = std::min(static_cast<std::size_t>(limit - taken), kMostHeld - held);
         const std::size_t room = std::min({wanted, bytes / 2 + 1, kMostAhead});
@@ -53,14 +78,7 @@ struct WordCollector {
     // fits a 32-bit signed integer.
     void take(std::uint32_t word) {
         ++taken;
-        if (pixels.size() < kMostHeld) pixels.push_back(word);
-    }
-    // Takes the words of a piece, in order.
-    void takeAll(const std::vector<std::uint32_t>& more) {
-        taken += static_cast<std::int64_t>(more.size());
-        const std::size_t room = kMostHeld - pixels.size();
-        const auto kept = static_cast<std::ptrdiff_t>(std::min(room, more.size()));
-        pixels.insert(pixels.end(), more.begin(), more.begin() + kept);
+        if (pixels.size() < static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) pixels.push_back(word);
     }
     // Completes the word being collected, if one is.
     void complete() {
@@ -87,55 +105,61 @@ int ReadImageSize(SourceReader& source, std::int32_t& width, std::int32_t& heigh
     return 0;
 }
 
-// Reads the words of bytes[begin, end) (both just after a separator) on the
-// pool's threads and takes them in order; returns where reading goes on in
-// order: at a byte that stopped a piece, at the piece that holds the last
-// word wanted (so that reading stops just after it), else at `end`.
-std::size_t TakePieces(ThreadPool& pool, const unsigned char* bytes, std::size_t begin, std::size_t end,
-                       WordCollector& words, std::int32_t& lineFeeds) {
-    for (const PixelPiece& piece : ReadPixelPieces(pool, bytes, begin, end, 4 * std::size_t{pool.threads()})) {
-        if (static_cast<std::int64_t>(piece.words.size()) >= words.limit - words.taken) return piece.begin;
-        words.takeAll(piece.words);
-        lineFeeds += piece.lineFeeds;
-        if (piece.resume != piece.end) return piece.resume;
+// Consumes the word bytes of `bytes` from `i` up to the first other byte or
+// `end`, going on with `value`; returns where it stopped. The hot loop of the
+// reader: "0x" in one step, then two digits per step.
+std::size_t TakeWordBytes(const unsigned char* bytes, std::size_t i, std::size_t end, std::uint32_t& value) {
+    for (;;) {
+        if (end - i >= 2 && bytes[i] == '0' && (bytes[i + 1] | 0x20) == 'x') {
+            value = 0;
+            i += 2;
+        }
+        while (end - i >= 2) {
+            const unsigned high = kPixelBytes[bytes[i]];
+            const unsigned low = kPixelBytes[bytes[i + 1]];
+            if ((high | low) >= kRestart) break;  // not two hexadecimal digits
+            value = (value << 8) | (high << 4) | low;
+            i += 2;
+        }
+        if (i == end) return i;
+        const std::uint8_t kind = kPixelBytes[bytes[i]];
+        if (kind > kRestart) return i;
+        value = NextValue(value, kind);
+        ++i;
     }
-    return end;
 }
 
 // Reads words straight from the input's buffer, without a copy, up to the
 // buffer's end, a byte of kind kStop or the last word wanted. A word cut by
-// the buffer's end stays in `words`, to go on in the next buffer. A long
-// buffer is read in pieces on the threads.
+// the buffer's end stays in `words`, to go on in the next buffer.
 void ScanBuffered(SourceReader& source, WordCollector& words) {
     const unsigned char* bytes = nullptr;
     std::size_t available = 0;
     if (!source.input || !source.input->window(bytes, available)) return;
     words.reserveFor(available);
-    std::int32_t lineFeeds = 0;
-    WordInProgress word{words.value, words.collecting, 0};
-    const auto take = [&words](std::uint32_t value) {
-        words.take(value);
-        return !words.full();
-    };
     std::size_t i = 0;
-    if (available >= kParallelImageBytes && source.pool && source.pool->threads() > 1) {
-        // The pieces begin after a separator: the bytes up to the first are
-        // read here, a word the buffer's start cuts with them.
-        const std::size_t first = AfterFirstSeparator(bytes, 0, available);
-        i = ScanPixelWords(bytes, 0, first, word, lineFeeds, take);
-        if (i == first && !words.full()) {
-            // No further than the words still wanted would plausibly reach:
-            // what follows the image is no work for the threads.
-            const auto wanted = static_cast<std::uint64_t>(words.limit - words.taken);
-            const std::size_t rest = available - first;
-            const std::size_t reach =
-                wanted > rest / kBytesPerWord ? available : first + static_cast<std::size_t>(wanted * kBytesPerWord);
-            i = TakePieces(*source.pool, bytes, first, AfterLastSeparator(bytes, first, reach), words, lineFeeds);
+    std::int32_t lineFeeds = 0;
+    std::uint32_t value = words.value;
+    bool collecting = words.collecting;
+    while (i < available) {
+        const std::uint8_t kind = kPixelBytes[bytes[i]];
+        if (kind <= kRestart) {
+            i = TakeWordBytes(bytes, i, available, value);
+            collecting = true;
+            continue;
         }
+        if (kind == kStop) break;
+        ++i;
+        if (kind == kDropped) continue;
+        lineFeeds += kind == kLineFeed;
+        if (!collecting) continue;
+        words.take(value);
+        value = 0;
+        collecting = false;
+        if (words.full()) break;
     }
-    if (!words.full()) i = ScanPixelWords(bytes, i, available, word, lineFeeds, take);
-    words.value = word.value;
-    words.collecting = word.collecting;
+    words.value = value;
+    words.collecting = collecting;
     source.input->advance(i);
     source.lineNumber += lineFeeds;
 }

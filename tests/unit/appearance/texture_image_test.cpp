@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "appearance/texture.h"
-#include "base/thread_pool.h"
 #include "support/conversion_run.h"
 #include "unit/reader/reader_fixture.h"
 
@@ -175,74 +173,4 @@ TEST_F(TextureImageRead, ChunkEdgesChangeNothing) {
     std::vector<std::uint32_t> words;
     ASSERT_EQ(Read(many, words), 0);
     EXPECT_EQ(words, manyWords);
-}
-
-// A long image is read in pieces on the threads: it reads as it does on one
-// thread, whatever the bytes that stop a piece, from one string or from a
-// file whose chunks cut words and pieces.
-TEST_F(TextureImageRead, ThreadsChangeNothing) {
-    const char* forms[] = {" 0x%06x", ",0X%X", "\r\n%x", "\t%u", " 12x%x", "  ,  0x%08x"};
-    std::string words;
-    std::vector<std::uint32_t> values;
-    for (std::uint32_t i = 0; words.size() < 3000000; ++i) {
-        const std::uint32_t value = (i * 2654435761u) & 0xffffffu;
-        char text[40];
-        std::snprintf(text, sizeof text, forms[i % 6], value);
-        words += text;
-        if (i % 6 == 3) {
-            // Decimal text reads as hexadecimal digits.
-            std::uint32_t read = 0;
-            for (const char* c = text + 1; *c; ++c) read = read * 16u + static_cast<std::uint32_t>(*c - '0');
-            values.push_back(read);
-        } else {
-            values.push_back(value);
-        }
-    }
-    const std::size_t count = values.size();
-    const std::string all = std::to_string(count) + " 1 3" + words;
-    std::string inMiddle = words.substr(0, 1700000);
-    inMiddle = inMiddle.substr(0, inMiddle.rfind(' '));
-    const std::string texts[] = {
-        all + " wrapS CLAMP }",
-        std::to_string(count - 5) + " 1 3" + words + " }",
-        all.substr(0, 1200003) + " # 0x9 } 0x8\n" + all.substr(1200003) + "}",
-        std::to_string(count) + " 1 3" + inMiddle + "} 0x1 0x2",
-        std::to_string(count) + " 1 3" + inMiddle + " \x1a 0x1",
-        std::to_string(count) + " 1 3" + inMiddle + "# no line feed",
-    };
-    ThreadPool pool(4);
-    const std::filesystem::path scratch = NewScratchDirectory();
-    const std::string path = (scratch / "kestrel_image_threads.wrl").string();
-    for (std::size_t t = 0; t < std::size(texts); ++t) {
-        SCOPED_TRACE(t);
-        const std::string& text = texts[t];
-        std::vector<std::uint32_t> expected;
-        source.pool = nullptr;
-        const int status = Read(text, expected);
-        const std::int32_t lines = source.lineNumber;
-        const std::string message = Message();
-        const std::string rest = Rest();
-        if (t == 0) {
-            EXPECT_EQ(expected, values);
-        }
-        source.pool = &pool;
-        std::vector<std::uint32_t> read;
-        source.messages.text[0] = '\0';
-        EXPECT_EQ(Read(text, read), status);
-        EXPECT_EQ(read == expected, true);
-        EXPECT_EQ(source.lineNumber, lines);
-        EXPECT_EQ(Message(), message);
-        EXPECT_EQ(Rest(), rest);
-
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        std::fwrite(text.data(), 1, text.size(), file);
-        std::fclose(file);
-        source.messages.text[0] = '\0';
-        EXPECT_EQ(ReadInChunks(path, 1234567, read), status);
-        EXPECT_EQ(read == expected, true);
-        EXPECT_EQ(source.lineNumber, lines);
-        EXPECT_EQ(Message(), message);
-        EXPECT_EQ(Rest(), rest);
-    }
 }
