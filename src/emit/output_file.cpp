@@ -60,7 +60,7 @@ void OutputFile::writeRaw(std::string_view bytes) {
     flushed_ += static_cast<std::int64_t>(bytes.size());
 }
 
-void OutputFile::write(std::string_view text) {
+void OutputFile::writeLonger(std::string_view text) {
     if (!isOpen()) return;
     if (kCrLf) {
         for (char c : text) put(c);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,15 @@ public:
     // output's text), without translating them again.
     void writeRaw(std::string_view bytes);
 
-    void write(std::string_view text);
+    void write(std::string_view text) {
+        // The common short text that fits: one copy, no call.
+        if (!kCrLf && text.size() < capacity_ - length_) {
+            std::memcpy(buffer_ + length_, text.data(), text.size());
+            length_ += text.size();
+            return;
+        }
+        writeLonger(text);
+    }
     void put(char c) {
         if (length_ == capacity_) makeRoom(1);
         buffer_[length_++] = c;
@@ -61,6 +70,8 @@ public:
     void close();
 
 private:
+    // write() for a text that does not fit the buffer as it stands.
+    void writeLonger(std::string_view text);
     // Makes room for `n` more bytes: a file writes its buffer out, an
     // in-memory output grows.
     void makeRoom(std::size_t n);
