@@ -12,6 +12,7 @@
 #include "reader/mf_readers.h"
 #include "reader/number_text.h"
 #include "reader/token_reader.h"
+#include "reader/token_window.h"
 #include "scene/keyword_table.h"
 #include "scene/skip_node.h"
 
@@ -87,22 +88,32 @@ int ScanImage(Conversion& conv, LargestCounts& largest) {
     return 0;
 }
 
-// The last tokens the pass passed over, kept readable in buffers of their
-// own, to see the opening of an extension node: a keyword in no row of the
-// table, "{", then "fields". The converting pass skips such a node whole, so
-// nothing in it is counted here.
+// The last two tokens the pass passed over, to see the opening of an
+// extension node: a keyword in no row of the table, "{", then "fields". The
+// converting pass skips such a node whole, so nothing in it is counted here.
+// A token may lie in the input's window; keep() copies such tokens into
+// buffers of their own before a read that may refill the window.
 class RecentTokens {
 public:
-    // The buffer the next token is read into.
-    char* next() { return buffers_[current_]; }
-    // `token`, just read into next(), was passed over: it becomes the latest.
+    // A buffer that holds neither recent token, for the next token read.
+    char* spare() {
+        for (char* buffer : buffers_) {
+            if (older_.data() != buffer && latest_.data() != buffer) return buffer;
+        }
+        return buffers_[0];  // never reached: three buffers, two tokens
+    }
+    // `token` was passed over: it becomes the latest.
     void passOver(std::string_view token) {
         older_ = latest_;
         latest_ = token;
-        current_ = current_ == 2 ? 0 : current_ + 1;
     }
     // A counted name was read with its value: nothing recent is passed over.
     void clear() { older_ = latest_ = {}; }
+    // Copies the recent tokens that lie in the window into spare buffers.
+    void keep() {
+        keepOwn(older_);
+        keepOwn(latest_);
+    }
     // True when `token`, passed over, completes an extension node's opening.
     // The table is looked up only then, so the pass stays cheap.
     bool opensExtensionNode(Conversion& conv, std::string_view token) const {
@@ -110,18 +121,70 @@ public:
     }
 
 private:
+    bool owned(std::string_view token) const {
+        for (const char* buffer : buffers_) {
+            if (token.data() == buffer) return true;
+        }
+        return false;
+    }
+    void keepOwn(std::string_view& token) {
+        if (token.empty() || owned(token)) return;
+        char* buffer = spare();
+        std::memcpy(buffer, token.data(), token.size());
+        token = std::string_view(buffer, token.size());
+    }
+
     char buffers_[3][kTokenSize] = {};
-    int current_ = 0;
     std::string_view older_;   // the token before latest_
     std::string_view latest_;  // the last token passed over
 };
+
+// The next token the pass passes over or reads: in place in the input's
+// window when it lies there whole (a run of number words after a number is
+// passed over at once, its last word given), else through GetSFToken.
+// 0, or -1 at the end of the input.
+int NextToken(SourceReader& source, RecentTokens& recent, std::string_view& token) {
+    const unsigned char* bytes;
+    std::size_t available;
+    if (source.input && source.input->window(bytes, available)) {
+        WindowToken found;
+        const bool whole = ScanWindowToken(bytes, available, found);
+        if (whole && BeginsNumberWord(bytes[found.begin])) SkipNumberWords(bytes, available, found);
+        ConsumeWindowToken(source, found);
+        if (whole) {
+            const char* text = reinterpret_cast<const char*>(bytes) + found.begin;
+            token = std::string_view(text, std::min(found.length, static_cast<std::size_t>(kTokenSize - 1)));
+            return 0;
+        }
+    }
+    recent.keep();
+    char* buffer = recent.spare();
+    if (GetSFToken(source, buffer) != 0) return -1;
+    token = buffer;
+    return 0;
+}
 
 enum class Scan { PASSED_OVER, READ, FAULT };
 
 Scan ScanResult(int status) { return status == 0 ? Scan::READ : Scan::FAULT; }
 
+constexpr std::string_view kImageField = "image";
+
+// Bit n set when a counted name has n characters: most tokens are told from
+// every name by their length alone.
+constexpr std::uint64_t CountedNameLengths() {
+    std::uint64_t lengths = std::uint64_t{1} << kImageField.size();
+    for (const ListNode& node : kListNodes) lengths |= std::uint64_t{1} << node.name.size();
+    for (std::string_view field : kValueFields) lengths |= std::uint64_t{1} << field.size();
+    for (std::string_view field : kColorFields) lengths |= std::uint64_t{1} << field.size();
+    return lengths;
+}
+
+constexpr std::uint64_t kCountedNameLengths = CountedNameLengths();
+
 // Handles one token of the pass: a counted name is read with its value.
 Scan ScanToken(Conversion& conv, LargestCounts& largest, std::string_view token) {
+    if (token.size() >= 64 || ((kCountedNameLengths >> token.size()) & 1) == 0) return Scan::PASSED_OVER;
     for (const ListNode& node : kListNodes) {
         if (token == node.name) return ScanResult(ScanListNode(conv, largest, node));
     }
@@ -131,15 +194,15 @@ Scan ScanToken(Conversion& conv, LargestCounts& largest, std::string_view token)
     for (std::string_view field : kColorFields) {
         if (token == field) return ScanResult(CountList(conv, largest, true));
     }
-    if (token == "image") return ScanResult(ScanImage(conv, largest));
+    if (token == kImageField) return ScanResult(ScanImage(conv, largest));
     return Scan::PASSED_OVER;
 }
 
 // Reads the source to its end. 0, or -1 on the first fault.
 int ScanSource(Conversion& conv, LargestCounts& largest) {
     RecentTokens recent;
-    while (GetSFToken(conv.source, recent.next()) == 0) {
-        const std::string_view token(recent.next());
+    std::string_view token;
+    while (NextToken(conv.source, recent, token) == 0) {
         switch (ScanToken(conv, largest, token)) {
         case Scan::FAULT:
             return -1;
