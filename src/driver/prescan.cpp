@@ -1,4 +1,5 @@
 #include "driver/prescan.h"
+#include "driver/prescan_tokens.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,6 @@
 #include "reader/mf_readers.h"
 #include "reader/number_text.h"
 #include "reader/token_reader.h"
-#include "reader/token_window.h"
 #include "scene/keyword_table.h"
 #include "scene/skip_node.h"
 
@@ -88,103 +88,31 @@ int ScanImage(Conversion& conv, LargestCounts& largest) {
     return 0;
 }
 
-// The last two tokens the pass passed over, to see the opening of an
-// extension node: a keyword in no row of the table, "{", then "fields". The
-// converting pass skips such a node whole, so nothing in it is counted here.
-// A token may lie in the input's window; keep() copies such tokens into
-// buffers of their own before a read that may refill the window.
-class RecentTokens {
-public:
-    // A buffer that holds neither recent token, for the next token read.
-    char* spare() {
-        for (char* buffer : buffers_) {
-            if (older_.data() != buffer && latest_.data() != buffer) return buffer;
-        }
-        return buffers_[0];  // never reached: three buffers, two tokens
-    }
-    // `token` was passed over: it becomes the latest.
-    void passOver(std::string_view token) {
-        older_ = latest_;
-        latest_ = token;
-    }
-    // A counted name was read with its value: nothing recent is passed over.
-    void clear() { older_ = latest_ = {}; }
-    // Copies the recent tokens that lie in the window into spare buffers.
-    void keep() {
-        keepOwn(older_);
-        keepOwn(latest_);
-    }
-    // True when `token`, passed over, completes an extension node's opening.
-    // The table is looked up only then, so the pass stays cheap.
-    bool opensExtensionNode(Conversion& conv, std::string_view token) const {
-        return OpensExtensionNode(latest_, token) && !older_.empty() && !IsNodeKeyword(conv, older_);
-    }
-
-private:
-    bool owned(std::string_view token) const {
-        for (const char* buffer : buffers_) {
-            if (token.data() == buffer) return true;
-        }
-        return false;
-    }
-    void keepOwn(std::string_view& token) {
-        if (token.empty() || owned(token)) return;
-        char* buffer = spare();
-        std::memcpy(buffer, token.data(), token.size());
-        token = std::string_view(buffer, token.size());
-    }
-
-    char buffers_[3][kTokenSize] = {};
-    std::string_view older_;   // the token before latest_
-    std::string_view latest_;  // the last token passed over
-};
-
-// The next token the pass passes over or reads: in place in the input's
-// window when it lies there whole (a run of number words after a number is
-// passed over at once, its last word given), else through GetSFToken.
-// 0, or -1 at the end of the input.
-int NextToken(SourceReader& source, RecentTokens& recent, std::string_view& token) {
-    const unsigned char* bytes;
-    std::size_t available;
-    if (source.input && source.input->window(bytes, available)) {
-        WindowToken found;
-        const bool whole = ScanWindowToken(bytes, available, found);
-        if (whole && BeginsNumberWord(bytes[found.begin])) SkipNumberWords(bytes, available, found);
-        ConsumeWindowToken(source, found);
-        if (whole) {
-            const char* text = reinterpret_cast<const char*>(bytes) + found.begin;
-            token = std::string_view(text, std::min(found.length, static_cast<std::size_t>(kTokenSize - 1)));
-            return 0;
-        }
-    }
-    recent.keep();
-    char* buffer = recent.spare();
-    if (GetSFToken(source, buffer) != 0) return -1;
-    token = buffer;
-    return 0;
-}
-
 enum class Scan { PASSED_OVER, READ, FAULT };
 
 Scan ScanResult(int status) { return status == 0 ? Scan::READ : Scan::FAULT; }
 
 constexpr std::string_view kImageField = "image";
 
-// Bit n set when a counted name has n characters: most tokens are told from
-// every name by their length alone.
-constexpr std::uint64_t CountedNameLengths() {
-    std::uint64_t lengths = std::uint64_t{1} << kImageField.size();
-    for (const ListNode& node : kListNodes) lengths |= std::uint64_t{1} << node.name.size();
-    for (std::string_view field : kValueFields) lengths |= std::uint64_t{1} << field.size();
-    for (std::string_view field : kColorFields) lengths |= std::uint64_t{1} << field.size();
-    return lengths;
+// The tokens the walk hands to the pass: the counted names, and "fields",
+// which may open an extension node.
+constexpr AttentionTable BuildAttentionTable() {
+    AttentionTable table{};
+    auto add = [&table](std::string_view name) {
+        table[static_cast<unsigned char>(name[0])] |= std::uint64_t{1} << name.size();
+    };
+    add(kImageField);
+    add("fields");
+    for (const ListNode& node : kListNodes) add(node.name);
+    for (std::string_view field : kValueFields) add(field);
+    for (std::string_view field : kColorFields) add(field);
+    return table;
 }
 
-constexpr std::uint64_t kCountedNameLengths = CountedNameLengths();
+constexpr AttentionTable kAttention = BuildAttentionTable();
 
 // Handles one token of the pass: a counted name is read with its value.
 Scan ScanToken(Conversion& conv, LargestCounts& largest, std::string_view token) {
-    if (token.size() >= 64 || ((kCountedNameLengths >> token.size()) & 1) == 0) return Scan::PASSED_OVER;
     for (const ListNode& node : kListNodes) {
         if (token == node.name) return ScanResult(ScanListNode(conv, largest, node));
     }
@@ -202,7 +130,7 @@ Scan ScanToken(Conversion& conv, LargestCounts& largest, std::string_view token)
 int ScanSource(Conversion& conv, LargestCounts& largest) {
     RecentTokens recent;
     std::string_view token;
-    while (NextToken(conv.source, recent, token) == 0) {
+    while (NextToken(conv.source, kAttention, recent, token) == 0) {
         switch (ScanToken(conv, largest, token)) {
         case Scan::FAULT:
             return -1;
