@@ -40,15 +40,22 @@ inline CharClass ClassOf(int c) { return kCharClass[static_cast<std::uint8_t>(c)
 // place: the bytes the character reader drops (carriage return) or ends on
 // (byte 26) are told apart from the other separators.
 enum ByteClass : std::uint8_t {
-    BYTE_TOKEN = 0,            // appended to a token ('"' too, past its first byte)
-    BYTE_BLANK = 1,            // a separator
-    BYTE_LINE_FEED = 2,        // counts a line, then separates
-    BYTE_COMMENT = 3,          // '#'
-    BYTE_BRACE = 4,            // '{' or '}'
-    BYTE_QUOTE = 5,            // '"'
-    BYTE_CARRIAGE_RETURN = 6,  // dropped by the character reader
+    BYTE_TOKEN = 0,            // appended to a token
+    BYTE_QUOTE = 1,            // '"': opens a quoted token, else appended
+    BYTE_BLANK = 2,            // a separator
+    BYTE_CARRIAGE_RETURN = 3,  // dropped by the character reader
+    BYTE_LINE_FEED = 4,        // counts a line, then separates
+    BYTE_COMMENT = 5,          // '#'
+    BYTE_BRACE = 6,            // '{' or '}'
     BYTE_END = 7,              // byte 26: the input ends there
 };
+
+// True for the bytes that go on a token begun otherwise.
+inline bool GoesOnToken(ByteClass kind) { return kind <= BYTE_QUOTE; }
+// True for the bytes between tokens that need no more than a line count.
+inline bool IsGap(ByteClass kind) {
+    return static_cast<unsigned>(kind - BYTE_BLANK) <= BYTE_LINE_FEED - BYTE_BLANK;
+}
 
 namespace detail {
 constexpr std::array<ByteClass, 256> BuildByteClassTable() {

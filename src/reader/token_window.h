@@ -48,18 +48,16 @@ inline bool ScanWindowToken(const unsigned char* bytes, std::size_t available, W
     int lineFeeds = 0;
     std::size_t i = 0;
     ByteClass kind = BYTE_BLANK;
-    for (;; ++i) {
-        if (i == available) return detail::LeaveToReader(token, i, lineFeeds);
-        kind = kByteClass[bytes[i]];
-        if (kind == BYTE_BLANK || kind == BYTE_CARRIAGE_RETURN) continue;
-        if (kind == BYTE_LINE_FEED) {
-            ++lineFeeds;
-            continue;
+    for (;;) {
+        while (i < available && IsGap(kind = kByteClass[bytes[i]])) {
+            lineFeeds += kind == BYTE_LINE_FEED;
+            ++i;
         }
+        if (i == available) return detail::LeaveToReader(token, i, lineFeeds);
         if (kind != BYTE_COMMENT) break;
         const std::size_t end = detail::CommentEnd(bytes, i, available);
         if (end == detail::kNowhere) return detail::LeaveToReader(token, i, lineFeeds);
-        i = end;
+        i = end + 1;
         ++lineFeeds;
     }
     token.begin = i;
@@ -71,7 +69,7 @@ inline bool ScanWindowToken(const unsigned char* bytes, std::size_t available, W
     }
     if (kind != BYTE_TOKEN) return detail::LeaveToReader(token, i, lineFeeds);
     std::size_t end = i + 1;
-    while (end < available && (kByteClass[bytes[end]] == BYTE_TOKEN || kByteClass[bytes[end]] == BYTE_QUOTE)) ++end;
+    while (end < available && GoesOnToken(kByteClass[bytes[end]])) ++end;
     token.length = end - i;
     // Carriage returns are dropped: the byte after them decides.
     std::size_t after = end;
@@ -98,7 +96,6 @@ inline bool ScanWindowToken(const unsigned char* bytes, std::size_t available, W
     token.lineFeeds = lineFeeds;
     return true;
 }
-
 
 // True when a token that begins with `byte` begins as a number does (digit,
 // sign or point): such a token is no name.
