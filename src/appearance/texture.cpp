@@ -55,7 +55,7 @@ int ReadImage(Conversion& conv, TextureSource& source) {
 int WriteTexture(Conversion& conv, const TextureSource& source, const std::string& baseName) {
     const std::string name = ChooseTextureName(conv, baseName, TextureKey(source));
     OutputFile file;
-    if (!file.create(OutputPath(conv, "tmap" + name + ".c"))) {
+    if (!file.create(OutputPath(conv, TextureFileName(name)))) {
         RecordMessage(conv.source, "Target texture file <%s> could not be opened.", name.c_str());
         return 1;
     }

@@ -64,15 +64,20 @@ std::string BitmapPathLiteral(std::string_view path) {
     return out;
 }
 
+std::string TextureFileName(const std::string& name) { return "tmap" + name + ".c"; }
+
 std::string ChooseTextureName(Conversion& conv, const std::string& name, const std::string& key) {
     std::string candidate = name;
     for (std::size_t k = 0;; ++k) {
-        const TextureRecord* record = FindTexture(conv, candidate);
-        if (!record) {
+        if (const TextureRecord* record = FindTexture(conv, candidate)) {
+            if (record->fileText == key) return candidate;
+        } else if (!WasCreated(conv, TextureFileName(candidate))) {
+            // Free: no texture took the name, and no file of the run (another
+            // texture's in other letter case, a DEF's, the scene's) is its file.
             conv.texturesWritten.push_back({candidate, key});
+            RecordCreated(conv, TextureFileName(candidate));
             return candidate;
         }
-        if (record->fileText == key) return candidate;
         candidate = name + "_" + SuffixLetters(k);
     }
 }
