@@ -41,6 +41,7 @@ int ReadQuoted(SourceReader& source, char* token, int length) {
         escaped = (c == '\\') && !escaped;
     }
 }
+
 // The token straight from the input's window when it lies there whole;
 // otherwise what comes before it is consumed and false returned.
 bool ReadWindowToken(SourceReader& source, char* token) {

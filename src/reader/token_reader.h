@@ -5,6 +5,8 @@
 // own; a token that begins with '"' runs to the next unescaped '"'. A token
 // that the end of the input ends is complete; only the next read reports the
 // end. A token longer than 255 characters is cut (the rest is dropped).
+// A token that lies whole in the input's buffer is cut there in place, the
+// rest character by character, to the same tokens and line count.
 #pragma once
 
 #include "reader/source_reader.h"
