@@ -1,8 +1,10 @@
 #include "driver/prescan_tokens.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
+#include "reader/byte_blocks.h"
 #include "reader/source_reader.h"
 #include "reader/token_window.h"
 #include "scene/keyword_table.h"
@@ -45,40 +47,135 @@ std::string_view TokenText(const unsigned char* bytes, const WindowToken& found)
             std::min(found.length, static_cast<std::size_t>(kTokenSize - 1))};
 }
 
-// Walks the window's tokens; true with `token` set at one that needs the
+// Where a walk over the window stands: bytes walked, line feeds among them.
+struct WalkPosition {
+    std::size_t at = 0;
+    int lineFeeds = 0;
+};
+
+// Consumes what was walked; a brace that ended the last token goes back.
+void Consume(SourceReader& source, const WalkPosition& walk, int brace) {
+    source.input->advance(walk.at);
+    source.lineNumber += walk.lineFeeds;
+    if (brace != 0) source.input->unget(brace);
+}
+
+// Ones in the `n` low bits.
+std::uint64_t LowBits(std::size_t n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
+
+// Passes over the run of number words from `walk` (an image's words, say),
+// whole words only; false when the run holds no whole word.
+bool SkipNumberRun(const unsigned char* bytes, std::size_t available, RecentTokens& recent, WalkPosition& walk) {
+    const unsigned char* rest = bytes + walk.at;
+    WindowToken run;  // no token before the run: it begins at `rest`
+    SkipNumberWords(rest, available - walk.at, run);
+    if (run.length == 0) return false;
+    recent.passOver(TokenText(rest, run));
+    walk.at += run.consumed;
+    walk.lineFeeds += run.lineFeeds;
+    return true;
+}
+
+#if KESTREL_BYTE_BLOCKS
+// Walks whole blocks of the window that hold no byte for the character
+// reader; true with `token` set at a token that needs the pass, read as
+// ScanWindowToken reads it (`brace`: the brace after it, to go back). False
+// where a block needs the byte walk, `walk` at a token's start.
+bool WalkBlocks(const unsigned char* bytes, std::size_t available, const AttentionTable& attention,
+                RecentTokens& recent, WalkPosition& walk, std::string_view& token, int& brace) {
+    while (available - walk.at >= kBlockBytes) {
+        const unsigned char* block = bytes + walk.at;
+        const BlockMasks m = ScanBlock(block);
+        if (m.special != 0) return false;
+        // The block begins at a token's start or between tokens.
+        std::uint64_t starts = (m.word & ~(m.word << 1)) | m.brace;
+        if (m.brace == 0 && starts != 0 && (starts & ~m.number) == 0 && SkipNumberRun(bytes, available, recent, walk))
+            continue;
+        std::size_t next = kBlockBytes;
+        while (starts != 0) {
+            const std::size_t start = static_cast<std::size_t>(std::countr_zero(starts));
+            starts &= starts - 1;
+            std::size_t end = start + 1;
+            if (((m.brace >> start) & 1) == 0) {
+                const std::uint64_t after = ~m.word >> start;
+                // A word the block's end cuts is walked with the next block.
+                if (after == 0) {
+                    next = start;
+                    break;
+                }
+                end = start + static_cast<std::size_t>(std::countr_zero(after));
+            }
+            const std::string_view text(reinterpret_cast<const char*>(block) + start, end - start);
+            if (NeedsAttention(attention, text)) {
+                // Read with what ends it: a separator, or a brace to go back.
+                brace = ((m.brace >> end) & 1) != 0 ? block[end] : 0;
+                walk.lineFeeds += std::popcount(m.lineFeed & LowBits(end + 1));
+                walk.at += end + 1;
+                token = text;
+                return true;
+            }
+            recent.passOver(text);
+        }
+        walk.lineFeeds += std::popcount(m.lineFeed & LowBits(next));
+        walk.at += next;
+        if (next == 0) return false;  // a word longer than the block
+    }
+    return false;
+}
+#endif
+
+// Walks the window's tokens one by one, up to `until` or the window's end.
+// 1 with `token` set at one that needs the pass (`brace` as above), 0 at
+// `until`, -1 where the window needs the token reader.
+int WalkTokens(const unsigned char* bytes, std::size_t available, std::size_t until, const AttentionTable& attention,
+               RecentTokens& recent, WalkPosition& walk, std::string_view& token, int& brace) {
+    while (walk.at < until) {
+        WindowToken found;
+        const unsigned char* rest = bytes + walk.at;
+        if (!ScanWindowToken(rest, available - walk.at, found)) {
+            walk.at += found.consumed;
+            walk.lineFeeds += found.lineFeeds;
+            return -1;
+        }
+        if (BeginsNumberWord(rest[found.begin])) SkipNumberWords(rest, available - walk.at, found);
+        walk.lineFeeds += found.lineFeeds;
+        token = TokenText(rest, found);
+        if (NeedsAttention(attention, token)) {
+            walk.at += found.consumed;
+            brace = found.brace;
+            return 1;
+        }
+        recent.passOver(token);
+        // A brace that ends a token is its next token: it stays to be read.
+        walk.at += found.consumed - (found.brace != 0 ? 1 : 0);
+    }
+    return 0;
+}
+
+// Walks the window: blocks where they allow, else token by token past the
+// block that stopped them. True with `token` set at one that needs the
 // pass, false where the window needs the token reader. What was walked is
 // consumed either way.
 bool WalkWindow(SourceReader& source, const AttentionTable& attention, RecentTokens& recent, std::string_view& token) {
     const unsigned char* bytes;
     std::size_t available;
     if (!source.input || !source.input->window(bytes, available)) return false;
-    std::size_t at = 0;
-    int lineFeeds = 0;
+    WalkPosition walk;
+    int brace = 0;
     for (;;) {
-        WindowToken found;
-        const unsigned char* rest = bytes + at;
-        if (!ScanWindowToken(rest, available - at, found)) {
-            at += found.consumed;
-            lineFeeds += found.lineFeeds;
-            break;
-        }
-        if (BeginsNumberWord(rest[found.begin])) SkipNumberWords(rest, available - at, found);
-        lineFeeds += found.lineFeeds;
-        token = TokenText(rest, found);
-        if (NeedsAttention(attention, token)) {
-            at += found.consumed;
-            source.input->advance(at);
-            source.lineNumber += lineFeeds;
-            if (found.brace != 0) source.input->unget(found.brace);
+#if KESTREL_BYTE_BLOCKS
+        if (WalkBlocks(bytes, available, attention, recent, walk, token, brace)) {
+            Consume(source, walk, brace);
             return true;
         }
-        recent.passOver(token);
-        // A brace that ends a token is its next token: it stays to be read.
-        at += found.consumed - (found.brace != 0 ? 1 : 0);
+#endif
+        const std::size_t until = kByteBlocks ? std::min(available, walk.at + kBlockBytes) : available;
+        const int walked = WalkTokens(bytes, available, until, attention, recent, walk, token, brace);
+        if (walked != 0 || walk.at >= available) {
+            Consume(source, walk, walked == 1 ? brace : 0);
+            return walked == 1;
+        }
     }
-    source.input->advance(at);
-    source.lineNumber += lineFeeds;
-    return false;
 }
 }  // namespace
 

@@ -64,8 +64,8 @@ void WriteFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 // The pass reads tokens in place in the file's chunks: sources where that
-// could go otherwise than reading character by character, from a string and
-// from files cut into chunks at every byte. The text after the header line,
+// could go otherwise than reading character by character, from files cut
+// into chunks at every byte and from strings at every offset. The text after the header line,
 // which the pass reads from line 2.
 TEST(PreScan, SameCountsAndFaultsWhereverAChunkEnds) {
     const std::string end = "Reached EOF at 'GetSFToken'.";
@@ -106,8 +106,10 @@ TEST(PreScan, SameCountsAndFaultsWhereverAChunkEnds) {
     for (const Case& c : cases) {
         WriteFile(path, c.body);
         std::vector<std::unique_ptr<InputSource>> inputs;
-        inputs.push_back(InputSource::FromString(c.body));
         for (std::size_t chunk = 1; chunk <= c.body.size(); ++chunk) inputs.push_back(InputSource::OpenFile(path, chunk));
+        // Blanks before the text move it across the buffer's 64-byte blocks.
+        for (std::size_t blanks = 0; blanks <= 80; ++blanks)
+            inputs.push_back(InputSource::FromString(std::string(blanks, ' ') + c.body));
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             ASSERT_NE(inputs[i], nullptr);
             const PassResult pass = RunPass(*inputs[i]);
