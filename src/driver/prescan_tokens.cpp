@@ -77,6 +77,26 @@ bool SkipNumberRun(const unsigned char* bytes, std::size_t available, RecentToke
 }
 
 #if KESTREL_BYTE_BLOCKS
+// The last two of a block's tokens passed over.
+struct PassedOver {
+    std::string_view before;
+    std::string_view last;
+    int count = 0;
+    void add(std::string_view token) {
+        before = last;
+        last = token;
+        ++count;
+    }
+    // Passes them over in `recent` as one by one.
+    void giveTo(RecentTokens& recent) const {
+        if (count >= 2) {
+            recent.passOverTwo(before, last);
+        } else if (count == 1) {
+            recent.passOver(last);
+        }
+    }
+};
+
 // Walks whole blocks of the window that hold no byte for the character
 // reader; true with `token` set at a token that needs the pass, read as
 // ScanWindowToken reads it (`brace`: the brace after it, to go back). False
@@ -89,24 +109,27 @@ bool WalkBlocks(const unsigned char* bytes, std::size_t available, const Attenti
         if (m.special != 0) return false;
         // The block begins at a token's start or between tokens.
         std::uint64_t starts = (m.word & ~(m.word << 1)) | m.brace;
-        if (m.brace == 0 && starts != 0 && (starts & ~m.number) == 0 && SkipNumberRun(bytes, available, recent, walk))
+        if (m.brace == 0 && starts != 0 && (starts & ~NumberBytes(block)) == 0 &&
+            SkipNumberRun(bytes, available, recent, walk))
             continue;
         std::size_t next = kBlockBytes;
+        // The block's last two tokens passed over, given to `recent` once
+        // per block: a store per token would stall the loop on its reload.
+        PassedOver passed;
         while (starts != 0) {
             const std::size_t start = static_cast<std::size_t>(std::countr_zero(starts));
             starts &= starts - 1;
-            std::size_t end = start + 1;
-            if (((m.brace >> start) & 1) == 0) {
-                const std::uint64_t after = ~m.word >> start;
-                // A word the block's end cuts is walked with the next block.
-                if (after == 0) {
-                    next = start;
-                    break;
-                }
-                end = start + static_cast<std::size_t>(std::countr_zero(after));
+            // A brace is a token of one byte; a word the block's end cuts is
+            // walked with the next block.
+            const std::uint64_t after = ~m.word >> start;
+            if (after == 0) {
+                next = start;
+                break;
             }
+            const std::size_t end = start + static_cast<std::size_t>(std::countr_zero(after)) + ((m.brace >> start) & 1);
             const std::string_view text(reinterpret_cast<const char*>(block) + start, end - start);
             if (NeedsAttention(attention, text)) {
+                passed.giveTo(recent);
                 // Read with what ends it: a separator, or a brace to go back.
                 brace = ((m.brace >> end) & 1) != 0 ? block[end] : 0;
                 walk.lineFeeds += std::popcount(m.lineFeed & LowBits(end + 1));
@@ -114,8 +137,9 @@ bool WalkBlocks(const unsigned char* bytes, std::size_t available, const Attenti
                 token = text;
                 return true;
             }
-            recent.passOver(text);
+            passed.add(text);
         }
+        passed.giveTo(recent);
         walk.lineFeeds += std::popcount(m.lineFeed & LowBits(next));
         walk.at += next;
         if (next == 0) return false;  // a word longer than the block

@@ -34,6 +34,11 @@ public:
         older_ = latest_;
         latest_ = token;
     }
+    // `first`, then `second` were passed over.
+    void passOverTwo(std::string_view first, std::string_view second) {
+        older_ = first;
+        latest_ = second;
+    }
     // A counted name was read with its value: nothing recent is passed over.
     void clear() { older_ = latest_ = {}; }
     // Copies the recent tokens that lie in the window into spare buffers.

@@ -22,7 +22,6 @@ struct BlockMasks {
     std::uint64_t brace = 0;     // '{' and '}'
     std::uint64_t special = 0;   // '#', '"', carriage return, byte 26: for the character reader
     std::uint64_t lineFeed = 0;  // line feeds (also among the separators)
-    std::uint64_t number = 0;    // digits, signs and points: what a number word begins with
 };
 
 inline constexpr bool kByteBlocks = KESTREL_BYTE_BLOCKS == 1;
@@ -38,10 +37,8 @@ inline BlockMasks SixteenMasks(const unsigned char* bytes) {
     const __m128i brace = _mm_or_si128(is('{'), is('}'));
     const __m128i special = _mm_or_si128(_mm_or_si128(is('#'), is('"')), _mm_or_si128(is('\r'), is(26)));
     const __m128i notWord = _mm_or_si128(_mm_or_si128(low, _mm_or_si128(is(127), is(','))), _mm_or_si128(brace, special));
-    const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
-    const __m128i number = _mm_or_si128(_mm_or_si128(digit, is('.')), _mm_or_si128(is('+'), is('-')));
     auto bits = [](__m128i m) { return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(m))); };
-    return {~bits(notWord) & 0xFFFF, bits(brace), bits(special), bits(is('\n')), bits(number)};
+    return {~bits(notWord) & 0xFFFF, bits(brace), bits(special), bits(is('\n'))};
 }
 }  // namespace detail
 
@@ -55,8 +52,20 @@ inline BlockMasks ScanBlock(const unsigned char* bytes) {
         masks.brace |= m.brace << shift;
         masks.special |= m.special << shift;
         masks.lineFeed |= m.lineFeed << shift;
-        masks.number |= m.number << shift;
     }
     return masks;
+}
+// Bit i set when byte i of the 64 from `bytes` is a digit, sign or point,
+// as a number word begins.
+inline std::uint64_t NumberBytes(const unsigned char* bytes) {
+    std::uint64_t mask = 0;
+    for (unsigned part = 0; part < 4; ++part) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+        const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+        const __m128i number = _mm_or_si128(_mm_or_si128(digit, is('.')), _mm_or_si128(is('+'), is('-')));
+        mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(number))) << (16 * part);
+    }
+    return mask;
 }
 #endif
