@@ -28,4 +28,4 @@ std::string TextureFileName(const std::string& name);
 // name_Z, name_AA, ... that no earlier texture took with another key and
 // whose file no other file of the run would be, whatever the letter case.
 // The choice is remembered in conv.texturesWritten.
-std::string ChooseTextureName(Conversion& conv, const std::string& name, const std::string& key);
+std::string ChooseTextureName(Conversion& conv, const std::string& name, std::string key);
