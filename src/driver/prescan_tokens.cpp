@@ -60,6 +60,7 @@ void Consume(SourceReader& source, const WalkPosition& walk, int brace) {
     if (brace != 0) source.input->unget(brace);
 }
 
+#if KESTREL_BYTE_BLOCKS
 // Ones in the `n` low bits.
 std::uint64_t LowBits(std::size_t n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
 
@@ -76,7 +77,6 @@ bool SkipNumberRun(const unsigned char* bytes, std::size_t available, RecentToke
     return true;
 }
 
-#if KESTREL_BYTE_BLOCKS
 // The last two of a block's tokens passed over.
 struct PassedOver {
     std::string_view before;
