@@ -1,4 +1,5 @@
 #include "driver/prescan.h"
+#include "driver/prescan_tokens.h"
 
 #include <algorithm>
 #include <array>
@@ -87,38 +88,28 @@ int ScanImage(Conversion& conv, LargestCounts& largest) {
     return 0;
 }
 
-// The last tokens the pass passed over, kept readable in buffers of their
-// own, to see the opening of an extension node: a keyword in no row of the
-// table, "{", then "fields". The converting pass skips such a node whole, so
-// nothing in it is counted here.
-class RecentTokens {
-public:
-    // The buffer the next token is read into.
-    char* next() { return buffers_[current_]; }
-    // `token`, just read into next(), was passed over: it becomes the latest.
-    void passOver(std::string_view token) {
-        older_ = latest_;
-        latest_ = token;
-        current_ = current_ == 2 ? 0 : current_ + 1;
-    }
-    // A counted name was read with its value: nothing recent is passed over.
-    void clear() { older_ = latest_ = {}; }
-    // True when `token`, passed over, completes an extension node's opening.
-    // The table is looked up only then, so the pass stays cheap.
-    bool opensExtensionNode(Conversion& conv, std::string_view token) const {
-        return OpensExtensionNode(latest_, token) && !older_.empty() && !IsNodeKeyword(conv, older_);
-    }
-
-private:
-    char buffers_[3][kTokenSize] = {};
-    int current_ = 0;
-    std::string_view older_;   // the token before latest_
-    std::string_view latest_;  // the last token passed over
-};
-
 enum class Scan { PASSED_OVER, READ, FAULT };
 
 Scan ScanResult(int status) { return status == 0 ? Scan::READ : Scan::FAULT; }
+
+constexpr std::string_view kImageField = "image";
+
+// The tokens the walk hands to the pass: the counted names, and "fields",
+// which may open an extension node.
+constexpr AttentionTable BuildAttentionTable() {
+    AttentionTable table{};
+    auto add = [&table](std::string_view name) {
+        table[static_cast<unsigned char>(name[0])] |= std::uint64_t{1} << name.size();
+    };
+    add(kImageField);
+    add("fields");
+    for (const ListNode& node : kListNodes) add(node.name);
+    for (std::string_view field : kValueFields) add(field);
+    for (std::string_view field : kColorFields) add(field);
+    return table;
+}
+
+constexpr AttentionTable kAttention = BuildAttentionTable();
 
 // Handles one token of the pass: a counted name is read with its value.
 Scan ScanToken(Conversion& conv, LargestCounts& largest, std::string_view token) {
@@ -131,15 +122,15 @@ Scan ScanToken(Conversion& conv, LargestCounts& largest, std::string_view token)
     for (std::string_view field : kColorFields) {
         if (token == field) return ScanResult(CountList(conv, largest, true));
     }
-    if (token == "image") return ScanResult(ScanImage(conv, largest));
+    if (token == kImageField) return ScanResult(ScanImage(conv, largest));
     return Scan::PASSED_OVER;
 }
 
 // Reads the source to its end. 0, or -1 on the first fault.
 int ScanSource(Conversion& conv, LargestCounts& largest) {
     RecentTokens recent;
-    while (GetSFToken(conv.source, recent.next()) == 0) {
-        const std::string_view token(recent.next());
+    std::string_view token;
+    while (NextToken(conv.source, kAttention, recent, token) == 0) {
         switch (ScanToken(conv, largest, token)) {
         case Scan::FAULT:
             return -1;

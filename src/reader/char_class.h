@@ -35,3 +35,48 @@ inline constexpr std::array<CharClass, 256> kCharClass = detail::BuildCharClassT
 
 // Class of a character as returned by InputSource::get() (never the end).
 inline CharClass ClassOf(int c) { return kCharClass[static_cast<std::uint8_t>(c)]; }
+
+// Classes of raw buffered bytes for the loops that scan the input's window in
+// place: the bytes the character reader drops (carriage return) or ends on
+// (byte 26) are told apart from the other separators.
+enum ByteClass : std::uint8_t {
+    BYTE_TOKEN = 0,            // appended to a token
+    BYTE_QUOTE = 1,            // '"': opens a quoted token, else appended
+    BYTE_BLANK = 2,            // a separator
+    BYTE_CARRIAGE_RETURN = 3,  // dropped by the character reader
+    BYTE_LINE_FEED = 4,        // counts a line, then separates
+    BYTE_COMMENT = 5,          // '#'
+    BYTE_BRACE = 6,            // '{' or '}'
+    BYTE_END = 7,              // byte 26: the input ends there
+};
+
+// True for the bytes that go on a token begun otherwise.
+inline bool GoesOnToken(ByteClass kind) { return kind <= BYTE_QUOTE; }
+// True for the bytes between tokens that need no more than a line count.
+inline bool IsGap(ByteClass kind) {
+    return static_cast<unsigned>(kind - BYTE_BLANK) <= BYTE_LINE_FEED - BYTE_BLANK;
+}
+
+namespace detail {
+constexpr std::array<ByteClass, 256> BuildByteClassTable() {
+    std::array<ByteClass, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        ByteClass k = BYTE_TOKEN;
+        switch (kCharClass[static_cast<std::size_t>(c)]) {
+        case CHAR_TOKEN: k = BYTE_TOKEN; break;
+        case CHAR_SEPARATOR: k = BYTE_BLANK; break;
+        case CHAR_LINE_FEED: k = BYTE_LINE_FEED; break;
+        case CHAR_COMMENT: k = BYTE_COMMENT; break;
+        case CHAR_OPEN_BRACE:
+        case CHAR_CLOSE_BRACE: k = BYTE_BRACE; break;
+        case CHAR_QUOTE: k = BYTE_QUOTE; break;
+        }
+        if (c == '\r') k = BYTE_CARRIAGE_RETURN;
+        if (c == 26) k = BYTE_END;
+        table[static_cast<std::size_t>(c)] = k;
+    }
+    return table;
+}
+}  // namespace detail
+
+inline constexpr std::array<ByteClass, 256> kByteClass = detail::BuildByteClassTable();

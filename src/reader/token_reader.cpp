@@ -1,5 +1,8 @@
 #include "reader/token_reader.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "reader/source_reader.h"
 #include "reader/char_class.h"
 #include "reader/input_source.h"
@@ -38,9 +41,27 @@ int ReadQuoted(SourceReader& source, char* token, int length) {
         escaped = (c == '\\') && !escaped;
     }
 }
+
+// The token straight from the input's window when it lies there whole;
+// otherwise what comes before it is consumed and false returned.
+bool ReadWindowToken(SourceReader& source, char* token) {
+    const unsigned char* bytes;
+    std::size_t available;
+    if (!source.input || !source.input->window(bytes, available)) return false;
+    WindowToken found;
+    const bool whole = ScanWindowToken(bytes, available, found);
+    if (whole) {
+        const std::size_t kept = std::min(found.length, static_cast<std::size_t>(kTokenSize - 1));
+        std::memcpy(token, bytes + found.begin, kept);
+        token[kept] = '\0';
+    }
+    ConsumeWindowToken(source, found);
+    return whole;
+}
 }  // namespace
 
 int GetSFToken(SourceReader& source, char* token) {
+    if (ReadWindowToken(source, token)) return 0;
     int length = 0;
     for (;;) {
         int c = ReadChar(source);

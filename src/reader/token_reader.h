@@ -5,10 +5,13 @@
 // own; a token that begins with '"' runs to the next unescaped '"'. A token
 // that the end of the input ends is complete; only the next read reports the
 // end. A token longer than 255 characters is cut (the rest is dropped).
+// A token that lies whole in the input's buffer is cut there in place, the
+// rest character by character, to the same tokens and line count.
 #pragma once
 
 #include "reader/source_reader.h"
 #include "reader/input_source.h"
+#include "reader/token_window.h"
 
 constexpr int kTokenSize = 256;
 
@@ -16,6 +19,15 @@ constexpr int kTokenSize = 256;
 // Returns 0, or -1 with "Reached EOF at 'GetSFToken'." when the input ended
 // before any character of a token.
 int GetSFToken(SourceReader& source, char* token);
+
+// Consumes what ScanWindowToken took from the input's window, leaving the
+// input (a brace that ended the token pushed back) and the line count as
+// reading it character by character does.
+inline void ConsumeWindowToken(SourceReader& source, const WindowToken& token) {
+    source.input->advance(token.consumed);
+    source.lineNumber += token.lineFeeds;
+    if (token.brace != 0) source.input->unget(token.brace);
+}
 
 // Skips the rest of the current line. Returns 0, or -1 with "Reached EOF in a
 // comment." when the input ends before a line feed.

@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "conversion/conversion.h"
+#include "driver/prescan.h"
+#include "reader/input_source.h"
 #include "support/conversion_run.h"
 
 // Malformed lists stop the run in the counting pass: the message with the
@@ -27,4 +37,88 @@ TEST(PreScan, MalformedListsStopBeforeAnyOutput) {
         EXPECT_EQ(run.out, std::string("\n") + c.message + "\n\nConvertion NOT successful.\n") << c.source;
         EXPECT_TRUE(run.files.empty()) << c.source;
     }
+}
+
+namespace {
+// What the counting pass leaves: its result, its message and the entries it
+// sized the number storage for.
+struct PassResult {
+    int status;
+    std::string message;
+    std::int32_t size;
+};
+
+PassResult RunPass(InputSource& input) {
+    Conversion conv(1);
+    conv.source.input = &input;
+    const int status = PreScan(conv);
+    return {status, conv.source.messages.text, conv.source.numbers.size};
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+}
+}  // namespace
+
+// The pass reads tokens in place in the file's chunks: sources where that
+// could go otherwise than reading character by character, from files cut
+// into chunks at every byte and from strings at every offset. The text after the header line,
+// which the pass reads from line 2.
+TEST(PreScan, SameCountsAndFaultsWhereverAChunkEnds) {
+    const std::string end = "Reached EOF at 'GetSFToken'.";
+    struct Case {
+        std::string body;
+        int status;
+        std::string message;
+        std::int32_t size;
+    } cases[] = {
+        // A counted name among an image's words is counted (the image claims 2).
+        {"Texture2 { image 2 1 1 0xff coordIndex [ 1 2 3 4 5 6 7 ] }\n", 0, end, 7},
+        {"Texture2 { image 4 1 1 0x1 0x2 0x3\n0x4 normalIndex [ 1 2 3 4 5 6 7 8 9 ] }", 0, end, 9},
+        // An extension node is skipped whole, also after a number; not after a keyword.
+        {"Cube { width 2 } 1.5 { fields [ SFLong coordIndex ] coordIndex [ 1 2 3 4 5 ] }\n", 0, end, 1},
+        {"0 0x1 DEF { fields [ ] coordIndex [ 1 2 3 4 5 ] }", 0, end, 5},
+        {"\"x y\" { fields [ ] coordIndex [ 1 2 3 ] }", 0, end, 1},
+        // Comments: to the end of the input, or hiding a name.
+        {"Cube { } # end", 0, end, 1},
+        {"coordIndex [ 1 2 ] #", 0, end, 2},
+        {"# coordIndex [ 1 2 3 ]\nCube { }", 0, end, 1},
+        // Long tokens keep 255 characters: a name beyond them is no name.
+        {std::string(300, 'a') + " coordIndex [ 1 2 3 ]", 0, end, 3},
+        {std::string(250, 'x') + "coordIndex [ 1 2 3 ]", 0, end, 1},
+        // Braces that touch tokens, a carriage return inside a name, byte 26,
+        // a name inside a quoted token.
+        {"Coordinate3{point [0 0 0,1 1 1]}Normal{vector [1 0 0,0 1 0,0 0 1]}", 0, end, 9},
+        {"coord\rIndex [ 1 2 3 ]", 0, end, 3},
+        {"Cube { }\x1a coordIndex [ 1 2 3 ]", 0, end, 1},
+        {"Info { string \"coordIndex [ 1 2 3 ] {\" }", 0, end, 1},
+        // Faults give the line they are met on.
+        {"\r\n# c\r\n1 2\n3 4 0x5\r\n Normal { point [ ] }", -1,
+         "Found 'Normal { point' instead of 'Normal { vector'. (Line:6).", 0},
+        {"0 1\n2 3\n4 5\ncoordIndex [ 1 2\n} ]", -1, "Unbalanced braces '{}' in 'GetMFLong' (Line:6).", 0},
+        {"Coordinate3{point [0 0 0]]\n", -1, "Unbalance brace '}'. (Line:3).", 0},
+    };
+    const std::filesystem::path scratch = NewScratchDirectory();
+    const std::string path = (scratch / "scene.wrl").string();
+    for (const Case& c : cases) {
+        WriteFile(path, c.body);
+        std::vector<std::unique_ptr<InputSource>> inputs;
+        for (std::size_t chunk = 1; chunk <= c.body.size(); ++chunk) inputs.push_back(InputSource::OpenFile(path, chunk));
+        // Blanks before the text move it across the buffer's 64-byte blocks.
+        for (std::size_t blanks = 0; blanks <= 80; ++blanks)
+            inputs.push_back(InputSource::FromString(std::string(blanks, ' ') + c.body));
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            ASSERT_NE(inputs[i], nullptr);
+            const PassResult pass = RunPass(*inputs[i]);
+            EXPECT_EQ(pass.status, c.status) << c.body << " input " << i;
+            EXPECT_EQ(pass.message, c.message) << c.body << " input " << i;
+            if (c.status == 0) {
+                EXPECT_EQ(pass.size, c.size) << c.body << " input " << i;
+            }
+        }
+    }
+    std::filesystem::remove_all(scratch);
 }

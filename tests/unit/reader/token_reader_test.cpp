@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "reader/token_reader.h"
+#include "support/conversion_run.h"
 #include "unit/reader/reader_fixture.h"
 
 namespace {
@@ -14,54 +19,88 @@ std::vector<std::string> AllTokens(SourceReader& source) {
 }
 
 using Tokens = std::vector<std::string>;
+
+struct Cutting {
+    std::string input;
+    Tokens tokens;
+};
+const Cutting kCuttings[] = {
+    {"Separator {", {"Separator", "{"}},
+    {"point [ 1 2 3 ]", {"point", "[", "1", "2", "3", "]"}},
+    // Braces stand alone, with or without blanks around them.
+    {"Separator{", {"Separator", "{"}},
+    {"a}", {"a", "}"}},
+    {"a }", {"a", "}"}},
+    {"TRUE}}{x", {"TRUE", "}", "}", "{", "x"}},
+    {"translation -2.130 1.289 -0.503}", {"translation", "-2.130", "1.289", "-0.503", "}"}},
+    // Commas are blanks.
+    {"1,2", {"1", "2"}},
+    {"53,23,24,-1,", {"53", "23", "24", "-1"}},
+    {",,,", {}},
+    // A comment ends a token and runs to the end of its line.
+    {"abc#comment\nxyz", {"abc", "xyz"}},
+    {"# header\n#only comments\n", {}},
+    // Control codes, NUL and bytes above 126 separate; a CR is dropped.
+    {std::string("a\tb\x01" "c\x7f" "d\xc8" "e") + '\0' + "f", {"a", "b", "c", "d", "e", "f"}},
+    {"a\rb", {"ab"}},
+    {"a\r\nb\r\n", {"a", "b"}},
+    {"ab\r\rcd x\r{y\r", {"abcd", "x", "{", "y"}},
+    {"x #c\r\ny\r#\r\n", {"x", "y"}},
+    // Byte 26 ends the input like the end of the file.
+    {"a b\x1a" "c d", {"a", "b"}},
+    {"a#c\x1a" "b\nc", {"a"}},
+    {"a\x1a" "b", {"a"}},
+    // The last token is complete when the input ends it.
+    {"Separator { }", {"Separator", "{", "}"}},
+    {"last", {"last"}},
+    {"last#no line feed", {"last"}},
+    // A quoted string is one token, quotes included.
+    {"filename \"my sky.bmp\" x", {"filename", "\"my sky.bmp\"", "x"}},
+    {"string \"a, b # {c} d\"}", {"string", "\"a, b # {c} d\"", "}"}},
+    {R"("say \"hi\" now" x)", {R"("say \"hi\" now")", "x"}},
+    {"\"no end", {"\"no end"}},
+    {"\"\"", {"\"\""}},
+    // A quote inside a token begun otherwise is an ordinary character.
+    {"ab\"c d\"", {"ab\"c", "d\""}},
+    // A token longer than 255 characters keeps its first 255.
+    {std::string(300, 'x') + "}" + std::string(256, 'y') + "\n" + std::string(255, 'z'),
+     {std::string(255, 'x'), "}", std::string(255, 'y'), std::string(255, 'z')}},
+};
 }  // namespace
 
 using TokenReader = ReaderTest;
 
 TEST_F(TokenReader, CutsTheInputIntoTokens) {
-    struct Case {
-        std::string input;
-        Tokens tokens;
-    } cases[] = {
-        {"Separator {", {"Separator", "{"}},
-        {"point [ 1 2 3 ]", {"point", "[", "1", "2", "3", "]"}},
-        // Braces stand alone, with or without blanks around them.
-        {"Separator{", {"Separator", "{"}},
-        {"a}", {"a", "}"}},
-        {"a }", {"a", "}"}},
-        {"TRUE}}{x", {"TRUE", "}", "}", "{", "x"}},
-        {"translation -2.130 1.289 -0.503}", {"translation", "-2.130", "1.289", "-0.503", "}"}},
-        // Commas are blanks.
-        {"1,2", {"1", "2"}},
-        {"53,23,24,-1,", {"53", "23", "24", "-1"}},
-        {",,,", {}},
-        // A comment ends a token and runs to the end of its line.
-        {"abc#comment\nxyz", {"abc", "xyz"}},
-        {"# header\n#only comments\n", {}},
-        // Control codes, NUL and bytes above 126 separate; a CR is dropped.
-        {std::string("a\tb\x01" "c\x7f" "d\xc8" "e") + '\0' + "f", {"a", "b", "c", "d", "e", "f"}},
-        {"a\rb", {"ab"}},
-        {"a\r\nb\r\n", {"a", "b"}},
-        // Byte 26 ends the input like the end of the file.
-        {"a b\x1a" "c d", {"a", "b"}},
-        // The last token is complete when the input ends it.
-        {"Separator { }", {"Separator", "{", "}"}},
-        {"last", {"last"}},
-        {"last#no line feed", {"last"}},
-        // A quoted string is one token, quotes included.
-        {"filename \"my sky.bmp\" x", {"filename", "\"my sky.bmp\"", "x"}},
-        {"string \"a, b # {c} d\"}", {"string", "\"a, b # {c} d\"", "}"}},
-        {R"("say \"hi\" now" x)", {R"("say \"hi\" now")", "x"}},
-        {"\"no end", {"\"no end"}},
-        {"\"\"", {"\"\""}},
-        // A quote inside a token begun otherwise is an ordinary character.
-        {"ab\"c d\"", {"ab\"c", "d\""}},
-    };
-    for (const Case& c : cases) {
+    for (const Cutting& c : kCuttings) {
         Feed(c.input);
         EXPECT_EQ(AllTokens(source), c.tokens) << c.input;
         EXPECT_STREQ(source.messages.text, "Reached EOF at 'GetSFToken'.") << c.input;
     }
+}
+
+// A file is read in chunks: every token, comment and line end must come out
+// the same wherever a chunk's end cuts it.
+TEST_F(TokenReader, CutsTheSameAcrossEveryChunkEnd) {
+    const std::filesystem::path scratch = NewScratchDirectory();
+    const std::string path = (scratch / "tokens.txt").string();
+    for (const Cutting& c : kCuttings) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(c.input.data(), 1, c.input.size(), file);
+        std::fclose(file);
+        const std::string read = c.input.substr(0, c.input.find('\x1a'));
+        const int lines = 1 + static_cast<int>(std::count(read.begin(), read.end(), '\n'));
+        for (std::size_t chunk = 1; chunk <= c.input.size(); ++chunk) {
+            std::unique_ptr<InputSource> input = InputSource::OpenFile(path, chunk);
+            ASSERT_NE(input, nullptr);
+            source.input = input.get();
+            source.lineNumber = 1;
+            EXPECT_EQ(AllTokens(source), c.tokens) << c.input << " chunk " << chunk;
+            EXPECT_EQ(source.lineNumber, lines) << c.input << " chunk " << chunk;
+            source.input = nullptr;
+        }
+    }
+    std::filesystem::remove_all(scratch);
 }
 
 TEST_F(TokenReader, CountsEveryLineFeedWhenItIsRead) {

@@ -1,0 +1,79 @@
+#include "reader/token_window.h"
+
+#include <array>
+#include <cstdint>
+
+#include "reader/char_class.h"
+
+namespace {
+// Bytes of a run of number words: 0 ends the run, 1 is part of a word,
+// 2 a blank, 3 a line feed.
+enum : std::uint8_t { RUN_END = 0, RUN_WORD = 1, RUN_BLANK = 2, RUN_LINE_FEED = 3 };
+
+constexpr std::array<std::uint8_t, 256> BuildRunTable() {
+    std::array<std::uint8_t, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        std::uint8_t k = RUN_END;
+        const bool hexLetter = (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if ((c >= '0' && c <= '9') || hexLetter || c == 'x' || c == 'X' || c == '+' || c == '-' || c == '.')
+            k = RUN_WORD;
+        if (kByteClass[static_cast<std::size_t>(c)] == BYTE_BLANK) k = RUN_BLANK;
+        if (c == '\n') k = RUN_LINE_FEED;
+        table[static_cast<std::size_t>(c)] = k;
+    }
+    return table;
+}
+
+constexpr std::array<std::uint8_t, 256> kRun = BuildRunTable();
+
+
+// A run byte's weight, summed over blocks of bytes: a line feed weighs 1,
+// a byte that ends the run more than any block's line feeds together.
+constexpr std::array<std::uint16_t, 256> BuildRunWeights() {
+    std::array<std::uint16_t, 256> weights{};
+    for (std::size_t c = 0; c < 256; ++c) {
+        if (kRun[c] == RUN_END) weights[c] = 0x100;
+        if (kRun[c] == RUN_LINE_FEED) weights[c] = 1;
+    }
+    return weights;
+}
+
+constexpr std::array<std::uint16_t, 256> kRunWeight = BuildRunWeights();
+constexpr std::size_t kBlock = 8;
+
+// Where the run from `from` ends (the first byte that ends it, or the
+// window's end), counting its line feeds. Whole blocks are summed first:
+// an image's words make runs of millions of bytes.
+std::size_t RunEnd(const unsigned char* bytes, std::size_t from, std::size_t available, int& lineFeeds) {
+    std::size_t i = from;
+    while (available - i >= kBlock) {
+        unsigned sum = 0;
+        for (std::size_t j = 0; j < kBlock; ++j) sum += kRunWeight[bytes[i + j]];
+        if (sum >= 0x100) break;
+        lineFeeds += static_cast<int>(sum);
+        i += kBlock;
+    }
+    for (; i < available && kRun[bytes[i]] != RUN_END; ++i) lineFeeds += bytes[i] == '\n';
+    return i;
+}
+}  // namespace
+
+void SkipNumberWords(const unsigned char* bytes, std::size_t available, WindowToken& token) {
+    if (token.brace != 0) return;
+    const std::size_t from = token.consumed;
+    int lineFeeds = 0;
+    const std::size_t runEnd = RunEnd(bytes, from, available, lineFeeds);
+    // Only whole words are taken: the run stops after its last blank.
+    std::size_t afterBlank = runEnd;
+    while (afterBlank > from && kRun[bytes[afterBlank - 1]] == RUN_WORD) --afterBlank;
+    if (afterBlank == from) return;
+    std::size_t end = afterBlank - 1;
+    while (end > from && kRun[bytes[end - 1]] != RUN_WORD) --end;
+    token.consumed = afterBlank;
+    token.lineFeeds += lineFeeds;
+    if (end == from) return;
+    std::size_t begin = end - 1;
+    while (begin > from && kRun[bytes[begin - 1]] == RUN_WORD) --begin;
+    token.begin = begin;
+    token.length = end - begin;
+}
