@@ -1,7 +1,9 @@
 #include "emit/write_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 #include "emit/number_format.h"
 #include "emit/output_file.h"
@@ -134,14 +136,120 @@ void WriteIndentedText(OutputFile& out, long depth, std::string_view head, std::
     out.commit(static_cast<std::size_t>(p - start));
 }
 
+namespace {
+// Most bytes a template writes with `args`: its own text, at most 64 bytes a
+// number (the fast formatters' limit), 24 an integer, a text's length.
+std::size_t MostFormattedLength(std::string_view format, const FormatArg* args, std::size_t count) {
+    std::size_t most = format.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        switch (args[i].kind) {
+        case FormatKind::FLOAT: most += 64; break;
+        case FormatKind::INTEGER: most += 24; break;
+        case FormatKind::TEXT: most += args[i].s.size(); break;
+        case FormatKind::NONE: break;
+        }
+    }
+    return most;
+}
+
+// Room past the formatted text that the literal copy may scribble on.
+constexpr std::size_t kCopySlack = 8;
+
+// Copies the template's text from `f` up to its next '%' (or `end`) to `p`,
+// eight bytes at a time where eight remain (writing up to kCopySlack bytes
+// past the copied text); advances both.
+void CopyLiteral(const char*& f, const char* end, char*& p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        while (end - f >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, f, 8);
+            std::memcpy(p, &word, 8);
+            const std::uint64_t x = word ^ (kOnes * '%');
+            // The lowest flagged byte is the first '%' (flags above it may be false).
+            const std::uint64_t found = (x - kOnes) & ~x & (kOnes * 0x80u);
+            if (found == 0) {
+                f += 8;
+                p += 8;
+                continue;
+            }
+            const auto at = static_cast<std::size_t>(std::countr_zero(found) / 8);
+            f += at;
+            p += at;
+            return;
+        }
+    }
+    while (f != end && *f != '%') *p++ = *f++;
+}
+
+// The template's text with its arguments written at `p` (room for
+// MostFormattedLength + kCopySlack), numbers by `fast`; returns the end.
+char* FormatInPlace(char* p, std::string_view format, const FormatArg* arg, std::size_t count,
+                    FixedFormatter fast) {
+    const FormatArg* last = arg + count;
+    const char* f = format.data();
+    const char* end = f + format.size();
+    for (;;) {
+        CopyLiteral(f, end, p);
+        if (f == end) return p;
+        const std::string_view rest(f, static_cast<std::size_t>(end - f));
+        if (rest.starts_with("%.*f")) {
+            p += fast(p, arg != last ? arg->f : 0.0f);
+            if (arg != last) ++arg;
+            f += 4;
+        } else if (rest.starts_with("%d") || rest.starts_with("%x")) {
+            const std::int64_t value = arg != last ? arg->i : 0;
+            if (arg != last) ++arg;
+            if (rest[1] == 'x') {
+                p = std::to_chars(p, p + 24, static_cast<std::uint32_t>(value), 16).ptr;
+            } else {
+                p = std::to_chars(p, p + 24, value).ptr;
+            }
+            f += 2;
+        } else if (rest.starts_with("%s")) {
+            if (arg != last) {
+                std::memcpy(p, arg->s.data(), arg->s.size());
+                p += arg->s.size();
+                ++arg;
+            }
+            f += 2;
+        } else {
+            // "%%" or a lone '%': one '%'.
+            *p++ = '%';
+            f += rest.starts_with("%%") ? 2 : 1;
+        }
+    }
+}
+
+// Largest text formatted in place; longer ones take the general path.
+constexpr std::size_t kMostInPlace = 4096 - kCopySlack;
+}  // namespace
+
 void WriteFormatArgs(OutputFile& out, std::uint16_t precision, std::string_view format, const FormatArg* args,
                      std::size_t count) {
+    const FixedFormatter fast = FixedFormatterFor(precision);
+    if (fast && out.isOpen() && !OutputFile::translatesLineEnds()) {
+        const std::size_t most = MostFormattedLength(format, args, count);
+        if (most <= kMostInPlace) {
+            char* start = out.reserve(most + kCopySlack);
+            out.commit(static_cast<std::size_t>(FormatInPlace(start, format, args, count, fast) - start));
+            return;
+        }
+    }
     FileSink sink{out, precision};
     Format(sink, format, args, count);
 }
 
 void AppendFormatArgs(std::string& text, std::uint16_t precision, std::string_view format, const FormatArg* args,
                       std::size_t count) {
+    const FixedFormatter fast = FixedFormatterFor(precision);
+    if (fast) {
+        const std::size_t start = text.size();
+        text.resize(start + MostFormattedLength(format, args, count) + kCopySlack);
+        char* end = FormatInPlace(text.data() + start, format, args, count, fast);
+        text.resize(static_cast<std::size_t>(end - text.data()));
+        return;
+    }
     StringSink sink{text, precision};
     Format(sink, format, args, count);
 }
