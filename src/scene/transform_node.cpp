@@ -2,7 +2,6 @@
 // order of the fields, so that the geometry after it gets
 // T * C * R * SR * S * SR^-1 * C^-1; the tracked matrix takes the same steps.
 #include <cstring>
-#include <string>
 
 #include "conversion/conversion.h"
 #include "conversion/code_writer.h"
@@ -15,19 +14,30 @@
 namespace {
 constexpr FormatString<float, float, float> kTranslateCall = "glTranslatef( %.*f, %.*f, %.*f );\n";
 constexpr FormatString<float, float, float, float> kRotateCall = "glRotatef( %.*f, %.*f, %.*f, %.*f );\n";
+constexpr FormatString<float, float, float> kScaleCall = "glScalef( %.*f, %.*f, %.*f );\n";
 
 // The pending calls, in the order they are written.
 enum Slot { TRANSLATION, CENTER, ROTATION, SCALE_ORIENTATION, SCALE, INVERSE_SCALE_ORIENTATION, INVERSE_CENTER, SLOTS };
 
-struct PendingCalls {
-    std::string text[SLOTS];
-    Matrix4 step[SLOTS];  // what each written call does to the matrix
+// A call kept as its values (formatted only when the node closes, so a
+// field given twice or a node that fails costs no text).
+struct PendingCall {
+    bool set = false;
+    float values[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    Matrix4 step;  // what the written call does to the matrix
 };
 
-template <typename... Args>
-void Format(Conversion& conv, std::string& slot, FormatFor<Args...> call, const Args&... args) {
-    slot.clear();
-    AppendFormat(slot, Precision(conv), call, args...);
+struct PendingCalls {
+    PendingCall call[SLOTS];
+};
+
+void SetCall(PendingCall& call, float a, float b, float c, float d, const Matrix4& step) {
+    call.set = true;
+    call.values[0] = a;
+    call.values[1] = b;
+    call.values[2] = c;
+    call.values[3] = d;
+    call.step = step;
 }
 
 // Reads the value of the field named `token` into its slots, or -2 when the
@@ -36,45 +46,57 @@ constexpr int kNoField = -2;
 int ReadField(Conversion& conv, const char* token, PendingCalls& calls) {
     float v[3] = {0.0f, 0.0f, 0.0f};
     float r[4] = {0.0f, 0.0f, 1.0f, 0.0f};
+    PendingCall* call = calls.call;
     if (std::strcmp(token, "translation") == 0) {
         if (int result = GetSFVec3f(conv.source, v)) return result;
-        Format(conv, calls.text[TRANSLATION], kTranslateCall, v[0], v[1], v[2]);
-        calls.step[TRANSLATION] = TranslationMatrix(v[0], v[1], v[2]);
+        SetCall(call[TRANSLATION], v[0], v[1], v[2], 0.0f, TranslationMatrix(v[0], v[1], v[2]));
     } else if (std::strcmp(token, "center") == 0) {
         if (int result = GetSFVec3f(conv.source, v)) return result;
-        Format(conv, calls.text[CENTER], kTranslateCall, v[0], v[1], v[2]);
-        Format(conv, calls.text[INVERSE_CENTER], kTranslateCall, -v[0], -v[1], -v[2]);
-        calls.step[CENTER] = TranslationMatrix(v[0], v[1], v[2]);
-        calls.step[INVERSE_CENTER] = TranslationMatrix(-v[0], -v[1], -v[2]);
+        SetCall(call[CENTER], v[0], v[1], v[2], 0.0f, TranslationMatrix(v[0], v[1], v[2]));
+        SetCall(call[INVERSE_CENTER], -v[0], -v[1], -v[2], 0.0f, TranslationMatrix(-v[0], -v[1], -v[2]));
     } else if (std::strcmp(token, "rotation") == 0) {
         if (int result = GetSFRotation(conv.source, r)) return result;
         const float degrees = ToDegrees(r[3]);
-        Format(conv, calls.text[ROTATION], kRotateCall, degrees, r[0], r[1], r[2]);
-        calls.step[ROTATION] = RotationMatrix(degrees, r[0], r[1], r[2]);
+        SetCall(call[ROTATION], degrees, r[0], r[1], r[2], RotationMatrix(degrees, r[0], r[1], r[2]));
     } else if (std::strcmp(token, "scaleOrientation") == 0) {
         if (int result = GetSFRotation(conv.source, r)) return result;
         const float degrees = ToDegrees(r[3]);
-        Format(conv, calls.text[SCALE_ORIENTATION], kRotateCall, degrees, r[0], r[1], r[2]);
-        Format(conv, calls.text[INVERSE_SCALE_ORIENTATION], kRotateCall, -degrees, r[0], r[1], r[2]);
-        calls.step[SCALE_ORIENTATION] = RotationMatrix(degrees, r[0], r[1], r[2]);
-        calls.step[INVERSE_SCALE_ORIENTATION] = RotationMatrix(-degrees, r[0], r[1], r[2]);
+        SetCall(call[SCALE_ORIENTATION], degrees, r[0], r[1], r[2], RotationMatrix(degrees, r[0], r[1], r[2]));
+        SetCall(call[INVERSE_SCALE_ORIENTATION], -degrees, r[0], r[1], r[2],
+                RotationMatrix(-degrees, r[0], r[1], r[2]));
     } else if (std::strcmp(token, "scaleFactor") == 0) {
         v[0] = v[1] = v[2] = 1.0f;
         if (int result = GetSFVec3f(conv.source, v)) return result;
-        Format(conv, calls.text[SCALE], "glScalef( %.*f, %.*f, %.*f );\n", v[0], v[1], v[2]);
-        calls.step[SCALE] = ScaleMatrix(v[0], v[1], v[2]);
+        SetCall(call[SCALE], v[0], v[1], v[2], 0.0f, ScaleMatrix(v[0], v[1], v[2]));
     } else {
         return kNoField;
     }
     return 0;
 }
 
+// The call of `slot` with its values, at the current depth.
+void WriteCall(Conversion& conv, int slot, const float (&v)[4]) {
+    switch (slot) {
+    case TRANSLATION:
+    case CENTER:
+    case INVERSE_CENTER:
+        WriteIndented(conv, kTranslateCall, v[0], v[1], v[2]);
+        break;
+    case SCALE:
+        WriteIndented(conv, kScaleCall, v[0], v[1], v[2]);
+        break;
+    default:
+        WriteIndented(conv, kRotateCall, v[0], v[1], v[2], v[3]);
+        break;
+    }
+}
+
 void WritePendingCalls(Conversion& conv, const PendingCalls& calls) {
     for (int slot = 0; slot < SLOTS; ++slot) {
-        if (calls.text[slot].empty()) continue;
-        WriteIndent(conv);
-        WriteCode(conv, calls.text[slot]);
-        conv.trackedMatrix.compose(calls.step[slot]);
+        const PendingCall& call = calls.call[slot];
+        if (!call.set) continue;
+        WriteCall(conv, slot, call.values);
+        conv.trackedMatrix.compose(call.step);
     }
 }
 }  // namespace
