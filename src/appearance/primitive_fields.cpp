@@ -14,7 +14,8 @@
 namespace {
 const PrimitiveField* FindField(std::span<const PrimitiveField> fields, const char* token) {
     for (const PrimitiveField& field : fields) {
-        if (std::strcmp(token, field.name) == 0) return &field;
+        // The first bytes differ for most names: compared before the call.
+        if (token[0] == field.name[0] && std::strcmp(token, field.name) == 0) return &field;
     }
     return nullptr;
 }

@@ -1,6 +1,8 @@
 #include "scene/keyword_table.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "conversion/conversion.h"
 #include "scene/node_handlers.h"
@@ -59,6 +61,31 @@ constexpr std::array<KeywordRow, 40> kRows = {{
     {"WWWInline", SkipWWWInline, Condition::NONE, nullptr},
 }};
 
+// The rows chained by a hash of the keyword's length and end bytes, so that a
+// lookup compares one or two keywords instead of walking the table (every
+// keyword is in one row only, so the order within a chain does not matter).
+constexpr std::size_t kBuckets = 64;
+constexpr std::size_t BucketOf(std::string_view keyword) {
+    return (keyword.size() * 31u + static_cast<unsigned char>(keyword.front()) * 7u +
+            static_cast<unsigned char>(keyword.back())) %
+           kBuckets;
+}
+struct RowChains {
+    std::array<std::int8_t, kBuckets> head;
+    std::array<std::int8_t, kRows.size()> next;
+};
+constexpr RowChains ChainRows() {
+    RowChains chains{};
+    chains.head.fill(-1);
+    for (std::size_t row = kRows.size(); row-- > 0;) {
+        const std::size_t bucket = BucketOf(kRows[row].keyword);
+        chains.next[row] = chains.head[bucket];
+        chains.head[bucket] = static_cast<std::int8_t>(row);
+    }
+    return chains;
+}
+constexpr RowChains kChains = ChainRows();
+
 NodeHandler Choose(Conversion& conv, const KeywordRow& row) {
     switch (row.condition) {
     case Condition::SEPARATOR_SETTING:
@@ -73,7 +100,9 @@ NodeHandler Choose(Conversion& conv, const KeywordRow& row) {
 }  // namespace
 
 NodeHandler FindNodeHandler(Conversion& conv, std::string_view keyword) {
-    for (const KeywordRow& row : kRows) {
+    if (keyword.empty()) return nullptr;
+    for (int i = kChains.head[BucketOf(keyword)]; i >= 0; i = kChains.next[static_cast<std::size_t>(i)]) {
+        const KeywordRow& row = kRows[static_cast<std::size_t>(i)];
         if (row.keyword == keyword) return Choose(conv, row);
     }
     return nullptr;
