@@ -22,8 +22,7 @@ void WriteIndentedLine(Conversion& conv, std::string_view text);
 template <typename... Args>
 void WriteIndented(Conversion& conv, FormatFor<Args...> format, const Args&... args) {
     if (!conv.object.codeOut) return;
-    WriteIndent(conv);
-    WriteFormat(*conv.object.codeOut, Precision(conv), format, args...);
+    WriteIndentedFormat(*conv.object.codeOut, conv.object.depth, Precision(conv), format, args...);
 }
 
 // The hot lines of the shape writers, in one pass: depth tabs, `head`, the

@@ -225,19 +225,29 @@ char* FormatInPlace(char* p, std::string_view format, const FormatArg* arg, std:
 constexpr std::size_t kMostInPlace = 4096 - kCopySlack;
 }  // namespace
 
-void WriteFormatArgs(OutputFile& out, std::uint16_t precision, std::string_view format, const FormatArg* args,
-                     std::size_t count) {
+void WriteIndentedFormatArgs(OutputFile& out, long depth, std::uint16_t precision, std::string_view format,
+                             const FormatArg* args, std::size_t count) {
+    if (depth < 0) depth = 0;
     const FixedFormatter fast = FixedFormatterFor(precision);
-    if (fast && out.isOpen() && !OutputFile::translatesLineEnds()) {
-        const std::size_t most = MostFormattedLength(format, args, count);
+    if (fast && out.isOpen() && !OutputFile::translatesLineEnds() && depth <= static_cast<long>(kMostInPlace)) {
+        const std::size_t tabs = static_cast<std::size_t>(depth);
+        const std::size_t most = tabs + MostFormattedLength(format, args, count);
         if (most <= kMostInPlace) {
             char* start = out.reserve(most + kCopySlack);
-            out.commit(static_cast<std::size_t>(FormatInPlace(start, format, args, count, fast) - start));
+            char* p = start;
+            for (std::size_t t = 0; t < tabs; ++t) *p++ = '\t';
+            out.commit(static_cast<std::size_t>(FormatInPlace(p, format, args, count, fast) - start));
             return;
         }
     }
+    out.writeTabs(depth);
     FileSink sink{out, precision};
     Format(sink, format, args, count);
+}
+
+void WriteFormatArgs(OutputFile& out, std::uint16_t precision, std::string_view format, const FormatArg* args,
+                     std::size_t count) {
+    WriteIndentedFormatArgs(out, 0, precision, format, args, count);
 }
 
 void AppendFormatArgs(std::string& text, std::uint16_t precision, std::string_view format, const FormatArg* args,

@@ -16,6 +16,10 @@ class OutputFile;
 void WriteFormatArgs(OutputFile& out, std::uint16_t precision, std::string_view format, const FormatArg* args,
                      std::size_t count);
 
+// The same after `depth` tabs (none when depth is not positive).
+void WriteIndentedFormatArgs(OutputFile& out, long depth, std::uint16_t precision, std::string_view format,
+                             const FormatArg* args, std::size_t count);
+
 // The same appended to a string (pending texts, file texts).
 void AppendFormatArgs(std::string& text, std::uint16_t precision, std::string_view format, const FormatArg* args,
                       std::size_t count);
@@ -26,6 +30,15 @@ template <typename... Args>
 void WriteFormat(OutputFile& out, std::uint16_t precision, FormatFor<Args...> format, const Args&... args) {
     const auto list = FormatArgs(args...);
     WriteFormatArgs(out, precision, format.text(), list.data(), sizeof...(Args));
+}
+
+// `depth` tabs (none when depth is not positive), then the template with
+// `args`, as writeTabs and WriteFormat would write them.
+template <typename... Args>
+void WriteIndentedFormat(OutputFile& out, long depth, std::uint16_t precision, FormatFor<Args...> format,
+                         const Args&... args) {
+    const auto list = FormatArgs(args...);
+    WriteIndentedFormatArgs(out, depth, precision, format.text(), list.data(), sizeof...(Args));
 }
 
 // The same template appended to a string.
