@@ -155,25 +155,43 @@ std::size_t MostFormattedLength(std::string_view format, const FormatArg* args, 
 // Room past the formatted text that the literal copy may scribble on.
 constexpr std::size_t kCopySlack = 8;
 
-// Copies the template's text from `f` up to its next '%' (or `end`) to `p`,
-// eight bytes at a time where eight remain (writing up to kCopySlack bytes
+// Copies the template's text (from `begin` to `end`) from `f` up to its next
+// '%' (or `end`) to `p`, eight bytes at a time (writing up to kCopySlack bytes
 // past the copied text); advances both.
-void CopyLiteral(const char*& f, const char* end, char*& p) {
+void CopyLiteral(const char*& f, const char* begin, const char* end, char*& p) {
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        // Flags the bytes of `word` that are '%': the lowest flag is the
+        // first '%' (flags above it may be false).
+        auto percents = [](std::uint64_t word) {
+            const std::uint64_t x = word ^ (kOnes * '%');
+            return (x - kOnes) & ~x & (kOnes * 0x80u);
+        };
         while (end - f >= 8) {
             std::uint64_t word;
             std::memcpy(&word, f, 8);
             std::memcpy(p, &word, 8);
-            const std::uint64_t x = word ^ (kOnes * '%');
-            // The lowest flagged byte is the first '%' (flags above it may be false).
-            const std::uint64_t found = (x - kOnes) & ~x & (kOnes * 0x80u);
+            const std::uint64_t found = percents(word);
             if (found == 0) {
                 f += 8;
                 p += 8;
                 continue;
             }
             const auto at = static_cast<std::size_t>(std::countr_zero(found) / 8);
+            f += at;
+            p += at;
+            return;
+        }
+        if (f != end && end - begin >= 8) {
+            // The last bytes: the template's last eight read at once and
+            // shifted so that the unread ones come first.
+            const auto rest = static_cast<std::size_t>(end - f);
+            std::uint64_t word;
+            std::memcpy(&word, end - 8, 8);
+            word >>= 8 * (8 - rest);
+            std::memcpy(p, &word, 8);
+            const std::uint64_t found = percents(word) & ((std::uint64_t{1} << (8 * rest)) - 1);
+            const std::size_t at = found == 0 ? rest : static_cast<std::size_t>(std::countr_zero(found) / 8);
             f += at;
             p += at;
             return;
@@ -190,7 +208,7 @@ char* FormatInPlace(char* p, std::string_view format, const FormatArg* arg, std:
     const char* f = format.data();
     const char* end = f + format.size();
     for (;;) {
-        CopyLiteral(f, end, p);
+        CopyLiteral(f, format.data(), end, p);
         if (f == end) return p;
         const std::string_view rest(f, static_cast<std::size_t>(end - f));
         if (rest.starts_with("%.*f")) {

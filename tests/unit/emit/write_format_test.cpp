@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "emit/format_string.h"
+#include "emit/output_file.h"
+#include "emit/write_format.h"
+
+namespace {
+// `length` bytes of literal text (a line feed among them now and then).
+std::string Literal(std::size_t length, char first) {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) text += (i % 7 == 6) ? '\n' : static_cast<char>(first + i % 20);
+    return text;
+}
+
+// The template's text as printf writes it.
+std::string Printf(const std::string& format, int precision, float f, const char* s, long long d, unsigned x) {
+    std::vector<char> buffer(format.size() + 512);
+    std::snprintf(buffer.data(), buffer.size(), format.c_str(), precision, static_cast<double>(f), s, d, x);
+    return buffer.data();
+}
+
+std::string Written(long depth, std::uint16_t precision, std::string_view format, const FormatArg* args,
+                    std::size_t count) {
+    OutputFile out;
+    out.createInMemory();
+    WriteIndentedFormatArgs(out, depth, precision, format, args, count);
+    return std::string(out.text());
+}
+}  // namespace
+
+// Every directive after literal runs of every length around the formatter's
+// eight-byte copies, with the fast precisions and one beyond them, into a
+// file (with and without tabs) and appended to a string.
+TEST(WriteFormat, MatchesPrintfForEveryLiteralLength) {
+    const float f = -12.375f;
+    const char* s = "a%sb";  // a text is copied as it stands
+    const long long d = -4096;
+    const unsigned x = 0xBEEFu;
+    const auto args = FormatArgs(f, std::string_view(s), static_cast<std::int64_t>(d), static_cast<std::int64_t>(x));
+    for (int precision : {0, 4, 30}) {
+        for (std::size_t a = 0; a < 18; ++a) {
+            for (std::size_t b = 0; b < 18; ++b) {
+                for (std::size_t c = 0; c < 18; c += 5) {
+                    const std::string head = Literal(a, 'A') + "%.*f" + Literal(b, 'a') + "%s";
+                    const std::string tail = Literal(c, '0') + "%%%x" + Literal(b, 'k');
+                    const std::string format = head + "%d" + tail;
+                    const std::string expected =
+                        Printf(head + "%lld" + tail, precision, f, s, d, x);
+                    const auto p = static_cast<std::uint16_t>(precision);
+                    std::string appended = "x";
+                    AppendFormatArgs(appended, p, format, args.data(), 4);
+                    ASSERT_EQ(appended, "x" + expected) << format;
+                    ASSERT_EQ(Written(0, p, format, args.data(), 4), expected) << format;
+                    ASSERT_EQ(Written(3, p, format, args.data(), 4), "\t\t\t" + expected) << format;
+                }
+            }
+        }
+    }
+}
+
+// A '%' that starts no directive is written as it stands; a text too long
+// for one reserved piece and a deep indentation take the general path.
+TEST(WriteFormat, LonePercentsLongTextsAndDeepIndents) {
+    const auto none = FormatArgs();
+    EXPECT_EQ(Written(0, 4, "100%", none.data(), 0), "100%");
+    EXPECT_EQ(Written(0, 4, "%q and 50% of it", none.data(), 0), "%q and 50% of it");
+    const std::string longText(10000, 'z');
+    const auto text = FormatArgs(std::string_view(longText));
+    EXPECT_EQ(Written(2, 4, "[%s]\n", text.data(), 1), "\t\t[" + longText + "]\n");
+    const auto number = FormatArgs(0.5f);
+    EXPECT_EQ(Written(5000, 2, "%.*f\n", number.data(), 1), std::string(5000, '\t') + "0.50\n");
+    EXPECT_EQ(Written(-3, 2, "%.*f\n", number.data(), 1), "0.50\n");
+}
