@@ -245,11 +245,17 @@ constexpr std::size_t kMostInPlace = 4096 - kCopySlack;
 
 void WriteIndentedFormatArgs(OutputFile& out, long depth, std::uint16_t precision, std::string_view format,
                              const FormatArg* args, std::size_t count) {
+    WriteIndentedFormatKnown(out, depth, precision, format, args, count, MostFormattedLength(format, args, count));
+}
+
+void WriteIndentedFormatKnown(OutputFile& out, long depth, std::uint16_t precision, std::string_view format,
+                              const FormatArg* args, std::size_t count, std::size_t mostFormatted) {
     if (depth < 0) depth = 0;
     const FixedFormatter fast = FixedFormatterFor(precision);
-    if (fast && out.isOpen() && !OutputFile::translatesLineEnds() && depth <= static_cast<long>(kMostInPlace)) {
+    if (fast && out.isOpen() && !OutputFile::translatesLineEnds() && depth <= static_cast<long>(kMostInPlace) &&
+        mostFormatted <= kMostInPlace) {
         const std::size_t tabs = static_cast<std::size_t>(depth);
-        const std::size_t most = tabs + MostFormattedLength(format, args, count);
+        const std::size_t most = tabs + mostFormatted;
         if (most <= kMostInPlace) {
             char* start = out.reserve(most + kCopySlack);
             char* p = start;

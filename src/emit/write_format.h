@@ -20,6 +20,24 @@ void WriteFormatArgs(OutputFile& out, std::uint16_t precision, std::string_view 
 void WriteIndentedFormatArgs(OutputFile& out, long depth, std::uint16_t precision, std::string_view format,
                              const FormatArg* args, std::size_t count);
 
+// WriteIndentedFormatArgs with `most`, the template's length plus each
+// argument's MostArgumentLength, already known.
+void WriteIndentedFormatKnown(OutputFile& out, long depth, std::uint16_t precision, std::string_view format,
+                              const FormatArg* args, std::size_t count, std::size_t most);
+
+// Most bytes an argument writes with a fast precision: 64 a number (the fast
+// formatters' limit), 24 an integer, a text its length.
+template <typename T>
+std::size_t MostArgumentLength(const T& value) {
+    if constexpr (FormatKindOf<T>() == FormatKind::FLOAT) {
+        return 64;
+    } else if constexpr (FormatKindOf<T>() == FormatKind::INTEGER) {
+        return 24;
+    } else {
+        return std::string_view(value).size();
+    }
+}
+
 // The same appended to a string (pending texts, file texts).
 void AppendFormatArgs(std::string& text, std::uint16_t precision, std::string_view format, const FormatArg* args,
                       std::size_t count);
@@ -29,7 +47,8 @@ void AppendFormatArgs(std::string& text, std::uint16_t precision, std::string_vi
 template <typename... Args>
 void WriteFormat(OutputFile& out, std::uint16_t precision, FormatFor<Args...> format, const Args&... args) {
     const auto list = FormatArgs(args...);
-    WriteFormatArgs(out, precision, format.text(), list.data(), sizeof...(Args));
+    const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
+    WriteIndentedFormatKnown(out, 0, precision, format.text(), list.data(), sizeof...(Args), most);
 }
 
 // `depth` tabs (none when depth is not positive), then the template with
@@ -38,7 +57,8 @@ template <typename... Args>
 void WriteIndentedFormat(OutputFile& out, long depth, std::uint16_t precision, FormatFor<Args...> format,
                          const Args&... args) {
     const auto list = FormatArgs(args...);
-    WriteIndentedFormatArgs(out, depth, precision, format.text(), list.data(), sizeof...(Args));
+    const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
+    WriteIndentedFormatKnown(out, depth, precision, format.text(), list.data(), sizeof...(Args), most);
 }
 
 // The same template appended to a string.

@@ -75,3 +75,12 @@ TEST(WriteFormat, LonePercentsLongTextsAndDeepIndents) {
     EXPECT_EQ(Written(5000, 2, "%.*f\n", number.data(), 1), std::string(5000, '\t') + "0.50\n");
     EXPECT_EQ(Written(-3, 2, "%.*f\n", number.data(), 1), "0.50\n");
 }
+
+// The checked template calls reach the same writer with their bound known.
+TEST(WriteFormat, TemplateCallsWriteTheirArguments) {
+    OutputFile out;
+    out.createInMemory();
+    WriteIndentedFormat(out, 2, 4, "x = %.*f; /* %s */ %d\n", 1.5f, "a b", -7);
+    WriteFormat(out, 1, "%x%%\n", 255);
+    EXPECT_EQ(std::string(out.text()), "\t\tx = 1.5000; /* a b */ -7\nff%\n");
+}
