@@ -14,6 +14,15 @@ float ParseFloatText(std::string_view text);
 // The same prefix as a double (before the rounding to float).
 double ParseDoubleText(std::string_view text);
 
+// `value` truncated toward zero into the 32-bit range: an index list's
+// entries are read as floats, and values beyond the range name no entry
+// either way.
+inline std::int32_t TruncateToIndex(float value) {
+    if (value >= 2147483648.0f) return INT32_MAX;
+    if (!(value >= -2147483648.0f)) return INT32_MIN;
+    return static_cast<std::int32_t>(value);
+}
+
 // Decimal integer text as atoi reads it: blanks, sign, digits; computed
 // modulo 2^32. No digits give 0. Callers cut the result to their width.
 std::int32_t ParseIntText(std::string_view text);
