@@ -6,6 +6,7 @@
 
 #include "reader/list_target.h"
 #include "reader/mf_readers.h"
+#include "reader/source_reader.h"
 
 namespace {
 // Makes `values` the block of `list`. A list reused for fewer values keeps
@@ -32,15 +33,36 @@ bool Place(CowList<T>& list, typename CowList<T>::Block&& values, std::int32_t& 
     return true;
 }
 
-template <typename T>
-ListRead Finish(int status, const ListTarget& target, CowList<T>& list, typename CowList<T>::Block&& values,
-                std::int32_t& count, bool emptyStaysAbsent) {
+// Makes `list` hold the n values the reader left in the number storage,
+// reusing its block when that is its own and large enough (a longer list
+// gets new storage; the old block goes first so that two large blocks are
+// never held at once).
+template <typename T, typename Convert>
+bool CopyStored(const SourceReader& source, CowList<T>& list, std::int32_t n, std::int32_t& count, Convert convert) {
+    const std::size_t size = static_cast<std::size_t>(n);
+    const float* values = source.numbers.values.data();
+    if (list.capacity() < size) list.release();
+    try {
+        T* out = list.prepareForOverwrite(size);
+        for (std::size_t i = 0; i < size; ++i) out[i] = convert(values[i]);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    count = n;
+    return true;
+}
+
+template <typename T, typename Convert>
+ListRead Finish(const SourceReader& source, int status, std::int32_t read, const ListTarget& target,
+                CowList<T>& list, typename CowList<T>::Block&& values, std::int32_t& count, bool emptyStaysAbsent,
+                Convert convert) {
     if (status != 0) return ListRead::READER_FAILED;
     if (target.outOfMemory) return ListRead::NO_STORAGE;
-    if (values.empty() && emptyStaysAbsent && !list.present()) {
+    if (read == 0 && emptyStaysAbsent && !list.present()) {
         count = 0;
         return ListRead::STORED;
     }
+    if (!target.active) return CopyStored(source, list, read, count, convert) ? ListRead::STORED : ListRead::NO_STORAGE;
     return Place(list, std::move(values), count) ? ListRead::STORED : ListRead::NO_STORAGE;
 }
 }  // namespace
@@ -52,7 +74,8 @@ ListRead ReadFloatList(SourceReader& source, TargetReader reader, FloatList& lis
     target.floats = &values;
     std::int32_t read = 0;
     const int status = reader(source, read, target);
-    return Finish(status, target, list, std::move(values), count, emptyStaysAbsent);
+    return Finish(source, status, read, target, list, std::move(values), count, emptyStaysAbsent,
+                  [](float value) { return value; });
 }
 
 ListRead ReadIndexList(SourceReader& source, IndexList& list, std::int32_t& count) {
@@ -61,5 +84,5 @@ ListRead ReadIndexList(SourceReader& source, IndexList& list, std::int32_t& coun
     target.indices = &values;
     std::int32_t read = 0;
     const int status = GetMFLong(source, read, target);
-    return Finish(status, target, list, std::move(values), count, false);
+    return Finish(source, status, read, target, list, std::move(values), count, false, TruncateToIndex);
 }

@@ -22,6 +22,12 @@
 #include <emmintrin.h>
 #endif
 
+#if defined(__GNUC__) || defined(__clang__)
+#define KESTREL_LIST_INLINE [[gnu::always_inline]] inline
+#else
+#define KESTREL_LIST_INLINE inline
+#endif
+
 namespace {
 constexpr std::int32_t kCountLimit = std::numeric_limits<std::int32_t>::max();
 
@@ -36,7 +42,6 @@ struct ListState {
     bool bracket = false;  // a '[' was read
     std::size_t scanned = 0;     // bytes the buffered scan took
     std::size_t nextShared = 0;  // `scanned` before the stretches are shared again
-    bool reserved = false;       // the target's room reserved for a long list
     std::vector<ListPiece> pieces;  // the threads' pieces, reused stretch after stretch
 };
 
@@ -54,9 +59,20 @@ inline void Put(SourceReader& source, ListState& s, float value) {
 
 // Stores (or counts) one value, with the colour's alpha after its third
 // number.
-inline void PutNumber(SourceReader& source, ListState& s, float value) {
+void PutNumberAnyway(SourceReader& source, ListState& s, float value) {
     Put(source, s, value);
     if (s.scan.color && s.count % 4 == 3) Put(source, s, 1.0f);
+}
+
+// PutNumber, the usual store (no alpha, no growth) inline: it is the hot
+// loop's every value, and compilers would otherwise call it.
+KESTREL_LIST_INLINE void PutNumber(SourceReader& source, ListState& s, float value) {
+    if (s.scan.store && !s.scan.color && s.count != kCountLimit &&
+        StoreListValueInRoom(source, s.target, s.count, value)) {
+        ++s.count;
+        return;
+    }
+    PutNumberAnyway(source, s, value);
 }
 
 // PutNumber for each value of the first `used` pieces, copied at once (on
@@ -71,7 +87,7 @@ void StorePieces(SourceReader& source, ListState& s, std::size_t used) {
         }
         return;
     }
-    if (!s.target) {
+    if (!s.target || !s.target->active) {
         for (std::size_t k = 0; k < used; ++k) {
             const std::vector<float>& values = s.pieces[k].values;
             StoreScratchRange(source, s.count, values.data(), values.size());
@@ -157,13 +173,12 @@ inline const unsigned char* TakeShortDecimal(SourceReader& source, ListState& s,
     return after;
 }
 
-// A list past its first stretch is long: its target gets room for the
-// largest list the counting pass met, at once (room only reserved, so
-// memory is taken only as values are stored).
-void ReserveLongList(SourceReader& source, ListState& s) {
-    if (s.reserved || !s.target || !s.scan.store) return;
-    s.reserved = true;
-    if (source.numbers.size > s.count) ReserveListTarget(*s.target, static_cast<std::size_t>(source.numbers.size));
+// A list past its first stretch is long: from here on it is stored in its
+// target, with room for the largest list the counting pass met (room only
+// reserved, so memory is taken only as values are stored).
+void StartLongList(SourceReader& source, ListState& s) {
+    if (!s.target || s.target->active || !s.scan.store) return;
+    ActivateListTarget(source, *s.target, s.count, static_cast<std::size_t>(std::max(source.numbers.size, 0)));
 }
 
 // The buffered stretch [begin, end) parsed in pieces on the threads (the
@@ -215,7 +230,7 @@ void ScanBuffered(SourceReader& source, ListState& s) {
         // Most lists are short: threads only for one that goes on.
         end = p + std::min(available, kYoungListBytes - s.scanned);
     } else {
-        ReserveLongList(source, s);
+        StartLongList(source, s);
         if (s.scan.store && available >= kParallelListBytes && s.scanned >= s.nextShared && source.pool &&
             source.pool->threads() > 1)
             p = ScanShared(source, s, begin, end, lineFeeds);
@@ -378,7 +393,7 @@ int ListCharacter(SourceReader& source, ListState& s, int c) {
 
 int ScanList(SourceReader& source, const ListScan& scan, std::int32_t& count, ListTarget* target) {
     count = 0;
-    ListState s{scan, count, target, {}, 0, false, false, 0, 0, false, {}};
+    ListState s{scan, count, target, {}, 0, false, false, 0, 0, {}};
     for (;;) {
         if (s.bracket && !s.started) {
             if (s.scan.store || s.scan.color) {
