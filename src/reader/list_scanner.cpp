@@ -174,11 +174,13 @@ inline const unsigned char* TakeShortDecimal(SourceReader& source, ListState& s,
 }
 
 // A list past its first stretch is long: from here on it is stored in its
-// target, with room for the largest list the counting pass met (room only
-// reserved, so memory is taken only as values are stored).
+// target, with room for the largest list the counting pass met (the room it
+// reserved in the number storage; room only reserved, so memory is taken
+// only as values are stored).
 void StartLongList(SourceReader& source, ListState& s) {
     if (!s.target || s.target->active || !s.scan.store) return;
-    ActivateListTarget(source, *s.target, s.count, static_cast<std::size_t>(std::max(source.numbers.size, 0)));
+    const std::size_t largest = std::max(source.numbers.values.capacity(), static_cast<std::size_t>(std::max(source.numbers.size, 0)));
+    ActivateListTarget(source, *s.target, s.count, largest);
 }
 
 // The buffered stretch [begin, end) parsed in pieces on the threads (the
