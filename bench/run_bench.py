@@ -4,7 +4,8 @@ and with one thread (KESTREL_THREADS=1), and prints per scene the source and
 output size, the median wall times, the output rate, the peak resident memory,
 the floor (copying the bytes Kestrel wrote) and, when the peer reader is built,
 the time it takes merely to read the same source; with the ratios of medians and
-the noise (the spread of the threaded runs, (max - min) / median). Every kind of
+the noise (the spread of the threaded runs, (max - min) / median) and the
+bytes the source's lists hold (what the peak memory is compared with). Every kind of
 run is taken in turn within each round, so that a change of the machine's speed
 hits all of them alike.
 
@@ -17,6 +18,7 @@ usage: run_bench.py KESTREL_BINARY SCENES_DIR [--runs N] [--peer PEER_BINARY]
 """
 import os
 import platform
+import re
 import resource
 import shutil
 import signal
@@ -84,6 +86,29 @@ def machine_line():
     memory = os.sysconf("SC_PAGE_SIZE") * os.sysconf("SC_PHYS_PAGES") / 2**30
     return "%s, %s, %d processors visible, %.0f GiB, load average %.1f" % (
         platform.platform(terse=True), cpu, os.cpu_count() or 0, memory, os.getloadavg()[0])
+
+
+NUMBER = re.compile(rb"[-+0-9.eExX]+")
+LIST = re.compile(rb"\[([^\]]*)\]")
+IMAGE = re.compile(rb"\bimage\s+(\d+)\s+(\d+)\s+\d+")
+
+
+def lists_held(path):
+    """Bytes the source's lists and inline images hold as 4-byte values: the
+    memory a conversion cannot do without (its peak is compared with it).
+    Counted in a process of its own: a child started later would report this
+    process's peak as its own."""
+    out = subprocess.run([sys.executable, os.path.abspath(__file__), "--lists-held", path], check=True,
+                         stdout=subprocess.PIPE, text=True).stdout
+    return int(out)
+
+
+def count_lists_held(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    values = sum(len(NUMBER.findall(m.group(1))) for m in LIST.finditer(data))
+    values += sum(int(m.group(1)) * int(m.group(2)) for m in IMAGE.finditer(data))
+    return 4 * values
 
 
 def spread(times):
@@ -158,7 +183,7 @@ def main():
     print("Machine: " + machine_line())
     print("Runs: %d of each kind per scene, in rounds; medians; noise = (max - min) / median of the threaded runs" % runs)
     print()
-    header = ("scene", "src MB", "out MB", "s threads", "s 1 thread", "out MB/s", "peak MB", "floor s", "x floor",
+    header = ("scene", "src MB", "out MB", "s threads", "s 1 thread", "out MB/s", "peak MB", "lists MB", "floor s", "x floor",
               "x floor 1 thread", "noise", "peer s", "x peer", "x peer 1 thread", "peer MB")
     print("| " + " | ".join(header) + " |")
     print("|" + "---|" * len(header))
@@ -185,7 +210,8 @@ def main():
         single = statistics.median(scene.single)
         floor = statistics.median(scene.floors)
         cells = [name, "%.1f" % (src_size / MB), "%.1f" % (out_size / MB), "%.3f" % median, "%.3f" % single,
-                 "%.0f" % (out_size / MB / median), "%.0f" % (max(scene.peaks) / MB), "%.3f" % floor,
+                 "%.0f" % (out_size / MB / median), "%.0f" % (max(scene.peaks) / MB),
+                 "%.0f" % (lists_held(os.path.join(folder, source)) / MB), "%.3f" % floor,
                  "%.2f" % (median / floor) if floor > 0 else "-", "%.2f" % (single / floor) if floor > 0 else "-", "%.0f%%" % (100 * spread(scene.threads))]
         print("| " + " | ".join(cells + peer_cells(scene)) + " |", flush=True)
     print()
@@ -194,4 +220,7 @@ def main():
 
 
 if __name__ == "__main__":
+    if sys.argv[1:2] == ["--lists-held"]:
+        print(count_lists_held(sys.argv[2]))
+        sys.exit(0)
     sys.exit(main())

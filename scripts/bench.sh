@@ -2,7 +2,8 @@
 # Builds Release, generates the benchmark scenes into a scratch directory and
 # measures them (see bench/run_bench.py), then the two forms of the mesh scenes
 # at full size and at a tenth (100,000 triangles): conversion and gcc -O2 -c
-# (bench/loop_bench.py; LOOP_FORMS=0 skips it). Optional: RUNS=N,
+# (bench/loop_bench.py; LOOP_FORMS=0 skips it), and what a doubling of each
+# scene costs (bench/growth_bench.py; GROWTH=0 skips it). Optional: RUNS=N,
 # KESTREL_BENCH_SCENES=a,b and SCALE=2 for the doubled scenes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,6 +25,15 @@ if [ "${LOOP_FORMS:-1}" != 0 ]; then
   rm -rf "$tenth"
   python3 "$root/bench/loop_bench.py" "$build/kestrel" "$scenes" "$root/tests/gl_support" --runs "${RUNS:-5}" |
     tail -n +3 || status=1
+fi
+if [ "${GROWTH:-1}" != 0 ]; then
+  echo
+  doubled=$(mktemp -d /tmp/kestrel-bench-doubled.XXXXXX)
+  KESTREL_BENCH_SCENES=${KESTREL_BENCH_SCENES:-mesh-1m,mesh-bound,nodes-100k,image-1k} \
+    python3 "$root/bench/generate_scenes.py" "$doubled" --scale "$(python3 -c "print(2 * ${SCALE:-1})")" >/dev/null
+  python3 "$root/bench/growth_bench.py" "$build/kestrel" "$scenes" "$doubled" --runs "${RUNS:-5}" | tail -n +3 ||
+    status=1
+  rm -rf "$doubled"
 fi
 [ -n "${BENCH_DIR:-}" ] || rm -rf "$scenes"
 exit $status

@@ -42,11 +42,9 @@ int ReadWrap(Conversion& conv, bool& repeat) {
 // (the field's default, `image 0 0 0`, which exporters write beside a file
 // name) is no image: it would hide the file and give an empty C table.
 int ReadImage(Conversion& conv, TextureSource& source) {
-    std::int32_t held = 0;
-    if (int status = GetSFImage(conv.source, source.width, source.height, source.components, held)) return status;
+    if (int status = GetSFImage(conv.source, source.width, source.height, source.components, source.pixels))
+        return status;
     source.image = source.width > 0 && source.height > 0;
-    source.pixels.resize(static_cast<std::size_t>(held));
-    for (std::int32_t i = 0; i < held; ++i) source.pixels[static_cast<std::size_t>(i)] = ScratchWord(conv.source, i);
     return 0;
 }
 
@@ -55,7 +53,7 @@ int ReadImage(Conversion& conv, TextureSource& source) {
 int WriteTexture(Conversion& conv, const TextureSource& source, const std::string& baseName) {
     const std::string name = ChooseTextureName(conv, baseName, TextureKey(source));
     OutputFile file;
-    if (!file.create(OutputPath(conv, "tmap" + name + ".c"))) {
+    if (!file.create(OutputPath(conv, TextureFileName(name)))) {
         RecordMessage(conv.source, "Target texture file <%s> could not be opened.", name.c_str());
         return 1;
     }

@@ -26,10 +26,11 @@ std::uint32_t KeptBits(std::uint32_t word, int bytes) {
     return bytes >= 4 ? word : word & ((1u << (8 * bytes)) - 1u);
 }
 
-// Puts the four bytes of `word` at `p`, least significant first.
+// Puts the four bytes of `word` at `p` in the machine's order (keys are
+// only compared with keys made here, so any fixed order serves).
 char* PutWord(char* p, std::uint32_t word) {
-    for (int shift = 0; shift < 32; shift += 8) *p++ = static_cast<char>((word >> shift) & 0xffu);
-    return p;
+    std::memcpy(p, &word, sizeof word);
+    return p + sizeof word;
 }
 
 void AppendWord(std::string& key, std::uint32_t word) {
@@ -210,8 +211,8 @@ std::string TextureKey(const TextureSource& source) {
     const std::size_t start = key.size();
     key.resize(start + 4 * static_cast<std::size_t>(held));
     char* p = key.data() + start;
-    for (std::int64_t i = 0; i < held; ++i)
-        p = PutWord(p, KeptBits(source.pixels[static_cast<std::size_t>(i)], bytes));
+    const std::uint32_t kept = KeptBits(0xffffffffu, bytes);
+    for (std::int64_t i = 0; i < held; ++i) p = PutWord(p, source.pixels[static_cast<std::size_t>(i)] & kept);
     return key;
 }
 

@@ -1,6 +1,8 @@
 // Texture names: from the file name, and unique within a conversion.
 #include "appearance/texture_name.h"
 
+#include <utility>
+
 #include "base/identifier.h"
 #include "conversion/conversion.h"
 
@@ -64,15 +66,21 @@ std::string BitmapPathLiteral(std::string_view path) {
     return out;
 }
 
-std::string ChooseTextureName(Conversion& conv, const std::string& name, const std::string& key) {
+std::string TextureFileName(const std::string& name) { return "tmap" + name + ".c"; }
+
+std::string ChooseTextureName(Conversion& conv, const std::string& name, std::string key) {
     std::string candidate = name;
     for (std::size_t k = 0;; ++k) {
-        const TextureRecord* record = FindTexture(conv, candidate);
-        if (!record) {
-            conv.texturesWritten.push_back({candidate, key});
+        if (const TextureRecord* record = FindTexture(conv, candidate)) {
+            if (record->fileText == key) return candidate;
+        } else if (!WasCreated(conv, TextureFileName(candidate))) {
+            // Free: no texture took the name, and no file of the run (another
+            // texture's in other letter case, a DEF's, the scene's) is its file.
+            // An image's key is as large as its pixels: moved, not copied.
+            conv.texturesWritten.push_back({candidate, std::move(key)});
+            RecordCreated(conv, TextureFileName(candidate));
             return candidate;
         }
-        if (record->fileText == key) return candidate;
         candidate = name + "_" + SuffixLetters(k);
     }
 }

@@ -20,8 +20,12 @@ std::string TextureNameOf(std::string_view path);
 // three-digit octal escapes, and a '?' after a '?' is escaped (no trigraph).
 std::string BitmapPathLiteral(std::string_view path);
 
+// The file a texture of `name` is written to: tmap<name>.c.
+std::string TextureFileName(const std::string& name);
+
 // The name a texture of `name` whose file would be made from `key` takes in
 // this conversion: `name` itself, else the first of name_A, name_B, ...,
-// name_Z, name_AA, ... that no earlier texture took with another key. The
-// choice is remembered in conv.texturesWritten.
-std::string ChooseTextureName(Conversion& conv, const std::string& name, const std::string& key);
+// name_Z, name_AA, ... that no earlier texture took with another key and
+// whose file no other file of the run would be, whatever the letter case.
+// The choice is remembered in conv.texturesWritten.
+std::string ChooseTextureName(Conversion& conv, const std::string& name, std::string key);

@@ -14,6 +14,14 @@ std::string MakeIdentifier(std::string_view name) {
     return result;
 }
 
+std::string FoldedCase(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+}
+
 std::string_view FileStem(std::string_view path) {
     std::size_t start = path.find_last_of("/\\");
     start = (start == std::string_view::npos) ? 0 : start + 1;

@@ -17,6 +17,10 @@ std::string WithIdentifierChars(std::string_view name);
 // an identifier character replaced by '_'.
 std::string MakeIdentifier(std::string_view name);
 
+// `name` as a file system that ignores letter case sees it (ASCII letters
+// made lower case): two names equal so are one file there.
+std::string FoldedCase(std::string_view name);
+
 // The stem of `path`: its last component (after '/' or '\') up to its first
 // '.'.
 std::string_view FileStem(std::string_view path);

@@ -15,6 +15,12 @@ std::string OutputPath(const Conversion& conv, const std::string& name) {
     return (std::filesystem::path(conv.directory) / name).string();
 }
 
+void RecordCreated(Conversion& conv, const std::string& name) { conv.filesCreated.insert(FoldedCase(name)); }
+
+bool WasCreated(const Conversion& conv, const std::string& name) {
+    return conv.filesCreated.count(FoldedCase(name)) != 0;
+}
+
 OutputFile* NewOutputFile(Conversion& conv) {
     conv.outputFiles.push_back(std::make_unique<OutputFile>());
     return conv.outputFiles.back().get();

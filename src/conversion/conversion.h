@@ -202,6 +202,7 @@ struct Conversion {
     std::set<std::string> defNamesTaken;  // DEF function names chosen, letter case folded
     std::vector<std::string> undeclaredUses;  // USE names no DEF defined, declared once
     std::vector<TextureRecord> texturesWritten;
+    std::set<std::string> filesCreated;  // names of the files this run created, letter case folded
     ThreadPool pool;
 };
 
@@ -218,6 +219,13 @@ std::string DeriveBaseName(std::string_view path);
 
 // `name` in the conversion's output directory.
 std::string OutputPath(const Conversion& conv, const std::string& name);
+
+// Remembers that the run created the file `name` (in its output directory).
+void RecordCreated(Conversion& conv, const std::string& name);
+
+// Whether the run created a file whose name equals `name` but for letter
+// case (so that it would be overwritten where letter case is ignored).
+bool WasCreated(const Conversion& conv, const std::string& name);
 
 // A new output file owned by the conversion (closed at the end of the run).
 OutputFile* NewOutputFile(Conversion& conv);

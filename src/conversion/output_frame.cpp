@@ -94,6 +94,7 @@ int OpenOutputFiles(Conversion& conv) {
         RecordMessage(conv.source, "Target source file <%s> could not be opened.", sourceName.c_str());
         return 1;
     }
+    RecordCreated(conv, sourceName);
     conv.object.codeOut = code;
     conv.headerFileName = stem + ".h";
     OutputFile* header = NewOutputFile(conv);
@@ -101,6 +102,7 @@ int OpenOutputFiles(Conversion& conv) {
         RecordMessage(conv.source, "Target header file <%s> could not be opened.", conv.headerFileName.c_str());
         return 1;
     }
+    RecordCreated(conv, conv.headerFileName);
     conv.object.headerOut = header;
     WriteSourceOpening(conv, *code);
     WriteHeaderOpening(conv, *header);

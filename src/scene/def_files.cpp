@@ -4,21 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/identifier.h"
 #include "conversion/conversion.h"
 #include "emit/output_file.h"
 #include "conversion/output_frame.h"
 #include "emit/write_format.h"
 
 namespace {
-// A name as the file systems that ignore letter case see it: two DEF files
-// whose names differ only in case would be one file there.
-std::string FoldedCase(const std::string& name) {
-    std::string folded = name;
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return folded;
-}
 
 // Whether `file` is the source being read: overwriting it would destroy the
 // input. Only a file of the source's own name is looked up on disk.
@@ -32,12 +24,13 @@ bool IsSourceFile(Conversion& conv, const std::string& file) {
 }
 
 // Whether a DEF may not take `functionName`: the main function (whose files
-// share the prefix) or an earlier DEF of this conversion took it, or its
-// file would be the source.
+// share the prefix) or an earlier DEF of this conversion took it, its file
+// would be the source, or the conversion already wrote a file of that name
+// (a texture's, when FILE_PREFIX is tmap).
 bool IsTaken(Conversion& conv, const std::string& functionName, const std::string& file) {
     const std::string folded = FoldedCase(functionName);
     return folded == FoldedCase(DeriveBaseName(conv.sourcePath)) || conv.defNamesTaken.count(folded) != 0 ||
-           IsSourceFile(conv, file);
+           IsSourceFile(conv, file) || WasCreated(conv, file);
 }
 
 // The function name a DEF of `name` takes, or empty when all are taken.
@@ -58,6 +51,7 @@ OutputFile* CreateDefFile(Conversion& conv, const std::string& name, std::string
     OutputFile* out = NewOutputFile(conv);
     if (!out->create(OutputPath(conv, conv.settings.filePrefix + chosen + ".c"))) return nullptr;
     conv.defNamesTaken.insert(FoldedCase(chosen));
+    RecordCreated(conv, conv.settings.filePrefix + chosen + ".c");
     functionName = chosen;
     return out;
 }

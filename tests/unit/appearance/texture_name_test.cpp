@@ -2,9 +2,11 @@
 // identifier, and kept apart within one conversion when their files differ.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "base/identifier.h"
 #include "scene_text.h"
 
 namespace {
@@ -130,4 +132,42 @@ TEST(TextureName, SuffixesBeyondZ) {
     EXPECT_EQ(LoadedPath(run.files.at("tmapT_A.c")), "\"d1/t.bmp\"");
     EXPECT_EQ(LoadedPath(run.files.at("tmapT_Z.c")), "\"d26/t.bmp\"");
     EXPECT_EQ(LoadedPath(run.files.at("tmapT_AA.c")), "\"d27/t.bmp\"");
+}
+
+// No file of a run overwrites another, where letter case is ignored too:
+// textures whose names differ only in case, and (with FILE_PREFIX tmap) a
+// texture and a DEF or the scene's own file, each get a file of their own.
+TEST(TextureName, NoFileOfTheRunIsAnotherWhateverTheLetterCase) {
+    struct Case {
+        const char* nodes;
+        const char* config;
+        std::map<std::string, std::string> files;  // file -> a line only it holds
+    };
+    const std::string tmap = "FILE_PREFIX tmap\n";
+    const Case cases[] = {
+        {"Texture2 { filename a/wood.bmp } Texture2 { filename b/WOOD.bmp }", "",
+         {{"tmapWood.c", "\"a/wood.bmp\""}, {"tmapWOOD_A.c", "\"b/WOOD.bmp\""}}},
+        {"DEF Wood Cube { } Texture2 { filename wood.bmp }", tmap.c_str(),
+         {{"tmapWood.c", "void\tglDrawWood\t( void )"}, {"tmapWood_A.c", "\"wood.bmp\""}}},
+        {"Texture2 { filename wood.bmp } DEF wood Cube { }", tmap.c_str(),
+         {{"tmapWood.c", "\"wood.bmp\""}, {"tmapWood_A.c", "void\tglDrawWood_A\t( void )"}}},
+        {"Texture2 { filename SCENE.bmp }", tmap.c_str(),
+         {{"tmapScene.c", "void\tglDrawScene\t( void )"}, {"tmapSCENE_A.c", "\"SCENE.bmp\""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nodes);
+        const ConversionRun run = RunConversion(Scene(c.nodes), c.config);
+        ASSERT_EQ(run.exitCode, 0);
+        for (const auto& [file, line] : c.files) {
+            const auto written = run.files.find(file);
+            if (written == run.files.end()) {
+                ADD_FAILURE() << file << " not written";
+                continue;
+            }
+            EXPECT_NE(written->second.find(line), std::string::npos) << file;
+        }
+        std::map<std::string, int> folded;
+        for (const auto& entry : run.files) ++folded[FoldedCase(entry.first)];
+        for (const auto& [name, count] : folded) EXPECT_EQ(count, 1) << name;
+    }
 }

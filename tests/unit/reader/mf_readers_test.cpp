@@ -16,9 +16,16 @@ namespace {
 // components, read by the same rules of separation as the lists.
 enum ListReader { LONG, VEC2, VEC3, COLOR, IMAGE };
 
+// Reads an image; its words go to the number storage as their values, where
+// the lists leave theirs, so one table checks both.
 int ReadImage(SourceReader& source, std::int32_t& count) {
     std::int32_t width = 0, height = 0, components = 0;
-    return GetSFImage(source, width, height, components, count);
+    std::vector<std::uint32_t> pixels;
+    const int status = GetSFImage(source, width, height, components, pixels);
+    source.numbers.values.clear();
+    for (std::uint32_t word : pixels) source.numbers.values.push_back(static_cast<float>(word));
+    count = static_cast<std::int32_t>(pixels.size());
+    return status;
 }
 
 int Read(SourceReader& source, ListReader reader, std::int32_t& count) {
@@ -36,15 +43,6 @@ int Read(SourceReader& source, ListReader reader, std::int32_t& count) {
 std::vector<float> Stored(SourceReader& source, std::int32_t count) {
     if (count < 0 || static_cast<std::size_t>(count) > source.numbers.values.size()) return {};
     return {source.numbers.values.begin(), source.numbers.values.begin() + count};
-}
-
-// The same, the image's pixel words given as their values.
-std::vector<float> Stored(SourceReader& source, ListReader reader, std::int32_t count) {
-    if (reader != IMAGE) return Stored(source, count);
-    std::vector<float> words;
-    for (std::int32_t i = 0; i < count && static_cast<std::size_t>(i) < source.numbers.values.size(); ++i)
-        words.push_back(static_cast<float>(ScratchWord(source, i)));
-    return words;
 }
 
 using Floats = std::vector<float>;
@@ -96,7 +94,7 @@ TEST_F(ListReaders, StoreEveryValueOfTheList) {
         Feed(c.input);
         std::int32_t count = -7;
         ASSERT_EQ(Read(source, c.reader, count), 0) << c.input;
-        EXPECT_EQ(Stored(source, c.reader, count), c.stored) << c.input;
+        EXPECT_EQ(Stored(source, count), c.stored) << c.input;
         EXPECT_EQ(Rest(), c.rest) << c.input;
     }
 }
@@ -125,7 +123,7 @@ TEST_F(ListReaders, ABraceOutsideBracketsEndsTheListAndStaysForTheHandler) {
         Feed(c.input);
         std::int32_t count = -7;
         ASSERT_EQ(Read(source, c.reader, count), 0) << c.input;
-        EXPECT_EQ(Stored(source, c.reader, count), c.stored) << c.input;
+        EXPECT_EQ(Stored(source, count), c.stored) << c.input;
         EXPECT_EQ(Rest(), c.rest) << c.input;
     }
 }
@@ -145,7 +143,7 @@ TEST_F(ListReaders, TheInputsEndCompletesTheLastValue) {
         Feed(c.input);
         std::int32_t count = -7;
         ASSERT_EQ(Read(source, c.reader, count), 0) << c.input;
-        EXPECT_EQ(Stored(source, c.reader, count), c.stored) << c.input;
+        EXPECT_EQ(Stored(source, count), c.stored) << c.input;
     }
 }
 
@@ -184,7 +182,7 @@ TEST_F(ListReaders, MalformedListsFailWithTheirMessages) {
         std::int32_t count = -7;
         EXPECT_EQ(Read(source, c.reader, count), -1) << c.input;
         EXPECT_STREQ(source.messages.text, c.message) << c.input;
-        EXPECT_EQ(Stored(source, c.reader, count), c.stored) << c.input;
+        EXPECT_EQ(Stored(source, count), c.stored) << c.input;
         const std::string warning = std::string("kestrel: warning: ") + c.message + "\n";
         EXPECT_EQ(Warnings(), c.shown ? warning : "") << c.input;
     }
