@@ -103,7 +103,7 @@ void StorePieces(SourceReader& source, ListState& s, std::size_t used) {
         source.pool->runInParallel(used, [&](std::size_t k) {
             const std::vector<float>& values = s.pieces[k].values;
             if (target.floats) {
-                std::copy(values.begin(), values.end(), target.floats->begin() + static_cast<std::ptrdiff_t>(offsets[k]));
+                std::copy(values.begin(), values.end(), target.floats->data() + offsets[k]);
             } else {
                 std::int32_t* out = target.indices->data() + offsets[k];
                 for (std::size_t i = 0; i < values.size(); ++i) out[i] = TruncateToIndex(values[i]);
@@ -179,7 +179,8 @@ inline const unsigned char* TakeShortDecimal(SourceReader& source, ListState& s,
 // only as values are stored).
 void StartLongList(SourceReader& source, ListState& s) {
     if (!s.target || s.target->active || !s.scan.store) return;
-    const std::size_t largest = std::max(source.numbers.values.capacity(), static_cast<std::size_t>(std::max(source.numbers.size, 0)));
+    const std::size_t counted = static_cast<std::size_t>(std::max(source.numbers.size, 0));
+    const std::size_t largest = std::max(source.numbers.values.capacity(), counted);
     ActivateListTarget(source, *s.target, s.count, largest);
 }
 
