@@ -2,61 +2,78 @@
 
 #include <cstring>
 
-
 OutputFile::~OutputFile() { close(); }
 
 bool OutputFile::create(const std::string& path) {
     close();
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_) return false;
+    // This writer buffers on its own: the stream passes each buffer on in
+    // one write instead of splitting it at its own buffer's edge.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
     buffer_ = new char[kBufferSize];
+    capacity_ = kBufferSize;
     flushed_ = 0;
     length_ = 0;
     return true;
 }
 
 void OutputFile::createInMemory() {
-    // An in-memory output used again keeps its buffer and text storage.
     if (!memory_) {
         close();
         memory_ = true;
-        buffer_ = new char[kBufferSize];
+        buffer_ = new char[kFirstMemorySize];
+        capacity_ = kFirstMemorySize;
     }
     flushed_ = 0;
     length_ = 0;
-    text_.clear();
 }
 
 std::string_view OutputFile::text() {
     flush();
-    return text_;
+    return memory_ ? std::string_view(buffer_, length_) : std::string_view();
+}
+
+void OutputFile::makeRoom(std::size_t n) {
+    if (!memory_) {
+        flush();
+        return;
+    }
+    std::size_t grown = capacity_ * 2;
+    while (grown - length_ < n) grown *= 2;
+    char* larger = new char[grown];
+    std::memcpy(larger, buffer_, length_);
+    delete[] buffer_;
+    buffer_ = larger;
+    capacity_ = grown;
 }
 
 void OutputFile::writeRaw(std::string_view bytes) {
     if (!isOpen()) return;
-    if (bytes.size() < kBufferSize - length_) {
-        std::memcpy(buffer_ + length_, bytes.data(), bytes.size());
+    if (bytes.size() < capacity_ - length_ || memory_) {
+        std::memcpy(reserve(bytes.size()), bytes.data(), bytes.size());
         length_ += bytes.size();
         return;
     }
     flush();
-    if (memory_) {
-        text_.append(bytes);
-    } else {
-        std::fwrite(bytes.data(), 1, bytes.size(), file_);
-    }
+    std::fwrite(bytes.data(), 1, bytes.size(), file_);
     flushed_ += static_cast<std::int64_t>(bytes.size());
 }
 
-void OutputFile::write(std::string_view text) {
+void OutputFile::writeLonger(std::string_view text) {
     if (!isOpen()) return;
     if (kCrLf) {
         for (char c : text) put(c);
         return;
     }
+    if (memory_) {
+        std::memcpy(reserve(text.size()), text.data(), text.size());
+        length_ += text.size();
+        return;
+    }
     while (!text.empty()) {
-        if (length_ == kBufferSize) flush();
-        std::size_t room = kBufferSize - length_;
+        if (length_ == capacity_) flush();
+        std::size_t room = capacity_ - length_;
         std::size_t n = text.size() < room ? text.size() : room;
         std::memcpy(buffer_ + length_, text.data(), n);
         length_ += n;
@@ -65,9 +82,15 @@ void OutputFile::write(std::string_view text) {
 }
 
 void OutputFile::writeTabs(long count) {
+    if (count <= 0) return;
+    if (memory_) {
+        std::memset(reserve(static_cast<std::size_t>(count)), '\t', static_cast<std::size_t>(count));
+        length_ += static_cast<std::size_t>(count);
+        return;
+    }
     while (count > 0) {
-        if (length_ == kBufferSize) flush();
-        std::size_t room = kBufferSize - length_;
+        if (length_ == capacity_) flush();
+        std::size_t room = capacity_ - length_;
         std::size_t n = static_cast<unsigned long>(count) < room ? static_cast<std::size_t>(count) : room;
         std::memset(buffer_ + length_, '\t', n);
         length_ += n;
@@ -78,7 +101,7 @@ void OutputFile::writeTabs(long count) {
 void OutputFile::insertCarriageReturn() {
     // Called right after a '\n' was appended: put '\r' before it.
     buffer_[length_ - 1] = '\r';
-    if (length_ == kBufferSize) flush();
+    if (length_ == capacity_) makeRoom(1);
     buffer_[length_++] = '\n';
 }
 
@@ -93,8 +116,8 @@ void OutputFile::seekTo(std::int64_t mark) {
 }
 
 void OutputFile::flush() {
-    if (file_ && length_ != 0) std::fwrite(buffer_, 1, length_, file_);
-    if (memory_) text_.append(buffer_, length_);
+    if (!file_) return;  // in memory the buffer is the text
+    if (length_ != 0) std::fwrite(buffer_, 1, length_, file_);
     flushed_ += static_cast<std::int64_t>(length_);
     length_ = 0;
 }
@@ -104,7 +127,10 @@ void OutputFile::close() {
     flush();
     if (file_) std::fclose(file_);
     file_ = nullptr;
+    if (memory_) flushed_ += static_cast<std::int64_t>(length_);
     memory_ = false;
     delete[] buffer_;
     buffer_ = nullptr;
+    capacity_ = 0;
+    length_ = 0;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,8 @@ public:
     // Creates or truncates `path`. Returns false when it cannot be opened.
     bool create(const std::string& path);
     // An output that gathers its text in memory (no file), for a part of a
-    // file rendered on another thread; the text is in its line-end form.
+    // file rendered on another thread; the text is in its line-end form. An
+    // output created in memory again keeps its storage (and its growth).
     void createInMemory();
     bool isOpen() const { return file_ != nullptr || memory_; }
     // The text gathered by an in-memory output so far.
@@ -30,9 +32,17 @@ public:
     // output's text), without translating them again.
     void writeRaw(std::string_view bytes);
 
-    void write(std::string_view text);
+    void write(std::string_view text) {
+        // The common short text that fits: one copy, no call.
+        if (!kCrLf && text.size() < capacity_ - length_) {
+            std::memcpy(buffer_ + length_, text.data(), text.size());
+            length_ += text.size();
+            return;
+        }
+        writeLonger(text);
+    }
     void put(char c) {
-        if (length_ == kBufferSize) flush();
+        if (length_ == capacity_) makeRoom(1);
         buffer_[length_++] = c;
         if (c == '\n' && kCrLf) insertCarriageReturn();
     }
@@ -40,7 +50,7 @@ public:
     // The bytes skip the line-end translation: where translatesLineEnds(),
     // they must hold no line feed.
     char* reserve(std::size_t n) {
-        if (kBufferSize - length_ < n) flush();
+        if (capacity_ - length_ < n) makeRoom(n);
         return buffer_ + length_;
     }
     void commit(std::size_t used) { length_ += used; }
@@ -60,6 +70,11 @@ public:
     void close();
 
 private:
+    // write() for a text that does not fit the buffer as it stands.
+    void writeLonger(std::string_view text);
+    // Makes room for `n` more bytes: a file writes its buffer out, an
+    // in-memory output grows.
+    void makeRoom(std::size_t n);
     void flush();
     void insertCarriageReturn();
 #ifdef _WIN32
@@ -67,12 +82,15 @@ private:
 #else
     static constexpr bool kCrLf = false;
 #endif
-    static constexpr std::size_t kBufferSize = 1 << 16;
+    // A file's buffer: big writes cost the system less per byte.
+    static constexpr std::size_t kBufferSize = 1 << 18;
+    // An in-memory output starts small (many hold a few lines) and grows.
+    static constexpr std::size_t kFirstMemorySize = 1 << 14;
 
     std::FILE* file_ = nullptr;
-    bool memory_ = false;
-    std::string text_;  // an in-memory output's flushed text
+    bool memory_ = false;  // then the whole text is in the buffer
     std::int64_t flushed_ = 0;
     std::size_t length_ = 0;
+    std::size_t capacity_ = 0;
     char* buffer_ = nullptr;
 };

@@ -31,7 +31,7 @@ public:
             Slot& slot = slots_[i % window_];
             {
                 std::unique_lock lock(slot.mutex);
-                slot.changed.wait(lock, [&] { return slot.stopped || (slot.freeFor == i && slot.preparedPart == i); });
+                slot.wait(lock, [&] { return slot.stopped || (slot.freeFor == i && slot.preparedPart == i); });
                 if (slot.stopped) return;
             }
             bool failed = false;
@@ -50,7 +50,7 @@ public:
             } else {
                 slot.readyPart = i;
             }
-            slot.changed.notify_all();
+            slot.wake();
             if (failed) return;
         }
     }
@@ -70,7 +70,7 @@ public:
                 Slot& next = slots_[prepared % window_];
                 std::lock_guard lock(next.mutex);
                 next.preparedPart = prepared;
-                next.changed.notify_all();
+                next.wake();
             }
             Slot& slot = slots_[i % window_];
             std::size_t unclaimed = i;
@@ -78,18 +78,18 @@ public:
                 render(i, out);
                 std::lock_guard lock(slot.mutex);
                 slot.freeFor = i + window_;
-                slot.changed.notify_all();
+                slot.wake();
                 continue;
             }
             {
                 std::unique_lock lock(slot.mutex);
-                slot.changed.wait(lock, [&] { return slot.stopped || slot.readyPart == i; });
+                slot.wait(lock, [&] { return slot.stopped || slot.readyPart == i; });
                 if (slot.stopped) return false;
             }
             out.writeRaw(slot.text);
             std::lock_guard lock(slot.mutex);
             slot.freeFor = i + window_;
-            slot.changed.notify_all();
+            slot.wake();
         }
         return true;
     }
@@ -99,7 +99,7 @@ public:
         for (std::size_t k = 0; k < window_; ++k) {
             std::lock_guard lock(slots_[k].mutex);
             slots_[k].stopped = true;
-            slots_[k].changed.notify_all();
+            slots_[k].wake();
         }
     }
 
@@ -117,8 +117,24 @@ private:
         std::size_t preparedPart = kNone;  // the part prepared last for this slot
         std::size_t readyPart = kNone;  // the part rendered here, waiting to be written
         bool stopped = false;
+        unsigned waiting = 0;  // threads asleep on `changed`
         OutputFile part;
         std::string_view text;
+
+        // Sleeps (with `lock` on `mutex`) until `ready` holds.
+        template <typename Ready>
+        void wait(std::unique_lock<std::mutex>& lock, Ready ready) {
+            while (!ready()) {
+                ++waiting;
+                changed.wait(lock);
+                --waiting;
+            }
+        }
+        // Wakes the threads asleep on the slot (with `mutex` held): a change
+        // nobody waits for costs no call.
+        void wake() {
+            if (waiting != 0) changed.notify_all();
+        }
     };
     const std::size_t count_;
     const std::size_t window_;

@@ -3,6 +3,8 @@
 // start; a big set is then written in parts on several threads. Material
 // steps are one sequence through the whole set: they run in order on the
 // calling thread, and the parts write the text each step wrote.
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,6 +23,7 @@
 #include "geometry/loop_context.h"
 #include "geometry/set_output.h"
 #include "geometry/set_views.h"
+#include "geometry/triangle_run.h"
 #include "base/vector_math.h"
 #include "reader/messages.h"
 
@@ -85,9 +88,10 @@ FaceWalk WalkFaces(const IndexView& coordIndex, std::int32_t partFaces) {
 }
 
 // The text each material step of one part wrote: step k's text ends at
-// ends[k].
+// ends[k]. The text is in `caught`, kept from part to part.
 struct StepTexts {
-    std::string text;
+    OutputFile caught;
+    std::string_view text;
     std::vector<std::size_t> ends;
 };
 
@@ -119,6 +123,9 @@ struct FaceWriter {
     // order instead of stepping.
     const StepTexts* stepTexts = nullptr;
     std::size_t nextStep = 0;
+    // The straight path for runs of triangles, when the set's texts are
+    // filled ahead (null: every face takes the general path).
+    TriangleRun* run = nullptr;
 };
 
 
@@ -127,7 +134,7 @@ void WriteStepText(FaceWriter& w) {
     const StepTexts& t = *w.stepTexts;
     if (w.nextStep >= t.ends.size()) return;
     const std::size_t from = w.nextStep == 0 ? 0 : t.ends[w.nextStep - 1];
-    w.out.writeRaw(std::string_view(t.text).substr(from, t.ends[w.nextStep] - from));
+    w.out.writeRaw(t.text.substr(from, t.ends[w.nextStep] - from));
     ++w.nextStep;
 }
 
@@ -251,6 +258,29 @@ inline void PrefetchCorner(const FaceWriter& w, std::int32_t position) {
     if (w.lists.normalIndex.has(position)) w.texts.normals.prefetch(w.lists.normalIndex[position]);
 }
 
+// The material step of face `face` for the straight path.
+void StepFaceForRun(void* context, std::int32_t face) {
+    FaceWriter& w = *static_cast<FaceWriter*>(context);
+    if (w.stepTexts) {
+        WriteStepText(w);
+    } else if (w.stepping) {
+        StepFaceMaterial(*w.stepping, w.lists, face);
+    }
+}
+
+// Writes the triangles from `c` on the straight path, when it fits; returns
+// the cursor after them (`c` itself when it does not fit).
+FaceCursor WriteTriangleRun(FaceWriter& w, FaceCursor c, std::int32_t end) {
+    if (!w.run || StepsPerCorner(w.settings.materialBinding) || !w.run->fits(w.out, w.depth)) return c;
+    FaceStep step;
+    if (StepsPerFace(w.settings.materialBinding) && (w.stepTexts || w.stepping)) step = {&StepFaceForRun, &w};
+    const RunCursor after = w.run->write(w.out, w.depth, RunCursor{c.position, c.face, c.vertex}, end, step);
+    c.position = after.position;
+    c.face = after.face;
+    c.vertex = after.vertex;
+    return c;
+}
+
 // Writes the faces from `c` up to index position `end` (a face start or the
 // list's end), stopping at a face of fewer than three corners. Returns the
 // cursor after them (at that face when one stopped them).
@@ -263,6 +293,11 @@ FaceCursor WriteFaces(FaceWriter& w, FaceCursor c, std::int32_t end) {
             if (c.open != Primitive::NONE) CloseBracket(w);
             OpenBracket(w, kind);
             c.open = kind;
+        }
+        if (kind == Primitive::TRIANGLES) {
+            const std::int32_t before = c.position;
+            c = WriteTriangleRun(w, c, end);
+            if (c.position != before) continue;
         }
         const std::int32_t facePosition = c.position;
         for (std::int32_t ahead = 0; ahead < 4; ++ahead) PrefetchCorner(w, c.position + kPrefetchDistance + ahead);
@@ -287,15 +322,74 @@ FaceCursor WriteFaces(FaceWriter& w, FaceCursor c, std::int32_t end) {
 // thread, small enough that the parts in flight stay a few megabytes.
 constexpr std::int32_t kPartFaces = 2048;
 
-// Vectors whose texts one thread formats ahead of the parts.
-constexpr std::int32_t kFillVectors = 16384;
+// Vectors whose texts one thread formats ahead of the parts: 2 MiB of
+// slots, so that the threads fault in pages of tables of their own.
+constexpr std::int32_t kFillVectors = 65536;
 
-void FillTexts(ThreadPool& pool, VectorTextCache& cache) {
-    const std::size_t parts = static_cast<std::size_t>((cache.size() + kFillVectors - 1) / kFillVectors);
-    pool.runInParallel(parts, [&cache](std::size_t i) {
-        const std::int32_t first = static_cast<std::int32_t>(i) * kFillVectors;
-        cache.fill(first, first + kFillVectors);
-    });
+// True when the normal binding writes normals of the list.
+bool UsesListNormals(std::int16_t binding) {
+    return binding == BINDING_PER_PART || binding == BINDING_PER_FACE || binding == BINDING_PER_PART_INDEXED ||
+           binding == BINDING_PER_FACE_INDEXED || binding == BINDING_PER_VERTEX ||
+           binding == BINDING_PER_VERTEX_INDEXED;
+}
+
+// The texts a set's lines will read, formatted ahead in stretches that
+// threads take one at a time: the points', then (when the binding writes
+// them) the normals'.
+class TextFilling {
+public:
+    TextFilling(SetTexts& texts, std::int16_t normalBinding)
+        : texts_(texts),
+          pointStretches_(Stretches(texts.points)),
+          stretches_(pointStretches_ + (UsesListNormals(normalBinding) ? Stretches(texts.normals) : 0)) {}
+
+    // Fills stretches until none is left (never throws).
+    void fillSome() {
+        for (std::size_t k = next_++; k < stretches_; k = next_++) {
+            const bool point = k < pointStretches_;
+            const std::int32_t first = static_cast<std::int32_t>(point ? k : k - pointStretches_) * kFillVectors;
+            (point ? texts_.points : texts_.normals).fill(first, first + kFillVectors);
+        }
+    }
+
+    std::size_t stretches() const { return stretches_; }
+
+private:
+    static std::size_t Stretches(const VectorTextCache& cache) {
+        return static_cast<std::size_t>((cache.size() + kFillVectors - 1) / kFillVectors);
+    }
+
+    SetTexts& texts_;
+    const std::size_t pointStretches_;
+    const std::size_t stretches_;
+    std::atomic<std::size_t> next_{0};
+};
+
+// Formats the texts the set's lines will read, ahead, on the pool.
+void FillSetTexts(ThreadPool& pool, SetTexts& texts, std::int16_t normalBinding) {
+    TextFilling filling(texts, normalBinding);
+    pool.runInParallel(filling.stretches(), [&filling](std::size_t) { filling.fillSome(); });
+}
+
+// Walks the faces on this thread while the pool's threads fill the texts
+// (then this thread helps with what is left).
+FaceWalk WalkWhileFilling(ThreadPool& pool, const IndexView& coordIndex, SetTexts& texts,
+                          std::int16_t normalBinding) {
+    TextFilling filling(texts, normalBinding);
+    FaceWalk walk;
+    const unsigned helpers = static_cast<unsigned>(std::min<std::size_t>(pool.threads() - 1, filling.stretches()));
+    pool.runWithHelpers(
+        helpers, [&filling] { filling.fillSome(); },
+        [&] {
+            walk = WalkFaces(coordIndex, kPartFaces);
+            filling.fillSome();
+        });
+    return walk;
+}
+
+// The straight path of a set written with `settings`.
+TriangleRun RunOf(const SetLists& lists, const SetTexts& texts, const FaceSettings& settings) {
+    return TriangleRun(lists, texts, settings.precision, settings.vertexOrdering != 0, settings.normalBinding);
 }
 
 // Runs the material steps of the faces from `start` up to index position
@@ -303,7 +397,7 @@ void FillTexts(ThreadPool& pool, VectorTextCache& cache) {
 // stream caught in `texts`: the stepping is one sequence through the set.
 void CaptureSteps(Conversion& conv, const SetLists& lists, const FaceCursor& start, std::int32_t end, long depth,
                   StepTexts& texts) {
-    OutputFile caught;
+    OutputFile& caught = texts.caught;
     caught.createInMemory();
     // The steps write into `caught` one level inside the bracket; the
     // writing target is swapped whole and given back whole.
@@ -335,17 +429,16 @@ void CaptureSteps(Conversion& conv, const SetLists& lists, const FaceCursor& sta
         ++c.face;
         if (coordIndex.has(c.position)) ++c.position;
     }
-    texts.text.assign(caught.text());
+    texts.text = caught.text();
 }
 
-// Writes the walked faces in parts on the conversion's threads; material steps run
-// in order on this thread, ahead of the parts that write their text.
+// Writes the walked faces (their texts filled) in parts on the conversion's threads;
+// material steps run in order on this thread, ahead of the parts that write
+// their text.
 void WriteFacesInParts(Conversion& conv, const SetLists& lists, SetTexts& texts, const FaceWalk& walk,
                        OutputFile& out) {
-    FillTexts(conv.pool, texts.points);
-    FillTexts(conv.pool, texts.normals);
-    const long depth = conv.object.depth;
     const FaceSettings settings = SettingsOf(conv);
+    const long depth = conv.object.depth;
     const bool steps = StepsPerFace(settings.materialBinding) || StepsPerCorner(settings.materialBinding);
     std::vector<StepTexts> stepTexts(steps ? PartsInFlight(conv.pool) : 0);
     auto partEnd = [&walk](std::size_t i) {
@@ -363,6 +456,8 @@ void WriteFacesInParts(Conversion& conv, const SetLists& lists, SetTexts& texts,
             const FaceCursor& start = walk.partStarts[i];
             FaceWriter w{lists, texts, part, start.open == Primitive::NONE ? depth : depth + 1, settings};
             if (steps) w.stepTexts = &stepTexts[i % stepTexts.size()];
+            TriangleRun run = RunOf(lists, texts, settings);
+            w.run = &run;
             WriteFaces(w, start, partEnd(i));
         },
         prepare);
@@ -402,7 +497,8 @@ int WriteFaceSet(Conversion& conv) {
                           lists.coordIndex.size > 2 * kPartFaces;
     FaceCursor end;
     FaceWalk walk;
-    if (parallel) walk = WalkFaces(lists.coordIndex, kPartFaces);
+    // Walked, the texts are filled too.
+    if (parallel) walk = WalkWhileFilling(conv.pool, lists.coordIndex, texts, conv.object.normalBinding);
     if (parallel && walk.partStarts.size() > 1) {
         WriteFacesInParts(conv, lists, texts, walk, *code);
         end = walk.end;
@@ -414,6 +510,13 @@ int WriteFaceSet(Conversion& conv) {
     } else {
         OutputFile unopened;
         FaceWriter w{lists, texts, code ? *code : unopened, conv.object.depth, SettingsOf(conv), &conv};
+        TriangleRun run = RunOf(lists, texts, w.settings);
+        // The straight path reads the texts filled ahead; a set written
+        // nowhere, or one it cannot take, formats them as they come.
+        if (run.fits(w.out, w.depth + 1)) {
+            if (!parallel) FillSetTexts(conv.pool, texts, w.settings.normalBinding);
+            w.run = &run;
+        }
         end = WriteFaces(w, FaceCursor{}, lists.coordIndex.size);
         if (end.open != Primitive::NONE) CloseBracket(w);
     }

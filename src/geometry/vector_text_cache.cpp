@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <new>
 
 #include "conversion/conversion.h"
 #include "emit/output_file.h"
@@ -38,40 +39,49 @@ void VectorTextCache::prepare(const VectorView<3>& view, std::int64_t uses, std:
     tailLength_ = std::min(tail.size(), sizeof tail_);
     std::memcpy(head_, head.data(), headLength_);
     std::memcpy(tail_, tail.data(), tailLength_);
-    slots_.reset();
+    storage_.reset();
+    slots_ = nullptr;
     if (!format_ || view.size <= 0 || uses < view.size) return;
+    // Zeroed by calloc: a big table comes as fresh pages, zero without a
+    // pass over them, and only the pages a set reaches are ever touched.
     const std::size_t bytes = static_cast<std::size_t>(view.size) * kSlot;
-    slots_.reset(new unsigned char[bytes]);
-    AdviseHugePages(slots_.get(), bytes);
-    std::memset(slots_.get(), 0, bytes);
+    storage_.reset(std::calloc(bytes + kTableAlignment, 1));
+    if (!storage_) throw std::bad_alloc();
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(storage_.get());
+    slots_ = static_cast<unsigned char*>(storage_.get()) + ((kTableAlignment - start % kTableAlignment) % kTableAlignment);
+    AdviseHugePages(slots_, bytes);
+}
+
+void VectorTextCache::formatSlot(unsigned char* slot, const float* vector) const {
+    // Three numbers of at most 64 bytes and two separators.
+    char text[3 * 64 + 4];
+    std::size_t length = format_(text, vector[0]);
+    text[length++] = ',';
+    text[length++] = ' ';
+    length += format_(text + length, vector[1]);
+    text[length++] = ',';
+    text[length++] = ' ';
+    length += format_(text + length, vector[2]);
+    if (length >= kSlot) {
+        slot[0] = kLong;
+    } else {
+        slot[0] = static_cast<unsigned char>(length);
+        std::memcpy(slot + 1, text, kSlotText);
+    }
 }
 
 const unsigned char* VectorTextCache::slotText(std::size_t n, const float* vector) {
-    unsigned char* slot = slots_.get() + n * kSlot;
-    if (slot[0] == 0) {
-        // Three numbers of at most 64 bytes and two separators.
-        char text[3 * 64 + 4];
-        std::size_t length = format_(text, vector[0]);
-        text[length++] = ',';
-        text[length++] = ' ';
-        length += format_(text + length, vector[1]);
-        text[length++] = ',';
-        text[length++] = ' ';
-        length += format_(text + length, vector[2]);
-        if (length >= kSlot) {
-            slot[0] = kLong;
-        } else {
-            slot[0] = static_cast<unsigned char>(length);
-            std::memcpy(slot + 1, text, length);
-        }
-    }
+    unsigned char* slot = slots_ + n * kSlot;
+    if (slot[0] == 0) formatSlot(slot, vector);
     return slot[0] == kLong ? nullptr : slot;
 }
 
 void VectorTextCache::fill(std::int32_t first, std::int32_t last) {
     if (!slots_) return;
+    // Written without a look first: a page first met by a read would be
+    // mapped to the shared zero page and copied again at the write.
     for (std::int32_t n = std::max(first, 0); n < last && n < view_.size; ++n)
-        slotText(static_cast<std::size_t>(n), view_.values + static_cast<std::int64_t>(n) * 3);
+        formatSlot(slots_ + static_cast<std::size_t>(n) * kSlot, view_.values + static_cast<std::int64_t>(n) * 3);
 }
 
 void VectorTextCache::writeSlotLine(OutputFile& out, long depth, const unsigned char* slot) {

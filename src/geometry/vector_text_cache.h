@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -26,6 +27,10 @@ inline void PrefetchLine(const void* address) {
 
 class VectorTextCache {
 public:
+    VectorTextCache() = default;
+    VectorTextCache(const VectorTextCache&) = delete;
+    VectorTextCache& operator=(const VectorTextCache&) = delete;
+
     // Serves the lines "<head>x, y, z<tail>" (head at most 16 bytes, tail at
     // most 8) of the vectors of `view` at the current PRECISION. `uses` is how
     // many lines may name them: with fewer uses than vectors, or a precision
@@ -46,20 +51,40 @@ public:
     // Number of vectors the cache holds texts for (0 when it is off).
     std::int32_t size() const { return slots_ ? view_.size : 0; }
 
+    // The slot of vector n (0 <= n < size(), formatted by fill): its
+    // length byte, then kSlotText bytes that start with the text.
+    const unsigned char* filledSlot(std::int32_t n) const { return slots_ + static_cast<std::size_t>(n) * kSlot; }
+    // True when a slot holds its text (false: format the vector each time).
+    static bool holdsText(const unsigned char* slot) { return slot[0] != kLong; }
+    // The start and end of its lines.
+    std::string_view head() const { return {head_, headLength_}; }
+    std::string_view tail() const { return {tail_, tailLength_}; }
+    // Bytes of a slot that may be copied whole from slot + 1.
+    static constexpr std::size_t kSlotText = 31;
+
     // Asks for vector n's numbers and text (the face normals read the
     // numbers, the lines the text).
     void prefetch(std::int32_t n) const {
         if (n < 0 || n >= view_.size) return;
         PrefetchLine(view_.values + static_cast<std::int64_t>(n) * 3);
-        if (slots_) PrefetchLine(slots_.get() + static_cast<std::size_t>(n) * kSlot);
+        if (slots_) PrefetchLine(slots_ + static_cast<std::size_t>(n) * kSlot);
     }
 
 private:
-    // One slot per vector, half a cache line: its length byte (0 before the
+    // One slot per vector, half a cache line (the table is aligned to a
+    // whole one, so that no slot spans two): its length byte (0 before the
     // first use, kLong when the text does not fit), then the text.
     static constexpr std::size_t kSlot = 32;
+    static constexpr std::size_t kTableAlignment = 64;
     static constexpr unsigned char kLong = 0xff;
 
+    // Zeroed storage freed with std::free.
+    struct FreeStorage {
+        void operator()(void* storage) const { std::free(storage); }
+    };
+
+    // Formats `vector` into `slot`.
+    void formatSlot(unsigned char* slot, const float* vector) const;
     // The cached text of vector n (formatting it on first use), or null
     // when it does not fit its slot.
     const unsigned char* slotText(std::size_t n, const float* vector);
@@ -73,5 +98,6 @@ private:
     char tail_[8] = {};
     std::size_t headLength_ = 0;
     std::size_t tailLength_ = 0;
-    std::unique_ptr<unsigned char[]> slots_;
+    std::unique_ptr<void, FreeStorage> storage_;
+    unsigned char* slots_ = nullptr;  // in storage_, aligned to kTableAlignment
 };

@@ -1,0 +1,197 @@
+#include "geometry/triangle_run.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "conversion/conversion.h"
+
+namespace {
+// Room one line may take in the output: its lead copied whole, three
+// numbers of at most 64 bytes with their separators, its tail copied whole.
+constexpr std::size_t kLineRoom = LinePieces::kLeadRoom + 3 * 64 + 4 + LinePieces::kTailRoom;
+// A face writes at most seven lines: its normal, then a normal and a vertex
+// per corner.
+constexpr std::size_t kFaceRoom = 7 * kLineRoom;
+
+// The line of a text whose bytes may be copied `Room` at a time.
+template <std::size_t Room>
+inline char* PutLine(char* p, const LinePieces& line, const char* text, std::size_t length) {
+    std::memcpy(p, line.lead, LinePieces::kLeadRoom);
+    p += line.leadLength;
+    if (length <= Room) {
+        std::memcpy(p, text, Room);
+    } else {
+        std::memcpy(p, text, length);
+    }
+    p += length;
+    std::memcpy(p, line.tail, LinePieces::kTailRoom);
+    return p + line.tailLength;
+}
+
+// The line of a cached slot (which holds its text).
+inline char* PutSlotLine(char* p, const LinePieces& line, const unsigned char* slot) {
+    return PutLine<VectorTextCache::kSlotText>(p, line, reinterpret_cast<const char*>(slot + 1), slot[0]);
+}
+
+// "x, y, z" of `v` at `out`; returns the length.
+std::size_t FormatVector(char* out, FixedFormatter format, const float* v) {
+    std::size_t length = format(out, v[0]);
+    out[length++] = ',';
+    out[length++] = ' ';
+    length += format(out + length, v[1]);
+    out[length++] = ',';
+    out[length++] = ' ';
+    return length + format(out + length, v[2]);
+}
+
+// The line of vector `v`, formatted in place.
+char* PutFormattedLine(char* p, const LinePieces& line, FixedFormatter format, const float* v) {
+    std::memcpy(p, line.lead, LinePieces::kLeadRoom);
+    p += line.leadLength;
+    p += FormatVector(p, format, v);
+    std::memcpy(p, line.tail, LinePieces::kTailRoom);
+    return p + line.tailLength;
+}
+
+// The pieces of `cache`'s lines at `depth` tabs.
+void SetPieces(LinePieces& line, const VectorTextCache& cache, long depth) {
+    const std::string_view head = cache.head();
+    const std::string_view tail = cache.tail();
+    const std::size_t tabs = static_cast<std::size_t>(depth);
+    std::memset(line.lead, '\t', tabs);
+    std::memcpy(line.lead + tabs, head.data(), head.size());
+    line.leadLength = tabs + head.size();
+    std::memcpy(line.tail, tail.data(), tail.size());
+    line.tailLength = tail.size();
+}
+
+// True when n names a whole vector of a view of `size` vectors.
+inline bool Names(std::int32_t n, std::int32_t size) {
+    return static_cast<std::uint32_t>(n) < static_cast<std::uint32_t>(size);
+}
+
+// The normal that entry i of `index` names, else `fallback` (checked by the
+// caller, as the face writer checks it).
+inline std::int32_t IndexedNormalNumber(const SetLists& lists, const IndexView& index, std::int32_t i,
+                                        std::int32_t fallback) {
+    if (index.has(i) && Names(index[i], lists.normals.size)) return index[i];
+    return fallback;
+}
+
+bool StepsNormalPerCorner(std::int16_t binding) {
+    return binding == BINDING_PER_VERTEX || binding == BINDING_PER_VERTEX_INDEXED;
+}
+
+// Real meshes name their points in no useful order: ask for the texts (and
+// numbers) of the face about 64 faces ahead while this one is written
+// (measured: nearer distances leave much of the memory latency showing).
+constexpr std::int32_t kPrefetchDistance = 256;
+}  // namespace
+
+TriangleRun::TriangleRun(const SetLists& lists, const SetTexts& texts, std::uint16_t precision,
+                         bool counterClockwise, std::int16_t normalBinding)
+    : lists_(lists),
+      texts_(texts),
+      format_(FixedFormatterFor(precision)),
+      counterClockwise_(counterClockwise),
+      normalBinding_(normalBinding) {}
+
+bool TriangleRun::fits(const OutputFile& out, long depth) const {
+    const std::size_t head = std::max(texts_.points.head().size(), texts_.normals.head().size());
+    const std::size_t tail = std::max(texts_.points.tail().size(), texts_.normals.tail().size());
+    return format_ && out.isOpen() && !OutputFile::translatesLineEnds() && !lists_.textured && depth >= 0 &&
+           static_cast<std::size_t>(depth) + head <= LinePieces::kLeadRoom && tail <= LinePieces::kTailRoom;
+}
+
+void TriangleRun::setDepth(long depth) {
+    if (depth == depth_) return;
+    SetPieces(vertexLine_, texts_.points, depth);
+    SetPieces(normalLine_, texts_.normals, depth);
+    depth_ = depth;
+}
+
+char* TriangleRun::putComputedNormal(char* p, std::int32_t facePosition, FaceNormalText& normal) const {
+    if (normal.length == 0) {
+        float value[3];
+        ComputeFaceNormal(lists_, counterClockwise_, facePosition, value);
+        normal.length = FormatVector(normal.text, format_, value);
+    }
+    return PutLine<32>(p, normalLine_, normal.text, normal.length);
+}
+
+char* TriangleRun::putListNormal(char* p, std::int32_t n, std::int32_t facePosition, FaceNormalText& normal) const {
+    if (!Names(n, lists_.normals.size)) return putComputedNormal(p, facePosition, normal);
+    if (texts_.normals.size() > 0) {
+        const unsigned char* slot = texts_.normals.filledSlot(n);
+        if (VectorTextCache::holdsText(slot)) return PutSlotLine(p, normalLine_, slot);
+    }
+    return PutFormattedLine(p, normalLine_, format_, lists_.normals.values + static_cast<std::int64_t>(n) * 3);
+}
+
+char* TriangleRun::putPoint(char* p, std::int32_t point) const {
+    if (!Names(point, lists_.points.size)) return PutFormattedLine(p, vertexLine_, format_, kOrigin);
+    if (texts_.points.size() > 0) {
+        const unsigned char* slot = texts_.points.filledSlot(point);
+        if (VectorTextCache::holdsText(slot)) return PutSlotLine(p, vertexLine_, slot);
+    }
+    return PutFormattedLine(p, vertexLine_, format_, lists_.points.values + static_cast<std::int64_t>(point) * 3);
+}
+
+void TriangleRun::prefetchAhead(std::int32_t position) const {
+    // The corners of the face kPrefetchDistance entries ahead, when it is a
+    // triangle too (a few faces ahead in a run).
+    const std::int32_t ahead = position + kPrefetchDistance;
+    if (ahead > lists_.coordIndex.size - 3) return;
+    for (std::int32_t q = ahead; q < ahead + 3; ++q) {
+        texts_.points.prefetch(lists_.coordIndex[q]);
+        if (lists_.normalIndex.has(q)) texts_.normals.prefetch(lists_.normalIndex[q]);
+    }
+}
+
+RunCursor TriangleRun::write(OutputFile& out, long depth, RunCursor c, std::int32_t end, const FaceStep& step) {
+    setDepth(depth);
+    const std::int32_t* index = lists_.coordIndex.values;
+    const std::int32_t size = lists_.coordIndex.size;
+    const std::int16_t binding = normalBinding_;
+    const bool perCorner = StepsNormalPerCorner(binding);
+    while (c.position < end && c.position <= size - 3) {
+        const std::int32_t p = c.position;
+        if (index[p] == -1 || index[p + 1] == -1 || index[p + 2] == -1) break;
+        const bool last = p + 3 == size;
+        if (!last && index[p + 3] != -1) break;  // four corners or more
+        prefetchAhead(p);
+        FaceNormalText normal;
+        char* start = out.reserve(kFaceRoom);
+        char* q = start;
+        switch (binding) {
+            case BINDING_DEFAULT: q = putComputedNormal(q, p, normal); break;
+            case BINDING_PER_PART:
+            case BINDING_PER_FACE: q = putListNormal(q, c.face, p, normal); break;
+            case BINDING_PER_PART_INDEXED:
+            case BINDING_PER_FACE_INDEXED:
+                q = putListNormal(q, IndexedNormalNumber(lists_, lists_.normalIndex, c.face, c.face), p, normal);
+                break;
+            default: break;
+        }
+        if (step.step) {
+            out.commit(static_cast<std::size_t>(q - start));
+            step.step(step.context, c.face);
+            start = out.reserve(kFaceRoom);
+            q = start;
+        }
+        for (std::int32_t k = 0; k < 3; ++k) {
+            if (perCorner) {
+                const std::int32_t v = c.vertex + k;
+                const std::int32_t n =
+                    binding == BINDING_PER_VERTEX ? v : IndexedNormalNumber(lists_, lists_.normalIndex, p + k, v);
+                q = putListNormal(q, n, p, normal);
+            }
+            q = putPoint(q, index[p + k]);
+        }
+        out.commit(static_cast<std::size_t>(q - start));
+        c.position = last ? p + 3 : p + 4;
+        ++c.face;
+        c.vertex += 3;
+    }
+    return c;
+}

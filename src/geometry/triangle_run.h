@@ -1,0 +1,80 @@
+// The common faces of a face set on one straight path: a run of triangles
+// inside an open GL_TRIANGLES bracket, each line put together from
+// fixed-size copies (the indentation and call, the cached text of a point
+// or normal, the closing) instead of one formatted write per piece.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "emit/number_format.h"
+#include "emit/output_file.h"
+#include "geometry/set_output.h"
+#include "geometry/set_views.h"
+
+// The start and end of one kind of line at one indentation, padded so that
+// each is copied whole.
+struct LinePieces {
+    static constexpr std::size_t kLeadRoom = 64;
+    static constexpr std::size_t kTailRoom = 8;
+    char lead[kLeadRoom] = {};  // the tabs, then the call's head
+    std::size_t leadLength = 0;
+    char tail[kTailRoom] = {};
+    std::size_t tailLength = 0;
+};
+
+// Where a run stands: the index position, face and vertex numbers.
+struct RunCursor {
+    std::int32_t position = 0;
+    std::int32_t face = 0;
+    std::int32_t vertex = 0;
+};
+
+// A material step between a face's normal and its corners: called with the
+// face number, once everything before it is in the output.
+struct FaceStep {
+    void (*step)(void* context, std::int32_t face) = nullptr;
+    void* context = nullptr;
+};
+
+// What a run writes with: the set's lists and texts, read only (the texts
+// filled ahead), and the lines at the run's indentation.
+class TriangleRun {
+public:
+    // A run over `lists` with `texts` (filled) at `precision`, faces
+    // counter-clockwise or not, normals bound by `normalBinding`.
+    TriangleRun(const SetLists& lists, const SetTexts& texts, std::uint16_t precision, bool counterClockwise,
+                std::int16_t normalBinding);
+
+    // True when faces written to `out` at `depth` tabs can take the run: a
+    // fast formatter, an open output that keeps "\n" as it is, and lines
+    // whose start fits its piece.
+    bool fits(const OutputFile& out, long depth) const;
+
+    // Writes the triangles from `c` to `out` at `depth` tabs (fits() true,
+    // the bracket open), up to position `end` or the first face that is no
+    // triangle. Returns the cursor after them.
+    RunCursor write(OutputFile& out, long depth, RunCursor c, std::int32_t end, const FaceStep& step);
+
+private:
+    // The face's normal: its text formatted once, on its first use.
+    struct FaceNormalText {
+        char text[3 * 64 + 4 + 32];
+        std::size_t length = 0;
+    };
+
+    void setDepth(long depth);
+    char* putComputedNormal(char* p, std::int32_t facePosition, FaceNormalText& normal) const;
+    char* putListNormal(char* p, std::int32_t n, std::int32_t facePosition, FaceNormalText& normal) const;
+    char* putPoint(char* p, std::int32_t point) const;
+    void prefetchAhead(std::int32_t position) const;
+
+    const SetLists& lists_;
+    const SetTexts& texts_;
+    FixedFormatter format_;
+    bool counterClockwise_;
+    std::int16_t normalBinding_;
+    long depth_ = -1;
+    LinePieces vertexLine_;
+    LinePieces normalLine_;
+};
