@@ -12,9 +12,15 @@
 #include <memory>
 #include <vector>
 
+#include "base/list_vector.h"
+
 template <typename T>
 class CowList {
 public:
+    // The storage of one block: entries made without a value are left
+    // uninitialised, so every routine here gives its values explicitly.
+    using Block = ListVector<T>;
+
     // True when the list holds a block (it may still be empty).
     bool present() const { return block_ != nullptr; }
     // Number of elements the block holds; 0 when absent.
@@ -30,7 +36,7 @@ public:
     // the old values are not kept when a new block has to be made.
     T* prepareForOverwrite(std::size_t n) {
         if (!block_ || block_.use_count() > 1 || block_->size() < n) {
-            block_ = std::make_shared<std::vector<T>>(std::max(n, capacity()));
+            block_ = std::make_shared<Block>(std::max(n, capacity()), T());
         }
         return block_->data();
     }
@@ -38,7 +44,7 @@ public:
     // in-place edits (the material alpha write-backs).
     T* mutableData() {
         if (!block_) return nullptr;
-        if (block_.use_count() > 1) block_ = std::make_shared<std::vector<T>>(*block_);
+        if (block_.use_count() > 1) block_ = std::make_shared<Block>(*block_);
         return block_->data();
     }
     // Makes the list hold exactly `values` (present even when n is 0).
@@ -46,13 +52,17 @@ public:
         T* out = prepareForOverwrite(n);
         if (n != 0) std::copy(values, values + n, out);
     }
+    // Makes `values` the list's block (present even when empty), without a copy.
+    void adopt(Block&& values) { block_ = std::make_shared<Block>(std::move(values)); }
+    // The list's block when this list alone holds it, for reuse; null otherwise.
+    const Block* ownBlock() const { return block_ && block_.use_count() == 1 ? block_.get() : nullptr; }
     // Back to "none".
     void release() { block_.reset(); }
     // True when both refer to the same block (tests use this).
     bool sharesWith(const CowList& other) const { return block_ == other.block_; }
 
 private:
-    std::shared_ptr<std::vector<T>> block_;
+    std::shared_ptr<Block> block_;
 };
 
 using FloatList = CowList<float>;

@@ -162,7 +162,10 @@ int PreScan(Conversion& conv) {
     // its words are really read.
     const std::int64_t size = std::max(largest.list, std::min<std::int64_t>(largest.claim, kInitialScratchLimit));
     conv.source.numbers.size = static_cast<std::int32_t>(std::min<std::int64_t>(size, INT32_MAX));
-    conv.source.numbers.values.assign(static_cast<std::size_t>(conv.source.numbers.size), 0.0f);
+    // Room reserved, not filled: a long list is read into storage of its
+    // own, so the storage is touched only as far as the other lists fill it.
+    conv.source.numbers.values.clear();
+    conv.source.numbers.values.reserve(static_cast<std::size_t>(conv.source.numbers.size));
     conv.source.lineNumber = 1;
     if (!conv.source.input->rewind()) {
         RecordMessage(conv.source, "Source file could not be rewound.");

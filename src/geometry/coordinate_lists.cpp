@@ -26,19 +26,6 @@ constexpr ListNode kNormal = {"Normal", "vector", false, &ObjectState::normals, 
 constexpr ListNode kTextureCoordinate2 = {"TextureCoordinate2", "point", true,
                                           &ObjectState::textureCoordinates, &ObjectState::textureCoordinatesCount};
 
-// Replaces the node's list with what the reader left in the number storage. A
-// list that no node has filled yet stays absent when this one is empty.
-bool StoreValues(Conversion& conv, const ListNode& node, std::int32_t read) {
-    FloatList& list = conv.object.*node.list;
-    std::int32_t& count = conv.object.*node.count;
-    const std::int32_t n = ScratchCount(conv, read);
-    if (n == 0 && !list.present()) {
-        count = 0;
-        return true;
-    }
-    return StoreFloatList(list, count, conv.source.numbers.values.data(), n);
-}
-
 // Reads "{ <field> <values> }" after the node's keyword.
 int ConvertListNode(Conversion& conv, const ListNode& node) {
     char token[kTokenSize];
@@ -54,9 +41,11 @@ int ConvertListNode(Conversion& conv, const ListNode& node) {
                       node.name, token, conv.source.lineNumber);
         return 0;
     }
-    std::int32_t read = 0;
-    if ((node.pairs ? GetMFVec2f(conv.source, read) : GetMFVec3f(conv.source, read)) != 0) return 0;
-    if (!StoreValues(conv, node, read)) {
+    // A list that no node has filled yet stays absent when this one is empty.
+    const TargetReader reader = node.pairs ? TargetReader{GetMFVec2f} : TargetReader{GetMFVec3f};
+    const ListRead read = ReadFloatList(conv.source, reader, conv.object.*node.list, conv.object.*node.count, true);
+    if (read == ListRead::READER_FAILED) return 0;
+    if (read == ListRead::NO_STORAGE) {
         RecordMessage(conv.source, "Memory allocation error for '%s' (Line:%d).", node.name, conv.source.lineNumber);
         return 1;
     }

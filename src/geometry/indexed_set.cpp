@@ -33,18 +33,12 @@ const IndexField* FindIndexField(const char* token) {
     return nullptr;
 }
 
-enum class FieldResult { STORED, READER_FAILED, NO_STORAGE };
-
 // Reads one index field into its list; a failing reader keeps the old list.
-FieldResult ReadIndexField(Conversion& conv, const IndexField& field) {
-    std::int32_t read = 0;
-    if (GetMFLong(conv.source, read) != 0) return FieldResult::READER_FAILED;
-    const std::int32_t n = ScratchCount(conv, read);
-    if (!StoreIndexList(conv.object.*field.list, conv.object.*field.count, conv.source.numbers.values.data(), n)) {
+ListRead ReadIndexField(Conversion& conv, const IndexField& field) {
+    const ListRead read = ReadIndexList(conv.source, conv.object.*field.list, conv.object.*field.count);
+    if (read == ListRead::NO_STORAGE)
         RecordMessage(conv.source, "Memory allocation error for '%s' (Line:%d).", field.name, conv.source.lineNumber);
-        return FieldResult::NO_STORAGE;
-    }
-    return FieldResult::STORED;
+    return read;
 }
 }  // namespace
 
@@ -60,9 +54,9 @@ int ConvertIndexedSet(Conversion& conv, IndexedSetKind kind) {
         if (int status = GetSFToken(conv.source, token); status != 0) return status;
         if (const IndexField* field = FindIndexField(token)) {
             // A failed reader ends the node; the rest is left to the dispatcher.
-            const FieldResult result = ReadIndexField(conv, *field);
-            if (result == FieldResult::READER_FAILED) return 0;
-            if (result == FieldResult::NO_STORAGE) return 1;
+            const ListRead result = ReadIndexField(conv, *field);
+            if (result == ListRead::READER_FAILED) return 0;
+            if (result == ListRead::NO_STORAGE) return 1;
         } else if (token[0] == '{') {
             opened = true;
         } else if (token[0] == '}') {

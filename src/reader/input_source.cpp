@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 
 std::unique_ptr<InputSource> InputSource::OpenFile(const std::string& path, std::size_t chunk) {
     struct stat info {};
@@ -37,9 +38,27 @@ InputSource::~InputSource() {
     if (file_) std::fclose(file_);
 }
 
+bool InputSource::readAhead() {
+    if (!file_ || ended_ || aheadRead_) return false;
+    if (!ahead_) {
+        ahead_.reset(new (std::nothrow) unsigned char[chunkSize_]);
+        if (!ahead_) return false;
+    }
+    aheadLength_ = std::fread(ahead_.get(), 1, chunkSize_, file_);
+    aheadRead_ = true;
+    return true;
+}
+
 bool InputSource::refill() {
     if (!file_ || ended_) return false;
-    length_ = std::fread(buffer_, 1, chunkSize_, file_);
+    if (aheadRead_) {
+        std::swap(chunk_, ahead_);
+        buffer_ = chunk_.get();
+        length_ = aheadLength_;
+        aheadRead_ = false;
+    } else {
+        length_ = std::fread(buffer_, 1, chunkSize_, file_);
+    }
     position_ = 0;
     if (length_ == 0) ended_ = true;
     return length_ != 0;
@@ -51,6 +70,7 @@ bool InputSource::rewind() {
     position_ = 0;
     if (!file_) return true;
     length_ = 0;
+    aheadRead_ = false;
     if (std::fseek(file_, 0, SEEK_SET) != 0) return false;
     std::clearerr(file_);
     return true;

@@ -98,6 +98,13 @@ public:
     // Consumes `n` bytes of the window.
     void advance(std::size_t n) { position_ += n; }
 
+    // Reads the next chunk of a file into a second buffer while the bytes
+    // of this one are still being read (on other threads too: the call
+    // touches none of them), so that the refill after them need not wait
+    // for the file. False when there is nothing to read ahead (a string, the
+    // end, a chunk already read ahead, or no memory for the buffer).
+    bool readAhead();
+
     // Back to the first byte. Returns false when the stream cannot rewind.
     bool rewind();
 
@@ -111,6 +118,9 @@ private:
     std::string text_;          // string sources: the whole text
     unsigned char* buffer_ = nullptr;
     std::unique_ptr<unsigned char[]> chunk_;
+    std::unique_ptr<unsigned char[]> ahead_;  // the chunk read ahead
+    std::size_t aheadLength_ = 0;
+    bool aheadRead_ = false;
     std::size_t position_ = 0;
     std::size_t length_ = 0;
     bool ended_ = false;

@@ -1,6 +1,8 @@
 #include "reader/list_pieces.h"
 
 #include <algorithm>
+#include <atomic>
+#include <new>
 
 #include "base/thread_pool.h"
 #include "reader/list_bytes.h"
@@ -46,19 +48,44 @@ void ParsePiece(ListPiece& piece) {
 }
 }  // namespace
 
-std::vector<ListPiece> ParseListPieces(ThreadPool& pool, const unsigned char* begin, const unsigned char* end,
-                                       unsigned count) {
-    std::vector<ListPiece> pieces;
+std::size_t ParseListPieces(ThreadPool& pool, const unsigned char* begin, const unsigned char* end, unsigned count,
+                            std::vector<ListPiece>& pieces, const std::function<void()>& alongside) {
     const std::size_t length = static_cast<std::size_t>(end - begin);
+    std::size_t made = 0;
     const unsigned char* start = begin;
     for (unsigned k = 1; k <= count && start < end; ++k) {
         const unsigned char* cut = k == count ? end : ValueStart(std::max(start + 1, begin + length * k / count), end);
-        ListPiece piece;
+        if (made == pieces.size()) pieces.emplace_back();
+        ListPiece& piece = pieces[made++];
         piece.begin = start;
         piece.end = cut;
-        pieces.push_back(std::move(piece));
+        piece.stopped = nullptr;
+        piece.values.clear();
+        piece.lineFeeds = 0;
         start = cut;
     }
-    pool.runInParallel(pieces.size(), [&pieces](std::size_t i) { ParsePiece(pieces[i]); });
-    return pieces;
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    const std::function<void()> parse = [&] {
+        for (std::size_t i = next++; i < made; i = next++) {
+            try {
+                ParsePiece(pieces[i]);
+            } catch (const std::bad_alloc&) {
+                failed = true;
+            }
+        }
+    };
+    const std::function<void()> own = [&] {
+        alongside();
+        parse();
+    };
+    const std::size_t helpers = made > 1 ? std::min<std::size_t>(pool.threads(), made) - 1 : 0;
+    pool.runWithHelpers(static_cast<unsigned>(helpers), parse, own);
+    if (failed) throw std::bad_alloc();
+    std::size_t used = 0;
+    while (used < made) {
+        const ListPiece& piece = pieces[used++];
+        if (piece.stopped != piece.end) break;
+    }
+    return used;
 }

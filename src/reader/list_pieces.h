@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class ThreadPool;
@@ -23,9 +24,12 @@ constexpr std::size_t kParallelListBytes = 256 * 1024;
 
 // Cuts [begin, end) into about `count` pieces at value starts (a value
 // character or any byte but a blank, right after a blank that is not a
-// carriage return) and parses them on the threads of `pool`. Each piece holds
+// carriage return) and parses them on the threads of `pool`, into `pieces`
+// (whose storage is reused from one stretch to the next). Each piece holds
 // the values of its whole blanks and values, up to the first byte the
 // character loop must see (a value that reaches one, or the piece's end
-// when that is the stretch's end, is left unread).
-std::vector<ListPiece> ParseListPieces(ThreadPool& pool, const unsigned char* begin, const unsigned char* end,
-                                       unsigned count);
+// when that is the stretch's end, is left unread). The calling thread runs
+// `alongside` (which must not throw) before it joins the parse. Returns how
+// many pieces to use: up to and including the first that stopped early.
+std::size_t ParseListPieces(ThreadPool& pool, const unsigned char* begin, const unsigned char* end, unsigned count,
+                            std::vector<ListPiece>& pieces, const std::function<void()>& alongside);

@@ -13,12 +13,19 @@
 #include "reader/input_source.h"
 #include "reader/list_bytes.h"
 #include "reader/list_pieces.h"
+#include "reader/list_target.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
 #include "reader/token_reader.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
+#endif
+
+#if defined(__GNUC__) || defined(__clang__)
+#define KESTREL_LIST_INLINE [[gnu::always_inline]] inline
+#else
+#define KESTREL_LIST_INLINE inline
 #endif
 
 namespace {
@@ -28,12 +35,14 @@ constexpr std::int32_t kCountLimit = std::numeric_limits<std::int32_t>::max();
 struct ListState {
     const ListScan& scan;
     std::int32_t& count;
+    ListTarget* target;  // null: the number storage
     char text[kTokenSize];
     int length = 0;
     bool started = false;  // a value character was read since the last value
     bool bracket = false;  // a '[' was read
     std::size_t scanned = 0;     // bytes the buffered scan took
     std::size_t nextShared = 0;  // `scanned` before the stretches are shared again
+    std::vector<ListPiece> pieces;  // the threads' pieces, reused stretch after stretch
 };
 
 // Bytes of a list read on one thread before its buffered stretches are
@@ -44,26 +53,63 @@ constexpr std::size_t kYoungListBytes = 64 * 1024;
 // Values beyond the largest count are dropped rather than wrapping it.
 inline void Put(SourceReader& source, ListState& s, float value) {
     if (s.count == kCountLimit) return;
-    if (s.scan.store) StoreScratch(source, s.count, value);
+    if (s.scan.store) StoreListValue(source, s.target, s.count, value);
     ++s.count;
 }
 
 // Stores (or counts) one value, with the colour's alpha after its third
 // number.
-inline void PutNumber(SourceReader& source, ListState& s, float value) {
+void PutNumberAnyway(SourceReader& source, ListState& s, float value) {
     Put(source, s, value);
     if (s.scan.color && s.count % 4 == 3) Put(source, s, 1.0f);
 }
 
-// PutNumber for each of `values`, copied at once where no alpha is added.
-void PutNumbers(SourceReader& source, ListState& s, const std::vector<float>& values) {
-    const std::int64_t count = s.count;
-    const std::int64_t after = count + static_cast<std::int64_t>(values.size());
-    if (s.scan.color || !s.scan.store || after > kCountLimit) {
-        for (float value : values) PutNumber(source, s, value);
+// PutNumber, the usual store (no alpha, no growth) inline: it is the hot
+// loop's every value, and compilers would otherwise call it.
+KESTREL_LIST_INLINE void PutNumber(SourceReader& source, ListState& s, float value) {
+    if (s.scan.store && !s.scan.color && s.count != kCountLimit &&
+        StoreListValueInRoom(source, s.target, s.count, value)) {
+        ++s.count;
         return;
     }
-    StoreScratchRange(source, s.count, values.data(), values.size());
+    PutNumberAnyway(source, s, value);
+}
+
+// PutNumber for each value of the first `used` pieces, copied at once (on
+// the threads when they go to a target) where no alpha is added.
+void StorePieces(SourceReader& source, ListState& s, std::size_t used) {
+    std::int64_t total = 0;
+    for (std::size_t k = 0; k < used; ++k) total += static_cast<std::int64_t>(s.pieces[k].values.size());
+    const std::int64_t after = s.count + total;
+    if (s.scan.color || !s.scan.store || after > kCountLimit) {
+        for (std::size_t k = 0; k < used; ++k) {
+            for (float value : s.pieces[k].values) PutNumber(source, s, value);
+        }
+        return;
+    }
+    if (!s.target || !s.target->active) {
+        for (std::size_t k = 0; k < used; ++k) {
+            const std::vector<float>& values = s.pieces[k].values;
+            StoreScratchRange(source, s.count, values.data(), values.size());
+            s.count += static_cast<std::int32_t>(values.size());
+        }
+        return;
+    }
+    ListTarget& target = *s.target;
+    const std::size_t first = target.floats ? target.floats->size() : target.indices->size();
+    if (GrowListTarget(target, static_cast<std::size_t>(total))) {
+        std::vector<std::size_t> offsets(used, first);
+        for (std::size_t k = 1; k < used; ++k) offsets[k] = offsets[k - 1] + s.pieces[k - 1].values.size();
+        source.pool->runInParallel(used, [&](std::size_t k) {
+            const std::vector<float>& values = s.pieces[k].values;
+            if (target.floats) {
+                std::copy(values.begin(), values.end(), target.floats->data() + offsets[k]);
+            } else {
+                std::int32_t* out = target.indices->data() + offsets[k];
+                for (std::size_t i = 0; i < values.size(); ++i) out[i] = TruncateToIndex(values[i]);
+            }
+        });
+    }
     s.count = static_cast<std::int32_t>(after);
 }
 
@@ -127,6 +173,48 @@ inline const unsigned char* TakeShortDecimal(SourceReader& source, ListState& s,
     return after;
 }
 
+// A list past its first stretch is long: from here on it is stored in its
+// target, with room for the largest list the counting pass met (the room it
+// reserved in the number storage; room only reserved, so memory is taken
+// only as values are stored).
+void StartLongList(SourceReader& source, ListState& s) {
+    if (!s.target || s.target->active || !s.scan.store) return;
+    const std::size_t counted = static_cast<std::size_t>(std::max(source.numbers.size, 0));
+    const std::size_t largest = std::max(source.numbers.values.capacity(), counted);
+    ActivateListTarget(source, *s.target, s.count, largest);
+}
+
+// The buffered stretch [begin, end) parsed in pieces on the threads (the
+// next chunk read ahead meanwhile) and stored; returns where the character
+// loop goes on, adding the pieces' line feeds to `lineFeeds`.
+const unsigned char* ScanShared(SourceReader& source, ListState& s, const unsigned char* begin,
+                                const unsigned char* end, int& lineFeeds) {
+    std::size_t used = 0;
+    try {
+        used = ParseListPieces(*source.pool, begin, end, 4 * source.pool->threads(), s.pieces,
+                               [&source] { source.input->readAhead(); });
+    } catch (const std::bad_alloc&) {
+        // No storage for the pieces: the stretch is read on this thread.
+        return begin;
+    }
+    if (used == 0) return begin;
+    StorePieces(source, s, used);
+    const unsigned char* p = begin;
+    for (std::size_t k = 0; k < used; ++k) {
+        lineFeeds += s.pieces[k].lineFeeds;
+        p = s.pieces[k].stopped;
+    }
+    const ListPiece& last = s.pieces[used - 1];
+    if (last.stopped != last.end && static_cast<std::size_t>(end - p) > kYoungListBytes) {
+        // What the pieces read after a stop is read again later: where that
+        // is much (not merely a value at the buffer's end), share no stretch
+        // before another has been read, so that a list full of comments is
+        // not parsed over and over.
+        s.nextShared = s.scanned + static_cast<std::size_t>(p - begin) + kParallelListBytes;
+    }
+    return p;
+}
+
 // The hot loop of a bracketed list, straight over the input buffer: blanks
 // and whole values up to the first byte that needs the character loop (a
 // bracket, brace, comment, byte 26, a carriage return inside a value) or the
@@ -144,22 +232,11 @@ void ScanBuffered(SourceReader& source, ListState& s) {
     if (s.scanned < kYoungListBytes) {
         // Most lists are short: threads only for one that goes on.
         end = p + std::min(available, kYoungListBytes - s.scanned);
-    } else if (s.scan.store && available >= kParallelListBytes && s.scanned >= s.nextShared && source.pool &&
-               source.pool->threads() > 1) {
-        for (const ListPiece& piece : ParseListPieces(*source.pool, p, end, 4 * source.pool->threads())) {
-            PutNumbers(source, s, piece.values);
-            lineFeeds += piece.lineFeeds;
-            p = piece.stopped;
-            if (piece.stopped != piece.end) {
-                // What the pieces read after a stop is read again later:
-                // where that is much (not merely a value at the buffer's
-                // end), share no stretch before another has been read, so
-                // that a list full of comments is not parsed over and over.
-                if (static_cast<std::size_t>(end - p) > kYoungListBytes)
-                    s.nextShared = s.scanned + static_cast<std::size_t>(p - begin) + kParallelListBytes;
-                break;
-            }
-        }
+    } else {
+        StartLongList(source, s);
+        if (s.scan.store && available >= kParallelListBytes && s.scanned >= s.nextShared && source.pool &&
+            source.pool->threads() > 1)
+            p = ScanShared(source, s, begin, end, lineFeeds);
     }
     while (p < end) {
         const unsigned char c = *p;
@@ -317,9 +394,9 @@ int ListCharacter(SourceReader& source, ListState& s, int c) {
 }
 }  // namespace
 
-int ScanList(SourceReader& source, const ListScan& scan, std::int32_t& count) {
+int ScanList(SourceReader& source, const ListScan& scan, std::int32_t& count, ListTarget* target) {
     count = 0;
-    ListState s{scan, count, {}};
+    ListState s{scan, count, target, {}, 0, false, false, 0, 0, {}};
     for (;;) {
         if (s.bracket && !s.started) {
             if (s.scan.store || s.scan.color) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+struct ListTarget;
 struct SourceReader;
 
 // What one list reader does with the values it meets.
@@ -18,7 +19,8 @@ struct ListScan {
 };
 
 // Reads one value without brackets or one '[' ... ']' list, setting `count`
-// to the floats stored (the values counted). A brace outside brackets ends
-// the list and stays in the input. 0, or -1 with the reader's message; on
-// failure `count` holds what was stored so far.
-int ScanList(SourceReader& source, const ListScan& scan, std::int32_t& count);
+// to the floats stored (the values counted), into the number storage from
+// entry 0 or, given a target, appended to the target's list. A brace
+// outside brackets ends the list and stays in the input. 0, or -1 with the
+// reader's message; on failure `count` holds what was stored so far.
+int ScanList(SourceReader& source, const ListScan& scan, std::int32_t& count, ListTarget* target = nullptr);

@@ -17,3 +17,15 @@ int GetMFVec2f(SourceReader& source, std::int32_t& count) { return ScanList(sour
 int GetMFVec3f(SourceReader& source, std::int32_t& count) { return ScanList(source, kVec3fList, count); }
 
 int GetMFColor(SourceReader& source, std::int32_t& count) { return ScanList(source, kColorList, count); }
+
+int GetMFLong(SourceReader& source, std::int32_t& count, ListTarget& target) {
+    return ScanList(source, kLongList, count, &target);
+}
+
+int GetMFVec2f(SourceReader& source, std::int32_t& count, ListTarget& target) {
+    return ScanList(source, kVec2fList, count, &target);
+}
+
+int GetMFVec3f(SourceReader& source, std::int32_t& count, ListTarget& target) {
+    return ScanList(source, kVec3fList, count, &target);
+}

@@ -1,6 +1,7 @@
 // Conversions of token text to numbers, independent of the C runtime's locale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -13,6 +14,15 @@ float ParseFloatText(std::string_view text);
 
 // The same prefix as a double (before the rounding to float).
 double ParseDoubleText(std::string_view text);
+
+// `value` truncated toward zero into the 32-bit range: an index list's
+// entries are read as floats, and values beyond the range name no entry
+// either way.
+inline std::int32_t TruncateToIndex(float value) {
+    if (value >= 2147483648.0f) return INT32_MAX;
+    if (!(value >= -2147483648.0f)) return INT32_MIN;
+    return static_cast<std::int32_t>(value);
+}
 
 // Decimal integer text as atoi reads it: blanks, sign, digits; computed
 // modulo 2^32. No digits give 0. Callers cut the result to their width.
@@ -31,25 +41,23 @@ inline constexpr double kExactPowersOfTen[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5
 // when the text does not start so (or holds more digits).
 template <typename Char>
 inline const Char* ReadShortDecimalPrefix(const Char* p, const Char* end, double& value) {
+    const auto digitAt = [](const Char* at) { return static_cast<unsigned>(static_cast<unsigned char>(*at)) - '0'; };
     const Char* q = p;
     const bool negative = q < end && *q == '-';
     if (q < end && (*q == '-' || *q == '+')) ++q;
+    // The integer digits, then the fraction's: one tight loop each.
     std::uint64_t digits = 0;
-    int count = 0;
-    int fraction = -1;  // digits after the point, -1 before a point
-    for (; q < end; ++q) {
-        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*q)) - '0';
-        if (digit < 10) {
-            if (++count > 15) return nullptr;
-            digits = digits * 10 + digit;
-            if (fraction >= 0) ++fraction;
-        } else if (*q == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            break;
-        }
+    const Char* const integer = q;
+    for (; q < end && digitAt(q) < 10; ++q) digits = digits * 10 + digitAt(q);
+    std::ptrdiff_t count = q - integer;
+    std::ptrdiff_t fraction = 0;
+    if (q < end && *q == '.') {
+        const Char* const first = ++q;
+        for (; q < end && digitAt(q) < 10; ++q) digits = digits * 10 + digitAt(q);
+        fraction = q - first;
+        count += fraction;
     }
-    if (count == 0) return nullptr;
+    if (count == 0 || count > 15) return nullptr;
     value = static_cast<double>(digits);
     if (fraction > 0) value /= detail::kExactPowersOfTen[fraction];
     if (negative) value = -value;

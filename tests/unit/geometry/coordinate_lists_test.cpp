@@ -146,3 +146,36 @@ TEST_F(GeometryHandlerTest, ListStorageIsReusedWhenLargeEnough) {
     EXPECT_EQ(conv.object.coordinatesCount, 3);
     EXPECT_EQ(conv.object.coordinates.at(0), 4.0f);
 }
+
+// Lists long enough to be read straight into storage of their own: a
+// shorter list keeps the block's size as an overwrite in place would (the
+// old values beyond it when the block was the list's own, zeros when a
+// saved copy shared it), and a list that fails to read leaves the list be.
+TEST_F(GeometryHandlerTest, LongListsReplaceTheBlockAsAnOverwriteWould) {
+    const auto points = [](int n, int base) {
+        std::string text = "{ point [";
+        for (int i = 0; i < n; ++i) text += " " + std::to_string(base + i) + " 0.5 -2,";
+        return text;
+    };
+    constexpr int kLong = 30000, kShorter = 20000;  // both well past the first stretch
+    for (const bool shared : {false, true}) {
+        Feed(points(kLong, 0) + " ] }");
+        ASSERT_EQ(ConvertCoordinate3(conv), 0);
+        ASSERT_EQ(conv.object.coordinatesCount, 3 * kLong);
+        const FloatList saved = shared ? conv.object.coordinates : FloatList();
+        Feed(points(kShorter, 100000) + " ] }");
+        ASSERT_EQ(ConvertCoordinate3(conv), 0);
+        EXPECT_EQ(conv.object.coordinatesCount, 3 * kShorter) << shared;
+        EXPECT_EQ(conv.object.coordinates.capacity(), std::size_t{3 * kLong}) << shared;
+        EXPECT_EQ(conv.object.coordinates.at(3 * (kShorter - 1)), 100000.0f + kShorter - 1) << shared;
+        EXPECT_EQ(conv.object.coordinates.at(3 * kShorter), shared ? 0.0f : static_cast<float>(kShorter)) << shared;
+        if (shared) {
+            EXPECT_EQ(saved.at(3 * kShorter), static_cast<float>(kShorter));
+        }
+
+        Feed(points(kLong, 7));  // the input ends inside the list
+        EXPECT_EQ(ConvertCoordinate3(conv), 0);
+        EXPECT_EQ(conv.object.coordinatesCount, 3 * kShorter) << shared;
+        EXPECT_EQ(conv.object.coordinates.at(0), 100000.0f) << shared;
+    }
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "appearance/texture.h"
+#include "reader/list_target.h"
 #include "reader/mf_readers.h"
 #include "reader/number_text.h"
 #include "support/conversion_run.h"
@@ -281,6 +282,34 @@ TEST_F(ListReaders, AFileListReadsTheSameAcrossEveryBufferEdge) {
                 ADD_FAILURE() << "chunk " << chunk << ", value " << i << ": " << stored[i] << " != " << expected[i];
         }
         EXPECT_EQ(wrong, 0) << chunk;
+
+        // Read straight into lists of their own (floats, and indices
+        // truncated), the stretches past the first shared by the threads:
+        // the same values, and the number storage beyond the first stretch
+        // left as it was.
+        source.numbers.values.assign(source.numbers.values.size(), -9.0f);
+        for (const bool indices : {false, true}) {
+            ASSERT_TRUE(file->rewind());
+            source.lineNumber = 1;
+            ListVector<float> floats;
+            ListVector<std::int32_t> ints;
+            ListTarget target;
+            if (indices) target.indices = &ints;
+            else target.floats = &floats;
+            ASSERT_EQ(GetMFLong(source, count, target), 0) << chunk;
+            EXPECT_TRUE(target.active) << chunk;
+            EXPECT_EQ(source.lineNumber, 1 + lines) << chunk;
+            ASSERT_EQ(static_cast<std::size_t>(count), expected.size()) << chunk;
+            ASSERT_EQ(indices ? ints.size() : floats.size(), expected.size()) << chunk;
+            wrong = 0;
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                const bool same = indices ? ints[i] == TruncateToIndex(expected[i])
+                                          : std::memcmp(&floats[i], &expected[i], sizeof(float)) == 0;
+                if (!same && ++wrong < 5) ADD_FAILURE() << "chunk " << chunk << ", target value " << i;
+            }
+            EXPECT_EQ(wrong, 0) << chunk;
+            EXPECT_EQ(source.numbers.values.back(), -9.0f) << chunk;
+        }
         source.input = nullptr;
     }
     std::filesystem::remove_all(scratch);
