@@ -1,5 +1,7 @@
 #include "reader/sf_readers.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "reader/source_reader.h"
@@ -34,7 +36,26 @@ void RecordPushBackFailure(SourceReader& source, int brace, const char* reader) 
 // empty text (the node's end is left to its handler); a '{' before any
 // character is the text "{". The input's end completes a started text. A
 // failed push-back is recorded for `reader`.
+// The value's text straight from the input's window when it lies there whole
+// and ends at a blank, a line feed or a comment; nothing is consumed
+// otherwise (a leading quote, a brace next to the value, a carriage return
+// touching it or the window's end are left to the character loop).
+bool ReadWindowValue(SourceReader& source, char* text) {
+    const unsigned char* bytes;
+    std::size_t available;
+    if (!source.input || !source.input->window(bytes, available)) return false;
+    WindowToken found;
+    if (!ScanWindowToken(bytes, available, found) || found.brace != 0 || kByteClass[bytes[found.begin]] != BYTE_TOKEN)
+        return false;
+    const std::size_t kept = std::min(found.length, static_cast<std::size_t>(kTokenSize - 1));
+    std::memcpy(text, bytes + found.begin, kept);
+    text[kept] = '\0';
+    ConsumeWindowToken(source, found);
+    return true;
+}
+
 ValueEnd ReadValueText(SourceReader& source, char* text, const char* reader) {
+    if (ReadWindowValue(source, text)) return VALUE_READ;
     int length = 0;
     for (;;) {
         int c = ReadChar(source);
