@@ -259,7 +259,10 @@ void WriteIndentedFormatKnown(OutputFile& out, long depth, std::uint16_t precisi
         if (most <= kMostInPlace) {
             char* start = out.reserve(most + kCopySlack);
             char* p = start;
-            for (std::size_t t = 0; t < tabs; ++t) *p++ = '\t';
+            // Eight tabs a copy: the bytes past the last tab are overwritten by
+            // the text or lie in the slack.
+            for (std::size_t t = 0; t < tabs; t += 8) std::memcpy(p + t, "\t\t\t\t\t\t\t\t", 8);
+            p += tabs;
             out.commit(static_cast<std::size_t>(FormatInPlace(p, format, args, count, fast) - start));
             return;
         }
