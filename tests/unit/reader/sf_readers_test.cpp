@@ -24,6 +24,8 @@ TEST_F(SingleValueReaders, FloatTextEndsAtBlanksCommasCommentsAndBraces) {
         {"3{", "3", "{"},
         {"{ 3", "{", " 3"},
         {"[1]x", "[1]x", ""},
+        // A quote is a character of the value like any other.
+        {"\"a b\" x", "\"a", "b\" x"},
         {"9", "9", ""},
         {"4\r\n", "4", ""},
         {std::string(300, '1') + " x", "", "x"},
