@@ -33,22 +33,11 @@ inline char* PutSlotLine(char* p, const LinePieces& line, const unsigned char* s
     return PutLine<VectorTextCache::kSlotText>(p, line, reinterpret_cast<const char*>(slot + 1), slot[0]);
 }
 
-// "x, y, z" of `v` at `out`; returns the length.
-std::size_t FormatVector(char* out, FixedFormatter format, const float* v) {
-    std::size_t length = format(out, v[0]);
-    out[length++] = ',';
-    out[length++] = ' ';
-    length += format(out + length, v[1]);
-    out[length++] = ',';
-    out[length++] = ' ';
-    return length + format(out + length, v[2]);
-}
-
 // The line of vector `v`, formatted in place.
 char* PutFormattedLine(char* p, const LinePieces& line, FixedFormatter format, const float* v) {
     std::memcpy(p, line.lead, LinePieces::kLeadRoom);
     p += line.leadLength;
-    p += FormatVector(p, format, v);
+    p += FormatVectorText(p, format, v);
     std::memcpy(p, line.tail, LinePieces::kTailRoom);
     return p + line.tailLength;
 }
@@ -114,7 +103,7 @@ char* TriangleRun::putComputedNormal(char* p, std::int32_t facePosition, FaceNor
     if (normal.length == 0) {
         float value[3];
         ComputeFaceNormal(lists_, counterClockwise_, facePosition, value);
-        normal.length = FormatVector(normal.text, format_, value);
+        normal.length = FormatVectorText(normal.text, format_, value);
     }
     return PutLine<32>(p, normalLine_, normal.text, normal.length);
 }

@@ -55,13 +55,7 @@ void VectorTextCache::prepare(const VectorView<3>& view, std::int64_t uses, std:
 void VectorTextCache::formatSlot(unsigned char* slot, const float* vector) const {
     // Three numbers of at most 64 bytes and two separators.
     char text[3 * 64 + 4];
-    std::size_t length = format_(text, vector[0]);
-    text[length++] = ',';
-    text[length++] = ' ';
-    length += format_(text + length, vector[1]);
-    text[length++] = ',';
-    text[length++] = ' ';
-    length += format_(text + length, vector[2]);
+    const std::size_t length = FormatVectorText(text, format_, vector);
     if (length >= kSlot) {
         slot[0] = kLong;
     } else {

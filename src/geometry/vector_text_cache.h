@@ -3,6 +3,7 @@
 // numbers is most of the cost of writing it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +24,17 @@ inline void PrefetchLine(const void* address) {
 #else
     (void)address;
 #endif
+}
+
+// "x, y, z" of `v` at `out` (room for 3 x 64 + 4 bytes); returns the length.
+inline std::size_t FormatVectorText(char* out, FixedFormatter format, const float* v) {
+    std::size_t length = format(out, v[0]);
+    out[length++] = ',';
+    out[length++] = ' ';
+    length += format(out + length, v[1]);
+    out[length++] = ',';
+    out[length++] = ' ';
+    return length + format(out + length, v[2]);
 }
 
 class VectorTextCache {
