@@ -18,22 +18,6 @@ const std::string kTexturedSquare =
     "TextureCoordinate2 { point [ 0 0, 1 0, 1 1, 0 1 ] }\n"
     "IndexedFaceSet { coordIndex [ 0, 1, 2, 3, -1 ] textureCoordIndex [ 0, 1, 2, 3, -1 ] }\n";
 
-struct Quarters {
-    Rgb bottomLeft, bottomRight, topLeft, topRight;
-};
-
-// Expects the colours at the middles of the four quarters of what is drawn.
-void ExpectQuarters(const Picture& picture, const Quarters& expected, const std::string& name) {
-    const Region face = FindRegion(picture, IsLit);
-    ASSERT_GT(face.count, 1000) << name;
-    const int left = face.left + face.width() / 4, right = face.right - face.width() / 4;
-    const int top = face.top + face.height() / 4, bottom = face.bottom - face.height() / 4;
-    EXPECT_TRUE(IsNear(picture.at(left, bottom), expected.bottomLeft, 8)) << name << ": bottom left";
-    EXPECT_TRUE(IsNear(picture.at(right, bottom), expected.bottomRight, 8)) << name << ": bottom right";
-    EXPECT_TRUE(IsNear(picture.at(left, top), expected.topLeft, 8)) << name << ": top left";
-    EXPECT_TRUE(IsNear(picture.at(right, top), expected.topRight, 8)) << name << ": top right";
-}
-
 const Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
 
 TEST(GeneratedCode, DirectionalLightShinesTheWayItsDirectionPoints) {

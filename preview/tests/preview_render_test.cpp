@@ -114,26 +114,7 @@ TEST(PreviewRender, TextureFileShowsItsPixelsOnTheCube) {
     scene.source = Scene("Texture2 { filename tex.bmp }\nCube { }");
     scene.files["tex.bmp"] = FourColourBmp();
     const PreviewRun run = RenderExpectingPicture(scene);
-    const Region face = FindRegion(run.picture, IsLit);
-    ASSERT_GT(face.count, 1000);
-    const int left = face.left + face.width() / 4, right = face.right - face.width() / 4;
-    const int top = face.top + face.height() / 4, bottom = face.bottom - face.height() / 4;
-    const struct {
-        const char* quarter;
-        int x, y;
-        Rgb colour;
-    } cases[] = {
-        {"bottom left", left, bottom, {255, 0, 0}},
-        {"bottom right", right, bottom, {0, 255, 0}},
-        {"top left", left, top, {0, 0, 255}},
-        {"top right", right, top, {255, 255, 255}},
-    };
-    for (const auto& c : cases) {
-        const Rgb p = run.picture.at(c.x, c.y);
-        EXPECT_NEAR(p.r, c.colour.r, 8) << c.quarter;
-        EXPECT_NEAR(p.g, c.colour.g, 8) << c.quarter;
-        EXPECT_NEAR(p.b, c.colour.b, 8) << c.quarter;
-    }
+    ExpectQuarters(run.picture, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}, "the texture's file");
 }
 
 TEST(PreviewRender, SceneLightsTakeThePlaceOfTheHeadlight) {

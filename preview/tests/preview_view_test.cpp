@@ -21,14 +21,7 @@ TEST(PreviewView, TextureTransformAppliesOnce) {
     scene.source = Scene("Texture2 { filename tex.bmp }\nTexture2Transform { translation 0.5 0 }\nCube { }");
     scene.files["tex.bmp"] = FourColourBmp();
     const PreviewRun run = RenderExpectingPicture(scene);
-    const Region face = FindRegion(run.picture, IsLit);
-    ASSERT_GT(face.count, 1000);
-    const int left = face.left + face.width() / 4, right = face.right - face.width() / 4;
-    const int top = face.top + face.height() / 4, bottom = face.bottom - face.height() / 4;
-    EXPECT_TRUE(IsNear(run.picture.at(left, bottom), {0, 255, 0}, 8));
-    EXPECT_TRUE(IsNear(run.picture.at(right, bottom), {255, 0, 0}, 8));
-    EXPECT_TRUE(IsNear(run.picture.at(left, top), {255, 255, 255}, 8));
-    EXPECT_TRUE(IsNear(run.picture.at(right, top), {0, 0, 255}, 8));
+    ExpectQuarters(run.picture, {{0, 255, 0}, {255, 0, 0}, {255, 255, 255}, {0, 0, 255}}, "half a texture moved");
 }
 
 TEST(PreviewView, FacesTheSceneCullsStillCountForTheClipPlanes) {

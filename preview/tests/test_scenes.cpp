@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <gtest/gtest.h>
+
 std::string Scene(const std::string& body) { return "#VRML V1.0 ascii\n" + body + "\n"; }
 
 std::string FourColourBmp() {
@@ -40,4 +42,15 @@ bool IsGrey(Rgb p) { return p.r > 60 && std::abs(p.r - p.g) < 8 && std::abs(p.r 
 bool IsNear(Rgb p, Rgb expected, int tolerance) {
     return std::abs(p.r - expected.r) <= tolerance && std::abs(p.g - expected.g) <= tolerance &&
            std::abs(p.b - expected.b) <= tolerance;
+}
+
+void ExpectQuarters(const Picture& picture, const Quarters& expected, const std::string& name) {
+    const Region face = FindRegion(picture, IsLit);
+    ASSERT_GT(face.count, 1000) << name;
+    const int left = face.left + face.width() / 4, right = face.right - face.width() / 4;
+    const int top = face.top + face.height() / 4, bottom = face.bottom - face.height() / 4;
+    EXPECT_TRUE(IsNear(picture.at(left, bottom), expected.bottomLeft, 8)) << name << ": bottom left";
+    EXPECT_TRUE(IsNear(picture.at(right, bottom), expected.bottomRight, 8)) << name << ": bottom right";
+    EXPECT_TRUE(IsNear(picture.at(left, top), expected.topLeft, 8)) << name << ": top left";
+    EXPECT_TRUE(IsNear(picture.at(right, top), expected.topRight, 8)) << name << ": top right";
 }

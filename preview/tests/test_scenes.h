@@ -22,3 +22,12 @@ bool IsBlue(Rgb p);
 bool IsGrey(Rgb p);
 // Each channel within `tolerance` of `expected`.
 bool IsNear(Rgb p, Rgb expected, int tolerance);
+
+// The colours of the four quarters of what a picture draws.
+struct Quarters {
+    Rgb bottomLeft, bottomRight, topLeft, topRight;
+};
+
+// Expects (as test failures named by `name`) the colours, each channel
+// within 8, at the middles of the four quarters of the lit region.
+void ExpectQuarters(const Picture& picture, const Quarters& expected, const std::string& name);
