@@ -28,6 +28,11 @@ constexpr std::int32_t kCountLimit = std::numeric_limits<std::int32_t>::max();
 
 // The state of one scan: the value text in progress and the marks.
 struct ListState {
+    // The text is left unset: only its first `length` bytes are ever read,
+    // and zeroing it would cost more than a short list's count.
+    ListState(const ListScan& how, std::int32_t& counted, ListTarget* into)
+        : scan(how), count(counted), target(into) {}
+
     const ListScan& scan;
     std::int32_t& count;
     ListTarget* target;  // null: the number storage
@@ -351,7 +356,7 @@ int ListCharacter(SourceReader& source, ListState& s, int c) {
 
 int ScanList(SourceReader& source, const ListScan& scan, std::int32_t& count, ListTarget* target) {
     count = 0;
-    ListState s{scan, count, target, {}, 0, false, false, 0, 0, {}, {}};
+    ListState s(scan, count, target);
     for (;;) {
         if (s.bracket && !s.started) {
             if (OnlyCounted(s.scan)) {
