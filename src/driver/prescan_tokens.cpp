@@ -86,6 +86,20 @@ bool SkipNumberRun(const unsigned char* bytes, std::size_t available, RecentToke
     return true;
 }
 
+// Bit i set when byte i of the 64 from `bytes` is a letter, as every name
+// the pass looks for begins.
+std::uint64_t LetterBytes(const unsigned char* bytes) {
+    std::uint64_t mask = 0;
+    for (unsigned part = 0; part < 4; ++part) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        // Lower case folded, 'a' to 'z' moved to the 26 lowest signed bytes.
+        const __m128i moved = _mm_add_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8(static_cast<char>(0x80 - 'a')));
+        const __m128i letter = _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(-128 + 26)));
+        mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(letter))) << (16 * part);
+    }
+    return mask;
+}
+
 // One block's bytes, read as tokens: a word runs over word bytes, a brace is
 // a token of one byte.
 struct BlockTokens {
@@ -135,13 +149,14 @@ bool WalkBlocks(const unsigned char* bytes, std::size_t available, const Attenti
             next = static_cast<std::size_t>(63 - std::countl_zero(starts));
             starts &= LowBits(next);
         }
-        // Only a token whose first byte may begin a counted name is looked
-        // at further; the last two passed over are given to `recent` once.
-        for (std::uint64_t left = starts; left != 0; left &= left - 1) {
+        // Only a word that begins with a letter may need the pass: its
+        // first byte and length are looked up without a branch that the
+        // processor could not foresee. The last two tokens passed over are
+        // given to `recent` once.
+        for (std::uint64_t left = starts & LetterBytes(block.block); left != 0; left &= left - 1) {
             const std::size_t start = static_cast<std::size_t>(std::countr_zero(left));
-            if (attention[block.block[start]] == 0) continue;
             const std::string_view text = block.text(start);
-            if (!NeedsAttention(attention, text)) continue;
+            if (((attention[block.block[start]] >> text.size()) & 1) == 0) continue;
             block.passOver(starts & LowBits(start), recent);
             const std::size_t end = start + text.size();
             // Read with what ends it: a separator, or a brace to go back.
