@@ -59,7 +59,8 @@ inline __m128i StopBytes(__m128i bytes) {
 // ' ' (signed, so the bytes from 128 up are blanks, as they should be) but
 // for ',' and 127.
 inline __m128i ValueBytes(__m128i bytes) {
-    const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(127)));
+    const __m128i blank =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(127)));
     return _mm_andnot_si128(blank, _mm_cmpgt_epi8(bytes, _mm_set1_epi8(' ')));
 }
 #endif
