@@ -1,12 +1,28 @@
 #include "emit/output_file.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "emit/file_extent.h"
 
 OutputFile::~OutputFile() { close(); }
 
 bool OutputFile::create(const std::string& path) {
     close();
-    file_ = std::fopen(path.c_str(), "wb");
+    // A file written before is rewritten in place and cut to its new length
+    // at the end: emptying it first makes the system free its cached pages,
+    // and some file systems then write the whole new text out at close,
+    // which costs a large output more than writing it. An empty one is
+    // emptied as before (so that it is marked as written even when no byte
+    // comes).
+    priorLength_ = 0;
+    file_ = std::fopen(path.c_str(), "r+b");
+    if (file_ && (!RegularFileLength(file_, priorLength_) || priorLength_ == 0)) {
+        std::fclose(file_);
+        file_ = nullptr;
+        priorLength_ = 0;
+    }
+    if (!file_) file_ = std::fopen(path.c_str(), "wb");
     if (!file_) return false;
     // This writer buffers on its own: the stream passes each buffer on in
     // one write instead of splitting it at its own buffer's edge.
@@ -14,6 +30,7 @@ bool OutputFile::create(const std::string& path) {
     buffer_ = new char[kBufferSize];
     capacity_ = kBufferSize;
     flushed_ = 0;
+    extent_ = 0;
     length_ = 0;
     return true;
 }
@@ -58,6 +75,7 @@ void OutputFile::writeRaw(std::string_view bytes) {
     flush();
     std::fwrite(bytes.data(), 1, bytes.size(), file_);
     flushed_ += static_cast<std::int64_t>(bytes.size());
+    extent_ = std::max(extent_, flushed_);
 }
 
 void OutputFile::writeLonger(std::string_view text) {
@@ -119,13 +137,19 @@ void OutputFile::flush() {
     if (!file_) return;  // in memory the buffer is the text
     if (length_ != 0) std::fwrite(buffer_, 1, length_, file_);
     flushed_ += static_cast<std::int64_t>(length_);
+    extent_ = std::max(extent_, flushed_);
     length_ = 0;
 }
 
 void OutputFile::close() {
     if (!isOpen()) return;
     flush();
-    if (file_) std::fclose(file_);
+    if (file_) {
+        // The text rewritten in place ends where the furthest byte went;
+        // the earlier file's bytes past it go.
+        if (extent_ < priorLength_) CutFileTo(file_, extent_);
+        std::fclose(file_);
+    }
     file_ = nullptr;
     if (memory_) flushed_ += static_cast<std::int64_t>(length_);
     memory_ = false;

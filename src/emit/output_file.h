@@ -19,7 +19,9 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // Creates or truncates `path`. Returns false when it cannot be opened.
+    // Creates `path`, or replaces what it holds (rewriting a file in place
+    // and cutting it to the new length at close). False when it cannot be
+    // opened.
     bool create(const std::string& path);
     // An output that gathers its text in memory (no file), for a part of a
     // file rendered on another thread; the text is in its line-end form. An
@@ -90,6 +92,8 @@ private:
     std::FILE* file_ = nullptr;
     bool memory_ = false;  // then the whole text is in the buffer
     std::int64_t flushed_ = 0;
+    std::int64_t extent_ = 0;       // the furthest byte written to the file
+    std::int64_t priorLength_ = 0;  // the length of the file rewritten in place
     std::size_t length_ = 0;
     std::size_t capacity_ = 0;
     char* buffer_ = nullptr;
