@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "emit/file_extent.h"
 
@@ -23,6 +24,8 @@ bool OutputFile::create(const std::string& path) {
         priorLength_ = 0;
     }
     if (!file_) file_ = std::fopen(path.c_str(), "wb");
+    failed_ = false;
+    failureNote_ = nullptr;
     if (!file_) return false;
     // This writer buffers on its own: the stream passes each buffer on in
     // one write instead of splitting it at its own buffer's edge.
@@ -73,7 +76,7 @@ void OutputFile::writeRaw(std::string_view bytes) {
         return;
     }
     flush();
-    std::fwrite(bytes.data(), 1, bytes.size(), file_);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) markFailed();
     flushed_ += static_cast<std::int64_t>(bytes.size());
     extent_ = std::max(extent_, flushed_);
 }
@@ -130,12 +133,16 @@ void OutputFile::seekTo(std::int64_t mark) {
         return;
     }
     flush();
-    if (std::fseek(file_, static_cast<long>(mark), SEEK_SET) == 0) flushed_ = mark;
+    if (std::fseek(file_, static_cast<long>(mark), SEEK_SET) == 0) {
+        flushed_ = mark;
+    } else {
+        markFailed();
+    }
 }
 
 void OutputFile::flush() {
     if (!file_) return;  // in memory the buffer is the text
-    if (length_ != 0) std::fwrite(buffer_, 1, length_, file_);
+    if (length_ != 0 && std::fwrite(buffer_, 1, length_, file_) != length_) markFailed();
     flushed_ += static_cast<std::int64_t>(length_);
     extent_ = std::max(extent_, flushed_);
     length_ = 0;
@@ -147,8 +154,8 @@ void OutputFile::close() {
     if (file_) {
         // The text rewritten in place ends where the furthest byte went;
         // the earlier file's bytes past it go.
-        if (extent_ < priorLength_) CutFileTo(file_, extent_);
-        std::fclose(file_);
+        if (extent_ < priorLength_ && !CutFileTo(file_, extent_)) markFailed();
+        if (std::fclose(file_) != 0) markFailed();
     }
     file_ = nullptr;
     if (memory_) flushed_ += static_cast<std::int64_t>(length_);
@@ -157,4 +164,15 @@ void OutputFile::close() {
     buffer_ = nullptr;
     capacity_ = 0;
     length_ = 0;
+}
+
+void OutputFile::tellFailuresTo(std::string& note, std::string name) {
+    failureNote_ = &note;
+    name_ = std::move(name);
+}
+
+void OutputFile::markFailed() {
+    if (failed_) return;
+    failed_ = true;
+    if (failureNote_ && failureNote_->empty()) *failureNote_ = name_;
 }

@@ -71,6 +71,13 @@ public:
     // Flushes and closes; further writes are dropped.
     void close();
 
+    // From now on, the first write to this file that fails (the system took
+    // fewer bytes, a seek, the cut or the close failed) puts `name` into
+    // `note` unless it already holds a name.
+    void tellFailuresTo(std::string& note, std::string name);
+    // A write to the file failed since it was created.
+    bool failed() const { return failed_; }
+
 private:
     // write() for a text that does not fit the buffer as it stands.
     void writeLonger(std::string_view text);
@@ -79,6 +86,8 @@ private:
     void makeRoom(std::size_t n);
     void flush();
     void insertCarriageReturn();
+    // Records a failed write (see tellFailuresTo).
+    void markFailed();
 #ifdef _WIN32
     static constexpr bool kCrLf = true;
 #else
@@ -90,6 +99,9 @@ private:
     static constexpr std::size_t kFirstMemorySize = 1 << 14;
 
     std::FILE* file_ = nullptr;
+    bool failed_ = false;
+    std::string* failureNote_ = nullptr;
+    std::string name_;  // what a failure puts into the note
     bool memory_ = false;  // then the whole text is in the buffer
     std::int64_t flushed_ = 0;
     std::int64_t extent_ = 0;       // the furthest byte written to the file

@@ -55,3 +55,16 @@ TEST(Driver, ConvertingOverLargerFilesGivesWhatAnEmptyFolderGets) {
                                                   << text.size();
     }
 }
+
+// A file the system takes no byte of (a full disk) fails the conversion
+// with its name, rather than leaving it short under a success.
+TEST(Driver, AFileThatCannotBeWrittenFailsTheConversion) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const std::filesystem::path dir = NewScratchDirectory();
+    std::ofstream(dir / "KESTREL.Cfg", std::ios::binary) << "";
+    std::ofstream(dir / "scene.wrl", std::ios::binary) << SceneOfSize(3);
+    std::filesystem::create_symlink("/dev/full", dir / "glObjPart.c");
+    const ConversionRun run = RunConversionIn(dir, "scene.wrl");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "\nTarget file <glObjPart.c> could not be written.\n\nConvertion NOT successful.\n");
+}

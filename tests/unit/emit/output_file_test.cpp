@@ -117,3 +117,20 @@ TEST(OutputFile, ARewrittenFileHoldsWhatANewFileGets) {
         }
     }
 }
+
+// A write the system refuses (a full disk: /dev/full takes no byte) is
+// told once, with the name given, and only when it happens.
+TEST(OutputFile, AFailedWriteIsToldWithItsName) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    for (const bool full : {false, true}) {
+        const std::string path = full ? "/dev/full" : (NewScratchDirectory() / "out.c").string();
+        std::string note;
+        OutputFile out;
+        ASSERT_TRUE(out.create(path));
+        out.tellFailuresTo(note, "out.c");
+        WriteEveryWay(out);
+        out.close();
+        EXPECT_EQ(out.failed(), full) << path;
+        EXPECT_EQ(note, full ? "out.c" : "") << path;
+    }
+}
