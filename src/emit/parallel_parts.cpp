@@ -6,19 +6,20 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <vector>
+#include <string_view>
 
 #include "base/thread_pool.h"
 #include "emit/output_file.h"
 
 namespace {
-// The parts of one WritePartsInOrder call. Threads take the parts in order of
-// their numbers; a thread renders its part into its own in-memory output and,
-// when the turn reaches the part, writes it to the file itself (the text is
-// still in that core's cache) and hands the turn on. A part whose turn has
-// come before it is rendered goes straight into the file. Part i sleeps and
-// is woken on slot i % window, so that every change wakes only the threads
-// it concerns.
+// The parts of one WritePartsInOrder call: a ring of `window` in-memory
+// outputs, part i in slot i % window. Threads take the parts in order of
+// their numbers and render each into its slot. The thread that finishes the
+// part whose turn it is writes it to the file itself (its text still in that
+// core's cache), then every following part already rendered, and hands the
+// turn on; nobody waits for a turn. A part whose turn has come when it is
+// taken goes straight into the file. Part i sleeps and is woken on its slot,
+// so that every change wakes only the threads it concerns.
 class PartTurns {
 public:
     using Render = std::function<void(std::size_t, OutputFile&)>;
@@ -33,22 +34,22 @@ public:
     void awaitPreparing() { prepared_ = 0; }
 
     // A thread's share: takes parts until none is left (or the writing
-    // stopped), rendering each into `own` and writing it in its turn.
-    void work(OutputFile& own) {
+    // stopped).
+    void work() {
         for (std::size_t i = next_++; i < stopAt_; i = next_++) {
-            waitOn(i, [&] { return prepared_ > i || stopAt_ <= i; });
-            if (stopAt_ <= i || !runPart(i, own)) return;
+            waitOn(i, [&] { return (prepared_ > i && written_ + window_ > i) || stopAt_ <= i; });
+            if (stopAt_ <= i || !runPart(i)) return;
         }
     }
 
     // The calling thread's share when parts are prepared: prepares them in
-    // order, each once its table entry is free; while it waits for an entry
-    // it renders the part whose turn it is if no thread took it (so that the
-    // parts get written however many threads came). Then takes parts as the
-    // others do.
-    void prepareAndWork(const Prepare& prepare, OutputFile& own) {
+    // order, each once its table entry is free (the part a window back is
+    // written); while it waits for an entry it renders a prepared part no
+    // thread took (so that the parts get written however many threads came).
+    // Then takes parts as the others do.
+    void prepareAndWork(const Prepare& prepare) {
         for (std::size_t p = 0; p < count_ && p < stopAt_;) {
-            if (turn_ + window_ > p) {
+            if (written_ + window_ > p) {
                 try {
                     prepare(p);
                 } catch (...) {
@@ -59,14 +60,14 @@ public:
                 wake(slotOf(p - 1));
                 continue;
             }
-            std::size_t turn = turn_;
-            if (next_.compare_exchange_strong(turn, turn + 1)) {
-                if (!runPart(turn, own)) return;
+            std::size_t unclaimed = next_;
+            if (unclaimed < p && next_.compare_exchange_strong(unclaimed, unclaimed + 1)) {
+                if (!runPart(unclaimed)) return;
                 continue;
             }
-            waitOn(p, [&] { return turn_ + window_ > p || stopAt_ <= p; });
+            waitOn(p, [&] { return written_ + window_ > p || stopAt_ <= p; });
         }
-        work(own);
+        work();
     }
 
     // Rethrows the failure of the first failing part, if any.
@@ -80,31 +81,89 @@ private:
         std::mutex mutex;
         std::condition_variable changed;
         unsigned waiting = 0;  // threads asleep on `changed`
+        OutputFile part;
+        std::string_view text;
+        std::size_t rendered = kNone;  // the part rendered here (under the turn's lock)
     };
+
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
     Slot& slotOf(std::size_t part) { return slots_[part % window_]; }
 
-    // Renders part i and writes it in its turn; false when it failed (the
-    // writing stops) or an earlier part failed.
-    bool runPart(std::size_t i, OutputFile& own) {
-        try {
-            if (turn_ == i) {
+    // Renders part i (its slot free, the part prepared) and writes what is
+    // due then; false when it failed (the writing stops).
+    bool runPart(std::size_t i) {
+        if (takeTurn(i)) {
+            try {
                 render_(i, out_);
-            } else {
-                own.createInMemory();
-                render_(i, own);
-                waitOn(i, [&] { return turn_ == i || stopAt_ <= i; });
-                if (stopAt_ <= i) return false;
-                out_.writeRaw(own.text());
+            } catch (...) {
+                fail(i, std::current_exception());
+                giveUpTurn();
+                return false;
             }
+            return !passOn(i) || writeFrom(i + 1);
+        }
+        Slot& slot = slotOf(i);
+        try {
+            slot.part.createInMemory();
+            render_(i, slot.part);
+            slot.text = slot.part.text();
         } catch (...) {
             fail(i, std::current_exception());
             return false;
         }
-        turn_ = i + 1;
-        wake(slotOf(i + 1));  // the part whose turn it is now
-        wake(slotOf(i));      // the preparing of part i + window, whose entry is free now
+        {
+            std::lock_guard lock(turnMutex_);
+            slot.rendered = i;
+            // Not due yet: whoever writes the part before writes this one too.
+            if (writing_ || written_ != i) return true;
+            writing_ = true;
+        }
+        return writeFrom(i);
+    }
+
+    // True when part i is the next to write and nobody is writing: the
+    // caller holds the turn from now on.
+    bool takeTurn(std::size_t i) {
+        std::lock_guard lock(turnMutex_);
+        if (writing_ || written_ != i) return false;
+        writing_ = true;
         return true;
+    }
+
+    void giveUpTurn() {
+        std::lock_guard lock(turnMutex_);
+        writing_ = false;
+    }
+
+    // With the turn held and part t rendered in its slot: writes it and
+    // every following part rendered by then. False when a write failed.
+    bool writeFrom(std::size_t t) {
+        for (;; ++t) {
+            try {
+                out_.writeRaw(slotOf(t).text);
+            } catch (...) {
+                fail(t, std::current_exception());
+                giveUpTurn();
+                return false;
+            }
+            if (!passOn(t)) return true;
+        }
+    }
+
+    // Part t is in the file: frees its slot, and keeps the turn (true) when
+    // part t + 1 is rendered and due, else gives it up.
+    bool passOn(std::size_t t) {
+        bool keep = false;
+        {
+            std::lock_guard lock(turnMutex_);
+            written_ = t + 1;
+            keep = t + 1 < stopAt_ && slotOf(t + 1).rendered == t + 1;
+            if (!keep) writing_ = false;
+        }
+        // The part a window on may be prepared and rendered in the slot now.
+        wake(slotOf(t));
+        return keep;
     }
 
     // Sleeps on the slot of `part` until `ready` holds (it reads only the
@@ -145,9 +204,11 @@ private:
     const std::size_t window_;
     std::unique_ptr<Slot[]> slots_;
     std::atomic<std::size_t> next_{0};      // the next part to take
-    std::atomic<std::size_t> turn_{0};      // the next part to write
+    std::atomic<std::size_t> written_{0};   // parts in the file (changed under the turn's lock)
     std::atomic<std::size_t> prepared_;     // parts prepared so far
     std::atomic<std::size_t> stopAt_;       // the first part not to write
+    std::mutex turnMutex_;  // the turn: who writes, what is rendered
+    bool writing_ = false;  // a thread holds the turn
     std::mutex failureMutex_;
     std::size_t failedPart_;
     std::exception_ptr failure_;
@@ -171,17 +232,12 @@ void WritePartsInOrder(ThreadPool& pool, OutputFile& out, std::size_t count,
     if (prepare) turns.awaitPreparing();
     const unsigned helpers = static_cast<unsigned>(std::min<std::size_t>(threads - 1, count - 1));
     pool.runWithHelpers(
-        helpers,
-        [&turns] {
-            OutputFile own;
-            turns.work(own);
-        },
+        helpers, [&turns] { turns.work(); },
         [&] {
-            OutputFile own;
             if (prepare) {
-                turns.prepareAndWork(prepare, own);
+                turns.prepareAndWork(prepare);
             } else {
-                turns.work(own);
+                turns.work();
             }
         });
     turns.rethrowFailure();
