@@ -15,11 +15,12 @@ namespace {
 // The parts of one WritePartsInOrder call: a ring of `window` in-memory
 // outputs, part i in slot i % window. Threads take the parts in order of
 // their numbers and render each into its slot. The thread that finishes the
-// part whose turn it is writes it to the file itself (its text still in that
-// core's cache), then every following part already rendered, and hands the
-// turn on; nobody waits for a turn. A part whose turn has come when it is
-// taken goes straight into the file. Part i sleeps and is woken on its slot,
-// so that every change wakes only the threads it concerns.
+// part whose turn it is writes it to the file itself, then every following
+// part rendered by then, and hands the turn on: no thread is woken to write,
+// and nobody waits for a turn (a thread whose part is not due yet goes on to
+// the next). A part whose turn has come when it is taken goes straight into
+// the file. Part i sleeps and is woken on its slot, so that every change
+// wakes only the threads it concerns.
 class PartTurns {
 public:
     using Render = std::function<void(std::size_t, OutputFile&)>;
@@ -60,6 +61,7 @@ public:
                 wake(slotOf(p - 1));
                 continue;
             }
+            // A part below p is prepared, so its slot is free already.
             std::size_t unclaimed = next_;
             if (unclaimed < p && next_.compare_exchange_strong(unclaimed, unclaimed + 1)) {
                 if (!runPart(unclaimed)) return;
@@ -230,7 +232,9 @@ void WritePartsInOrder(ThreadPool& pool, OutputFile& out, std::size_t count,
     }
     PartTurns turns(out, count, PartsInFlight(pool), render);
     if (prepare) turns.awaitPreparing();
-    const unsigned helpers = static_cast<unsigned>(std::min<std::size_t>(threads - 1, count - 1));
+    // The calling thread renders too (or prepares): beside it, as many
+    // helpers as the pool has threads, each rendering.
+    const unsigned helpers = static_cast<unsigned>(std::min<std::size_t>(threads, count - 1));
     pool.runWithHelpers(
         helpers, [&turns] { turns.work(); },
         [&] {

@@ -1,6 +1,7 @@
 // Writing the parts of one output file on several threads: each part is
-// rendered on one thread and written, in order, by that same thread when its
-// turn comes, so the file is byte for byte what one thread would write.
+// rendered into its own in-memory output and the parts are written in order
+// (by whichever thread finishes the part that is due), so the file is byte
+// for byte what one thread would write.
 #pragma once
 
 #include <cstddef>
@@ -10,8 +11,8 @@ class OutputFile;
 class ThreadPool;
 
 // Renders parts 0 .. count-1 (render(i, part) writes part i into `part`) on
-// the threads of `pool` and writes them to `out` in order; each thread holds
-// one rendered part at a time. `prepare`, when given, runs on the calling
+// the threads of `pool` and writes them to `out` in order, holding at most
+// PartsInFlight() parts at once. `prepare`, when given, runs on the calling
 // thread for each part in order before the part is rendered, at most
 // PartsInFlight() parts ahead of the writing (so that part i may use what
 // prepare(i) left in entry i % PartsInFlight() of a table of the caller's).
@@ -22,6 +23,6 @@ void WritePartsInOrder(ThreadPool& pool, OutputFile& out, std::size_t count,
                        const std::function<void(std::size_t, OutputFile&)>& render,
                        const std::function<void(std::size_t)>& prepare = {});
 
-// How far ahead of the writing WritePartsInOrder prepares parts (two per
-// thread of `pool`).
+// How many parts WritePartsInOrder holds at once, prepared or rendered and
+// not yet written (two per thread of `pool`).
 std::size_t PartsInFlight(const ThreadPool& pool);
