@@ -197,6 +197,11 @@ template <int P>
 std::size_t FormatFixedAt(char* out, float value) {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
+    if ((bits << 1) == 0) {
+        // A zero of either sign: "0" and P zeros after the point, copied whole.
+        std::memcpy(out, "0.000000000000", 14);
+        return P == 0 ? 1 : 2 + P;
+    }
     const int biased = static_cast<int>((bits >> 23) & 0xffu);
     const int right = 150 - biased - P;
     if (biased == 0 || static_cast<unsigned>(right - 1) >= 62u) return FormatFixedOutOfLine(out, value, P);

@@ -23,7 +23,8 @@ std::size_t FormatFixed(char* out, float value, std::uint16_t precision);
 std::size_t FormatFixedWithLibrary(char* out, float value, std::uint16_t precision);
 
 // FormatFixed for one precision, for rendering many numbers: null when the
-// precision is above the fast range (then use FormatFixed). At most 64 bytes.
+// precision is above the fast range (then use FormatFixed). Writes within 64
+// bytes at `out`, past the returned length too.
 using FixedFormatter = std::size_t (*)(char* out, float value);
 FixedFormatter FixedFormatterFor(std::uint16_t precision);
 

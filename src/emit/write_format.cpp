@@ -241,7 +241,75 @@ char* FormatInPlace(char* p, std::string_view format, const FormatArg* arg, std:
 
 // Largest text formatted in place; longer ones take the general path.
 constexpr std::size_t kMostInPlace = 4096 - kCopySlack;
+
+// Copies the `n` bytes at `s` to `p` with loads and stores of fixed sizes
+// that overlap rather than loop (reading and writing only those bytes);
+// returns the end of the copy.
+char* CopyPiece(char* p, const char* s, std::size_t n) {
+    auto copy = [&](auto word, std::size_t at) {
+        std::memcpy(&word, s + at, sizeof word);
+        std::memcpy(p + at, &word, sizeof word);
+    };
+    if (n >= 8) {
+        if (n > 16) {
+            std::memcpy(p, s, n);
+        } else {
+            copy(std::uint64_t{}, 0);
+            copy(std::uint64_t{}, n - 8);
+        }
+    } else if (n >= 4) {
+        copy(std::uint32_t{}, 0);
+        copy(std::uint32_t{}, n - 4);
+    } else if (n >= 2) {
+        copy(std::uint16_t{}, 0);
+        copy(std::uint16_t{}, n - 2);
+    } else if (n == 1) {
+        *p = *s;
+    }
+    return p + n;
+}
+
+// The planned template with its arguments written at `p` (room for its
+// MostFormattedLength), numbers by `fast`; returns the end.
+char* FormatPlanned(char* p, const FormatPlan& plan, const FormatArg* arg, std::size_t count, FixedFormatter fast) {
+    const char* text = plan.text.data();
+    const FormatPiece* piece = plan.pieces;
+    for (const FormatArg* last = arg + count; arg != last; ++arg, ++piece) {
+        p = CopyPiece(p, text + piece->start, piece->length);
+        switch (arg->kind) {
+        case FormatKind::FLOAT:
+            p += fast(p, arg->f);
+            break;
+        case FormatKind::INTEGER:
+            if (piece->hex) p = std::to_chars(p, p + 24, static_cast<std::uint32_t>(arg->i), 16).ptr;
+            else p = std::to_chars(p, p + 24, arg->i).ptr;
+            break;
+        case FormatKind::TEXT:
+            p = CopyPiece(p, arg->s.data(), arg->s.size());
+            break;
+        case FormatKind::NONE:
+            break;
+        }
+    }
+    return CopyPiece(p, text + piece->start, piece->length);
+}
 }  // namespace
+
+void WritePlannedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
+                        const FormatArg* args, std::size_t count, std::size_t most) {
+    const FixedFormatter fast = FixedFormatterFor(precision);
+    if (!plan.plain || !fast || !out.isOpen() || OutputFile::translatesLineEnds() || depth > 1024 ||
+        most > kMostInPlace - 1024) {
+        WriteIndentedFormatKnown(out, depth, precision, plan.text, args, count, most);
+        return;
+    }
+    const std::size_t tabs = depth > 0 ? static_cast<std::size_t>(depth) : 0;
+    char* start = out.reserve(tabs + most + kCopySlack);
+    // Eight tabs a copy: the bytes past the last tab are overwritten by the
+    // text or lie in the slack.
+    for (std::size_t t = 0; t < tabs; t += 8) std::memcpy(start + t, "\t\t\t\t\t\t\t\t", 8);
+    out.commit(static_cast<std::size_t>(FormatPlanned(start + tabs, plan, args, count, fast) - start));
+}
 
 void WriteIndentedFormatArgs(OutputFile& out, long depth, std::uint16_t precision, std::string_view format,
                              const FormatArg* args, std::size_t count) {

@@ -25,6 +25,11 @@ void WriteIndentedFormatArgs(OutputFile& out, long depth, std::uint16_t precisio
 void WriteIndentedFormatKnown(OutputFile& out, long depth, std::uint16_t precision, std::string_view format,
                               const FormatArg* args, std::size_t count, std::size_t most);
 
+// WriteIndentedFormatKnown for a template taken apart when compiled (see
+// FormatPlan): the literal pieces are copied by their lengths.
+void WritePlannedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
+                        const FormatArg* args, std::size_t count, std::size_t most);
+
 // Most bytes an argument writes with a fast precision: 64 a number (the fast
 // formatters' limit), 24 an integer, a text its length.
 template <typename T>
@@ -45,25 +50,25 @@ void AppendFormatArgs(std::string& text, std::uint16_t precision, std::string_vi
 // Writes the template to `out` with `args`, "%.*f" values with `precision`
 // decimals. A template that does not match its arguments does not compile.
 template <typename... Args>
-void WriteFormat(OutputFile& out, std::uint16_t precision, FormatFor<Args...> format, const Args&... args) {
+void WriteFormat(OutputFile& out, std::uint16_t precision, const FormatFor<Args...>& format, const Args&... args) {
     const auto list = FormatArgs(args...);
     const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
-    WriteIndentedFormatKnown(out, 0, precision, format.text(), list.data(), sizeof...(Args), most);
+    WritePlannedFormat(out, 0, precision, format.plan(), list.data(), sizeof...(Args), most);
 }
 
 // `depth` tabs (none when depth is not positive), then the template with
 // `args`, as writeTabs and WriteFormat would write them.
 template <typename... Args>
-void WriteIndentedFormat(OutputFile& out, long depth, std::uint16_t precision, FormatFor<Args...> format,
+void WriteIndentedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatFor<Args...>& format,
                          const Args&... args) {
     const auto list = FormatArgs(args...);
     const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
-    WriteIndentedFormatKnown(out, depth, precision, format.text(), list.data(), sizeof...(Args), most);
+    WritePlannedFormat(out, depth, precision, format.plan(), list.data(), sizeof...(Args), most);
 }
 
 // The same template appended to a string.
 template <typename... Args>
-void AppendFormat(std::string& text, std::uint16_t precision, FormatFor<Args...> format, const Args&... args) {
+void AppendFormat(std::string& text, std::uint16_t precision, const FormatFor<Args...>& format, const Args&... args) {
     const auto list = FormatArgs(args...);
     AppendFormatArgs(text, precision, format.text(), list.data(), sizeof...(Args));
 }

@@ -75,7 +75,7 @@ void WriteCommonLines(Conversion& conv, OutputFile& out, const Camera& c) {
 // orientation and moved back by the position, so that the camera ends up at
 // the origin looking down -z as GL looks.
 template <typename... Args>
-void WriteViewAfter(Conversion& conv, OutputFile& out, const Camera& c, FormatFor<Args...> projectionFormat,
+void WriteViewAfter(Conversion& conv, OutputFile& out, const Camera& c, const FormatFor<Args...>& projectionFormat,
                     const Args&... projection) {
     const float* p = c.position;
     const float* r = c.orientation;

@@ -68,7 +68,7 @@ bool ReadLightField(Conversion& conv, Light& light, const char* name, int& statu
     return true;
 }
 
-void WriteVector(Conversion& conv, FormatString<float, float, float> format, const float (&v)[3]) {
+void WriteVector(Conversion& conv, const FormatString<float, float, float>& format, const float (&v)[3]) {
     WriteIndented(conv, format, v[0], v[1], v[2]);
 }
 

@@ -18,7 +18,7 @@ constexpr FormatString<float, float, float> kScaleCall = "glScalef( %.*f, %.*f, 
 // Reads a node whose one field is a 3-vector and writes `call` with it at the
 // closing brace. `v` holds the defaults.
 int ConvertVectorNode(Conversion& conv, const char* field, float (&v)[3],
-                      FormatString<float, float, float> call, const char* foundFormat,
+                      const FormatString<float, float, float>& call, const char* foundFormat,
                       Matrix4 (*stepOf)(double, double, double)) {
     char token[kTokenSize];
     bool braceSeen = false;
