@@ -28,12 +28,7 @@ struct Camera {
     float heightAngle = 0.785f;
 };
 
-int ReadFloat(Conversion& conv, float& value) {
-    char text[kTokenSize];
-    if (int status = GetSFFloat(conv.source, text)) return status;
-    value = ParseFloatText(text);
-    return 0;
-}
+int ReadFloat(Conversion& conv, float& value) { return GetSFFloatValue(conv.source, value); }
 
 // The camera's own number field called `name`, or nullptr.
 float* NumberField(Camera& camera, const char* name) {

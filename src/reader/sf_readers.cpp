@@ -40,22 +40,39 @@ void RecordPushBackFailure(SourceReader& source, int brace, const char* reader) 
 // and ends at a blank, a line feed or a comment; nothing is consumed
 // otherwise (a leading quote, a brace next to the value, a carriage return
 // touching it or the window's end are left to the character loop).
-bool ReadWindowValue(SourceReader& source, char* text) {
+bool ReadWindowValue(SourceReader& source, char* text, std::size_t& kept) {
     const unsigned char* bytes;
     std::size_t available;
     if (!source.input || !source.input->window(bytes, available)) return false;
     WindowToken found;
     if (!ScanWindowToken(bytes, available, found) || found.brace != 0 || kByteClass[bytes[found.begin]] != BYTE_TOKEN)
         return false;
-    const std::size_t kept = std::min(found.length, static_cast<std::size_t>(kTokenSize - 1));
-    std::memcpy(text, bytes + found.begin, kept);
-    text[kept] = '\0';
+    kept = std::min(found.length, static_cast<std::size_t>(kTokenSize - 1));
+    CopyTokenText(text, bytes + found.begin, kept, available - found.begin);
     ConsumeWindowToken(source, found);
     return true;
 }
 
-ValueEnd ReadValueText(SourceReader& source, char* text, const char* reader) {
-    if (ReadWindowValue(source, text)) return VALUE_READ;
+ValueEnd ReadValueTextByCharacter(SourceReader& source, char* text, const char* reader);
+
+// ReadValueTextByCharacter with the length, kept out of line so that the
+// common window path saves no registers for it.
+#if defined(__GNUC__) || defined(__clang__)
+[[gnu::noinline]]
+#endif
+ValueEnd ReadValueTextSlowly(SourceReader& source, char* text, const char* reader, std::size_t& length) {
+    const ValueEnd end = ReadValueTextByCharacter(source, text, reader);
+    length = std::strlen(text);
+    return end;
+}
+
+// ReadValueText with the text's length in `length`.
+ValueEnd ReadValueText(SourceReader& source, char* text, const char* reader, std::size_t& length) {
+    if (ReadWindowValue(source, text, length)) return VALUE_READ;
+    return ReadValueTextSlowly(source, text, reader, length);
+}
+
+ValueEnd ReadValueTextByCharacter(SourceReader& source, char* text, const char* reader) {
     int length = 0;
     for (;;) {
         int c = ReadChar(source);
@@ -92,9 +109,10 @@ ValueEnd ReadValueText(SourceReader& source, char* text, const char* reader) {
 int ReadTokenVector(SourceReader& source, float* v, int n, const char* reader) {
     char token[kTokenSize];
     for (int i = 0; i < n; ++i) {
-        const int status = GetSFToken(source, token);
+        std::size_t length;
+        const int status = ReadToken(source, token, length);
         if (status != 0) return status;
-        if (std::strcmp(token, "}") == 0) {
+        if (length == 1 && token[0] == '}') {
             if (!PushBack(source, '}')) {
                 RecordPushBackFailure(source, '}', reader);
                 return -1;
@@ -102,18 +120,17 @@ int ReadTokenVector(SourceReader& source, float* v, int n, const char* reader) {
             for (; i < n; ++i) v[i] = 0.0f;
             return 0;
         }
-        v[i] = ParseFloatText(token);
+        v[i] = ParseFloatText(std::string_view(token, length));
     }
     return 0;
 }
 
-// `n` numbers read with GetSFFloat into v; a failing read returns its status.
+// `n` numbers read with GetSFFloatValue into v; a failing read returns its
+// status.
 int ReadFloatVector(SourceReader& source, float* v, int n) {
-    char text[kTokenSize];
     for (int i = 0; i < n; ++i) {
-        const int status = GetSFFloat(source, text);
+        const int status = GetSFFloatValue(source, v[i]);
         if (status != 0) return status;
-        v[i] = ParseFloatText(text);
     }
     return 0;
 }
@@ -170,8 +187,25 @@ int MaskCharacter(SourceReader& source, MaskText& mask, int c) {
 }
 }  // namespace
 
+int GetSFFloatValue(SourceReader& source, float& value) {
+    char text[kTokenSize];
+    std::size_t length;
+    switch (ReadValueText(source, text, "GetSFFloat", length)) {
+    case VALUE_READ:
+        value = ParseFloatText(std::string_view(text, length));
+        return 0;
+    case VALUE_INPUT_ENDED:
+        RecordEndMessage(source, "Reached EOF at 'GetSFFloat'.");
+        return -1;
+    case VALUE_PUSH_FAILED:
+        break;
+    }
+    return -1;
+}
+
 int GetSFFloat(SourceReader& source, char* text) {
-    switch (ReadValueText(source, text, "GetSFFloat")) {
+    std::size_t length;
+    switch (ReadValueText(source, text, "GetSFFloat", length)) {
     case VALUE_READ:
         return 0;
     case VALUE_INPUT_ENDED:
@@ -213,7 +247,8 @@ int GetSFBitMask(SourceReader& source, char* text) {
 
 int GetSFBool(SourceReader& source) {
     char text[kTokenSize];
-    switch (ReadValueText(source, text, "GetSFBool")) {
+    std::size_t length;
+    switch (ReadValueText(source, text, "GetSFBool", length)) {
     case VALUE_READ:
         return (std::strcmp(text, "TRUE") == 0 || std::strcmp(text, "1") == 0) ? 1 : 0;
     case VALUE_INPUT_ENDED:
