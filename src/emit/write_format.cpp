@@ -252,7 +252,11 @@ char* CopyPiece(char* p, const char* s, std::size_t n) {
     };
     if (n >= 8) {
         if (n > 16) {
-            std::memcpy(p, s, n);
+            struct Sixteen {
+                char bytes[16];
+            };
+            for (std::size_t at = 0; at + 16 < n; at += 16) copy(Sixteen{}, at);
+            copy(Sixteen{}, n - 16);
         } else {
             copy(std::uint64_t{}, 0);
             copy(std::uint64_t{}, n - 8);
@@ -293,22 +297,55 @@ char* FormatPlanned(char* p, const FormatPlan& plan, const FormatArg* arg, std::
     }
     return CopyPiece(p, text + piece->start, piece->length);
 }
+
+// Deepest indentation and longest text the planned writers take in place.
+constexpr long kPlannedDepth = 1024;
+constexpr std::size_t kPlannedMost = kMostInPlace - static_cast<std::size_t>(kPlannedDepth);
+
+// Reserves room for `depth` tabs and `most` bytes after them and writes the
+// tabs; returns where the text goes.
+char* StartPlannedLine(OutputFile& out, long depth, std::size_t most, char*& start) {
+    const std::size_t tabs = depth > 0 ? static_cast<std::size_t>(depth) : 0;
+    start = out.reserve(tabs + most + kCopySlack);
+    // Eight tabs a copy: the bytes past the last tab are overwritten by the
+    // text or lie in the slack.
+    std::memcpy(start, "\t\t\t\t\t\t\t\t", 8);
+    for (std::size_t t = 8; t < tabs; t += 8) std::memcpy(start + t, "\t\t\t\t\t\t\t\t", 8);
+    return start + tabs;
+}
 }  // namespace
 
 void WritePlannedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
                         const FormatArg* args, std::size_t count, std::size_t most) {
     const FixedFormatter fast = FixedFormatterFor(precision);
-    if (!plan.plain || !fast || !out.isOpen() || OutputFile::translatesLineEnds() || depth > 1024 ||
-        most > kMostInPlace - 1024) {
+    if (!plan.plain || !fast || !out.isOpen() || OutputFile::translatesLineEnds() || depth > kPlannedDepth ||
+        most > kPlannedMost) {
         WriteIndentedFormatKnown(out, depth, precision, plan.text, args, count, most);
         return;
     }
-    const std::size_t tabs = depth > 0 ? static_cast<std::size_t>(depth) : 0;
-    char* start = out.reserve(tabs + most + kCopySlack);
-    // Eight tabs a copy: the bytes past the last tab are overwritten by the
-    // text or lie in the slack.
-    for (std::size_t t = 0; t < tabs; t += 8) std::memcpy(start + t, "\t\t\t\t\t\t\t\t", 8);
-    out.commit(static_cast<std::size_t>(FormatPlanned(start + tabs, plan, args, count, fast) - start));
+    char* start;
+    char* p = StartPlannedLine(out, depth, most, start);
+    out.commit(static_cast<std::size_t>(FormatPlanned(p, plan, args, count, fast) - start));
+}
+
+bool WritePlannedFloats(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
+                        const float* values, std::size_t count) {
+    const FixedFormatter fast = FixedFormatterFor(precision);
+    const std::size_t most = plan.text.size() + 64 * count;
+    if (!plan.plain || !fast || !out.isOpen() || OutputFile::translatesLineEnds() || depth > kPlannedDepth ||
+        most > kPlannedMost)
+        return false;
+    char* start;
+    char* p = StartPlannedLine(out, depth, most, start);
+    const char* text = plan.text.data();
+    const FormatPiece* piece = plan.pieces;
+    for (const float* last = values + count; values != last; ++values, ++piece) {
+        p = CopyPiece(p, text + piece->start, piece->length);
+        p += fast(p, *values);
+    }
+    p = CopyPiece(p, text + piece->start, piece->length);
+    out.commit(static_cast<std::size_t>(p - start));
+    return true;
 }
 
 void WriteIndentedFormatArgs(OutputFile& out, long depth, std::uint16_t precision, std::string_view format,

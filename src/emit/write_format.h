@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "emit/format_string.h"
 
@@ -30,6 +31,16 @@ void WriteIndentedFormatKnown(OutputFile& out, long depth, std::uint16_t precisi
 void WritePlannedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
                         const FormatArg* args, std::size_t count, std::size_t most);
 
+// The planned template whose `count` arguments are all numbers, `values`,
+// written as WritePlannedFormat writes it; false (nothing written) when the
+// template, the precision or the output needs the general path.
+bool WritePlannedFloats(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
+                        const float* values, std::size_t count);
+
+// True when every type is float (and there is one at least).
+template <typename... Args>
+constexpr bool kAllFloats = sizeof...(Args) > 0 && (std::is_same_v<std::remove_cvref_t<Args>, float> && ...);
+
 // Most bytes an argument writes with a fast precision: 64 a number (the fast
 // formatters' limit), 24 an integer, a text its length.
 template <typename T>
@@ -51,6 +62,10 @@ void AppendFormatArgs(std::string& text, std::uint16_t precision, std::string_vi
 // decimals. A template that does not match its arguments does not compile.
 template <typename... Args>
 void WriteFormat(OutputFile& out, std::uint16_t precision, const FormatFor<Args...>& format, const Args&... args) {
+    if constexpr (kAllFloats<Args...>) {
+        const float values[] = {args...};
+        if (WritePlannedFloats(out, 0, precision, format.plan(), values, sizeof...(Args))) return;
+    }
     const auto list = FormatArgs(args...);
     const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
     WritePlannedFormat(out, 0, precision, format.plan(), list.data(), sizeof...(Args), most);
@@ -61,6 +76,10 @@ void WriteFormat(OutputFile& out, std::uint16_t precision, const FormatFor<Args.
 template <typename... Args>
 void WriteIndentedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatFor<Args...>& format,
                          const Args&... args) {
+    if constexpr (kAllFloats<Args...>) {
+        const float values[] = {args...};
+        if (WritePlannedFloats(out, depth, precision, format.plan(), values, sizeof...(Args))) return;
+    }
     const auto list = FormatArgs(args...);
     const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
     WritePlannedFormat(out, depth, precision, format.plan(), list.data(), sizeof...(Args), most);
