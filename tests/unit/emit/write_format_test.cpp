@@ -99,11 +99,17 @@ TEST(WriteFormat, PlannedTemplatesMatchPrintf) {
                 const auto p = static_cast<std::uint16_t>(precision);
                 WriteIndentedFormat(out, depth, p, "%s|glVertex3f( %.*f, %.*f );%d\n", text, -0.0f, 12.375f, -17);
                 WriteIndentedFormat(out, depth, p, "%x%s", 0xBEEFu, text);
+                // Numbers only: written from their own array.
+                WriteIndentedFormat(out, depth, p, "glMaterialfv( GL_FRONT, %.*f, %.*f );\n", 0.5f, -3.0f);
                 std::vector<char> buffer(512);
                 std::snprintf(buffer.data(), buffer.size(), "%s|glVertex3f( %.*f, %.*f );%d\n", text.c_str(), precision,
                               0.0, precision, 12.375, -17);
+                std::vector<char> numbers(512);
+                std::snprintf(numbers.data(), numbers.size(), "glMaterialfv( GL_FRONT, %.*f, %.*f );\n", precision, 0.5,
+                              precision, -3.0);
                 const std::string tabs(static_cast<std::size_t>(depth), '\t');
-                ASSERT_EQ(std::string(out.text()), tabs + buffer.data() + tabs + "beef" + text) << n;
+                ASSERT_EQ(std::string(out.text()), tabs + buffer.data() + tabs + "beef" + text + tabs + numbers.data())
+                    << n;
             }
         }
     }
