@@ -31,11 +31,24 @@ void RecordPushBackFailure(SourceReader& source, int brace, const char* reader) 
                   source.lineNumber);
 }
 
-// One value's text into `text`: blanks, commas and comments end it, and so
-// does a brace, which stays in the input. A '}' before any character gives an
-// empty text (the node's end is left to its handler); a '{' before any
-// character is the text "{". The input's end completes a started text. A
-// failed push-back is recorded for `reader`.
+// Finds in the input's window the token that starts there with a byte of
+// the token class and lies there whole: `found` as ScanWindowToken sets it,
+// `bytes` the window and `kept` the token's length cut to kTokenSize - 1.
+// False (nothing consumed) for any other token. With `braceAfter` false a
+// token that a brace ends is refused as well.
+#if defined(__GNUC__) || defined(__clang__)
+[[gnu::always_inline]]
+#endif
+inline bool FindWindowToken(SourceReader& source, bool braceAfter, const unsigned char*& bytes, std::size_t& available,
+                     WindowToken& found, std::size_t& kept) {
+    if (!source.input || !source.input->window(bytes, available)) return false;
+    if (!ScanWindowToken(bytes, available, found) || (found.brace != 0 && !braceAfter) ||
+        kByteClass[bytes[found.begin]] != BYTE_TOKEN)
+        return false;
+    kept = std::min(found.length, static_cast<std::size_t>(kTokenSize - 1));
+    return true;
+}
+
 // The value's text straight from the input's window when it lies there whole
 // and ends at a blank, a line feed or a comment; nothing is consumed
 // otherwise (a leading quote, a brace next to the value, a carriage return
@@ -43,16 +56,32 @@ void RecordPushBackFailure(SourceReader& source, int brace, const char* reader) 
 bool ReadWindowValue(SourceReader& source, char* text, std::size_t& kept) {
     const unsigned char* bytes;
     std::size_t available;
-    if (!source.input || !source.input->window(bytes, available)) return false;
     WindowToken found;
-    if (!ScanWindowToken(bytes, available, found) || found.brace != 0 || kByteClass[bytes[found.begin]] != BYTE_TOKEN)
-        return false;
-    kept = std::min(found.length, static_cast<std::size_t>(kTokenSize - 1));
+    if (!FindWindowToken(source, false, bytes, available, found, kept)) return false;
     CopyTokenText(text, bytes + found.begin, kept, available - found.begin);
     ConsumeWindowToken(source, found);
     return true;
 }
 
+// The number of a token read from the window as ReadWindowValue (with
+// `braceAfter` false) or ReadToken (true) would read its text, parsed where
+// it lies; false with nothing consumed when the token is not one to take so.
+bool ReadWindowNumber(SourceReader& source, bool braceAfter, float& value) {
+    const unsigned char* bytes;
+    std::size_t available;
+    WindowToken found;
+    std::size_t kept;
+    if (!FindWindowToken(source, braceAfter, bytes, available, found, kept)) return false;
+    value = ParseFloatText(std::string_view(reinterpret_cast<const char*>(bytes + found.begin), kept));
+    ConsumeWindowToken(source, found);
+    return true;
+}
+
+// One value's text into `text`: blanks, commas and comments end it, and so
+// does a brace, which stays in the input. A '}' before any character gives an
+// empty text (the node's end is left to its handler); a '{' before any
+// character is the text "{". The input's end completes a started text. A
+// failed push-back is recorded for `reader`.
 ValueEnd ReadValueTextByCharacter(SourceReader& source, char* text, const char* reader);
 
 // ReadValueTextByCharacter with the length, kept out of line so that the
@@ -109,6 +138,7 @@ ValueEnd ReadValueTextByCharacter(SourceReader& source, char* text, const char* 
 int ReadTokenVector(SourceReader& source, float* v, int n, const char* reader) {
     char token[kTokenSize];
     for (int i = 0; i < n; ++i) {
+        if (ReadWindowNumber(source, true, v[i])) continue;
         std::size_t length;
         const int status = ReadToken(source, token, length);
         if (status != 0) return status;
@@ -188,6 +218,7 @@ int MaskCharacter(SourceReader& source, MaskText& mask, int c) {
 }  // namespace
 
 int GetSFFloatValue(SourceReader& source, float& value) {
+    if (ReadWindowNumber(source, false, value)) return 0;
     char text[kTokenSize];
     std::size_t length;
     switch (ReadValueText(source, text, "GetSFFloat", length)) {
