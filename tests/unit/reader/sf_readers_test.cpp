@@ -43,6 +43,34 @@ TEST_F(SingleValueReaders, FloatTextEndsAtBlanksCommasCommentsAndBraces) {
     }
 }
 
+// The number reader takes the text GetSFFloat reads, parsed: straight from
+// the input where the text lies whole, else through the character loop.
+TEST_F(SingleValueReaders, FloatValueIsTheFloatTextParsed) {
+    struct Case {
+        const char* input;
+        float value;
+        const char* rest;
+        int line;
+    } cases[] = {
+        {"0.5 }", 0.5f, "}", 1},
+        {"0.5}", 0.5f, "}", 1},
+        {"}", 0.0f, "}", 1},  // an empty text reads as 0
+        {"\n\t -2.5e1 x", -25.0f, "x", 2},
+        {"7#c\n8", 7.0f, "8", 2},
+        {"\"3 x", 0.0f, "x", 1},
+        {"12abc 4", 12.0f, "4", 1},
+        {"4\r\n", 4.0f, "", 2},
+    };
+    for (const Case& c : cases) {
+        Feed(c.input);
+        float value = 9.0f;
+        ASSERT_EQ(GetSFFloatValue(source, value), 0) << c.input;
+        EXPECT_EQ(value, c.value) << c.input;
+        EXPECT_EQ(source.lineNumber, c.line) << c.input;
+        EXPECT_EQ(Rest(), c.rest) << c.input;
+    }
+}
+
 TEST_F(SingleValueReaders, BitMaskKeepsParenthesesAndDropsTheirBlanks) {
     struct Case {
         const char* input;
