@@ -70,6 +70,14 @@ bool ReadWindowNumber(SourceReader& source, bool braceAfter, float& value) {
     const unsigned char* bytes;
     std::size_t available;
     WindowToken found;
+    if (!source.input || !source.input->window(bytes, available)) return false;
+    // The common short decimal: read and parsed in one pass.
+    double parsed;
+    if (ScanWindowNumber(bytes, available, found, parsed) && (found.brace == 0 || braceAfter)) {
+        value = RoundToFloat(parsed);
+        ConsumeWindowToken(source, found);
+        return true;
+    }
     std::size_t kept;
     if (!FindWindowToken(source, braceAfter, bytes, available, found, kept)) return false;
     value = ParseFloatText(std::string_view(reinterpret_cast<const char*>(bytes + found.begin), kept));

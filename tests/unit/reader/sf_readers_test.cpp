@@ -1,5 +1,7 @@
+#include <cstring>
 #include <string>
 
+#include "reader/number_text.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
 #include "unit/reader/reader_fixture.h"
@@ -68,6 +70,22 @@ TEST_F(SingleValueReaders, FloatValueIsTheFloatTextParsed) {
         EXPECT_EQ(value, c.value) << c.input;
         EXPECT_EQ(source.lineNumber, c.line) << c.input;
         EXPECT_EQ(Rest(), c.rest) << c.input;
+    }
+}
+
+// Numbers with room after them are parsed where they lie, short or not,
+// and give what parsing their text gives.
+TEST_F(SingleValueReaders, NumbersParsedInPlaceMatchTheirText) {
+    const char* texts[] = {"0",     "-0",     "+7",   "-.5",       "5.",      ".",
+                           "-",     "1.25e2", "3x",   "0.0000001", "-12.375", "123456789012345",
+                           "1234567890123456",  "12345678.12345678", "00000000000000001", "999999999999999.9"};
+    for (const char* text : texts) {
+        Feed(std::string("\t") + text + std::string(40, ' ') + "}");
+        float value = 9.0f;
+        ASSERT_EQ(GetSFFloatValue(source, value), 0) << text;
+        const float expected = ParseFloatText(text);
+        EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text << ": " << value << " " << expected;
+        EXPECT_EQ(Rest(), std::string(39, ' ') + "}") << text;
     }
 }
 
