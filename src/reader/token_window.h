@@ -5,9 +5,11 @@
 // end cuts) is left to it.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
+#include "reader/byte_blocks.h"
 #include "reader/char_class.h"
 #include "reader/number_text.h"
 
@@ -70,6 +72,35 @@ inline const unsigned char* ReadShortDecimalInPlace(const unsigned char* p, doub
     if (fraction > 0) value /= kExactPowersOfTen[fraction];
     if (negative) value = -value;
     return p;
+}
+
+#if KESTREL_BYTE_BLOCKS
+// Bit i for each of the 16 bytes from `bytes` that ends a token begun
+// before it (not GoesOnToken).
+inline unsigned TokenEnds(const unsigned char* bytes) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+    // Signed, bytes above 127 are below '!' too: they separate like blanks.
+    const __m128i low = _mm_cmplt_epi8(v, _mm_set1_epi8('!'));
+    const __m128i ends = _mm_or_si128(_mm_or_si128(low, _mm_or_si128(is(127), is(','))),
+                                      _mm_or_si128(_mm_or_si128(is('{'), is('}')), is('#')));
+    return static_cast<unsigned>(_mm_movemask_epi8(ends));
+}
+#endif
+
+// The end of the token whose bytes go on from `end` (the first byte that
+// does not go on it, or `available`): sixteen bytes a step while they lie in
+// the window (the names between the numbers are long enough to gain by it).
+inline std::size_t TokenEnd(const unsigned char* bytes, std::size_t end, std::size_t available) {
+#if KESTREL_BYTE_BLOCKS
+    while (available - end >= 16) {
+        const unsigned ends = TokenEnds(bytes + end);
+        if (ends != 0) return end + static_cast<unsigned>(std::countr_zero(ends));
+        end += 16;
+    }
+#endif
+    while (end < available && GoesOnToken(kByteClass[bytes[end]])) ++end;
+    return end;
 }
 
 // Skips the blanks and whole comment lines from the window's start: their
@@ -148,9 +179,7 @@ inline bool ScanWindowToken(const unsigned char* bytes, std::size_t available, W
         return true;
     }
     if (kind != BYTE_TOKEN) return detail::LeaveToReader(token, i, lineFeeds);
-    std::size_t end = i + 1;
-    while (end < available && GoesOnToken(kByteClass[bytes[end]])) ++end;
-    return detail::FinishWindowToken(bytes, available, i, end, lineFeeds, token);
+    return detail::FinishWindowToken(bytes, available, i, detail::TokenEnd(bytes, i + 1, available), lineFeeds, token);
 }
 
 // ScanWindowToken for a token that is a short decimal whole (see
