@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Benchmark: converts each generated scene several times, with the work threads
-and with one thread (KESTREL_THREADS=1), and prints per scene the source and
+and with one thread (KESTREL_THREADS=1), rewriting the files of the run before
+as a rebuild does, and with the work threads into a folder emptied of them
+("new files"), and prints per scene the source and
 output size, the median wall times, the output rate, the peak resident memory,
 the floor (copying the bytes Kestrel wrote) and, when the peer reader is built,
 the time it takes merely to read the same source; with the ratios of medians and
@@ -121,14 +123,23 @@ class SceneRuns:
     def __init__(self, kestrel, peer, source, work):
         self.kestrel, self.peer, self.source, self.work = kestrel, peer, source, work
         self.threads, self.single, self.peaks, self.floors = [], [], [], []
+        self.fresh = []  # threaded runs into a folder emptied of the earlier output
         self.peer_times, self.peer_peaks = [], []
         self.kestrel_failure = None
         self.peer_failure = None
         self.peer_stack = "default"
 
-    def kestrel_round(self):
+    def remove_output(self, inputs):
+        for name in os.listdir(self.work):
+            if name not in inputs:
+                os.remove(os.path.join(self.work, name))
+
+    def kestrel_round(self, inputs):
+        # Kestrel rewrites the files of the run before (as a rebuild does);
+        # the first run of a round writes new files, the floor always does.
+        self.remove_output(inputs)
         one = dict(os.environ, KESTREL_THREADS="1")
-        for env, times in ((None, self.threads), (one, self.single)):
+        for env, times in ((None, self.fresh), (None, self.threads), (one, self.single)):
             elapsed, peak, code = timed_run([self.kestrel, self.source], self.work, env)
             if code != 0:
                 self.kestrel_failure = failure_text(code)
@@ -153,7 +164,7 @@ class SceneRuns:
 
     def run(self, runs, inputs):
         for _ in range(runs):
-            self.kestrel_round()
+            self.kestrel_round(inputs)
             if self.kestrel_failure:
                 return
             _, files = output_files(self.work, inputs)
@@ -183,8 +194,9 @@ def main():
     print("Machine: " + machine_line())
     print("Runs: %d of each kind per scene, in rounds; medians; noise = (max - min) / median of the threaded runs" % runs)
     print()
-    header = ("scene", "src MB", "out MB", "s threads", "s 1 thread", "out MB/s", "peak MB", "lists MB", "floor s", "x floor",
-              "x floor 1 thread", "noise", "peer s", "x peer", "x peer 1 thread", "peer MB")
+    header = ("scene", "src MB", "out MB", "s threads", "s 1 thread", "s threads new files", "out MB/s", "peak MB", "lists MB",
+              "floor s", "x floor", "x floor 1 thread", "x floor new files", "noise", "peer s", "x peer", "x peer 1 thread",
+              "peer MB")
     print("| " + " | ".join(header) + " |")
     print("|" + "---|" * len(header))
     failed = False
@@ -208,11 +220,16 @@ def main():
             continue
         median = statistics.median(scene.threads)
         single = statistics.median(scene.single)
+        fresh = statistics.median(scene.fresh)
         floor = statistics.median(scene.floors)
+
+        def ratio(t):
+            return "%.2f" % (t / floor) if floor > 0 else "-"
+
         cells = [name, "%.1f" % (src_size / MB), "%.1f" % (out_size / MB), "%.3f" % median, "%.3f" % single,
-                 "%.0f" % (out_size / MB / median), "%.0f" % (max(scene.peaks) / MB),
-                 "%.0f" % (lists_held(os.path.join(folder, source)) / MB), "%.3f" % floor,
-                 "%.2f" % (median / floor) if floor > 0 else "-", "%.2f" % (single / floor) if floor > 0 else "-", "%.0f%%" % (100 * spread(scene.threads))]
+                 "%.3f" % fresh, "%.0f" % (out_size / MB / median), "%.0f" % (max(scene.peaks) / MB),
+                 "%.0f" % (lists_held(os.path.join(folder, source)) / MB), "%.3f" % floor, ratio(median), ratio(single),
+                 ratio(fresh), "%.0f%%" % (100 * spread(scene.threads))]
         print("| " + " | ".join(cells + peer_cells(scene)) + " |", flush=True)
     print()
     print("Load average at the end: %.1f" % os.getloadavg()[0])

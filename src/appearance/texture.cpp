@@ -57,6 +57,7 @@ int WriteTexture(Conversion& conv, const TextureSource& source, const std::strin
         RecordMessage(conv.source, "Target texture file <%s> could not be opened.", name.c_str());
         return 1;
     }
+    file.tellFailuresTo(conv.unwrittenFile, TextureFileName(name));
     if (conv.object.headerOut)
         WriteFormat(*conv.object.headerOut, Precision(conv), "\tvoid\tglTexture%s( void );\n", name);
     WriteIndented(conv, "glTexture%s();\n", name);

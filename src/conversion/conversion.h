@@ -196,6 +196,9 @@ struct Conversion {
     // matrix, which is not where every group saves ObjectState.
     TrackedMatrix trackedMatrix;
 
+    // The first output file a write to failed (empty: none). Declared
+    // before the files, which tell it of a failure up to their last close.
+    std::string unwrittenFile;
     // Owned resources of this run. Streams in ObjectState point into these.
     std::vector<std::unique_ptr<OutputFile>> outputFiles;
     std::vector<DefRecord> defsMet;

@@ -95,6 +95,7 @@ int OpenOutputFiles(Conversion& conv) {
         return 1;
     }
     RecordCreated(conv, sourceName);
+    code->tellFailuresTo(conv.unwrittenFile, sourceName);
     conv.object.codeOut = code;
     conv.headerFileName = stem + ".h";
     OutputFile* header = NewOutputFile(conv);
@@ -103,6 +104,7 @@ int OpenOutputFiles(Conversion& conv) {
         return 1;
     }
     RecordCreated(conv, conv.headerFileName);
+    header->tellFailuresTo(conv.unwrittenFile, conv.headerFileName);
     conv.object.headerOut = header;
     WriteSourceOpening(conv, *code);
     WriteHeaderOpening(conv, *header);

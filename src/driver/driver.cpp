@@ -6,6 +6,7 @@
 #include "conversion/conversion.h"
 #include "conversion/object_stack.h"
 #include "conversion/output_frame.h"
+#include "emit/output_file.h"
 #include "driver/configuration.h"
 #include "driver/prescan.h"
 #include "kestrel/kestrel.h"
@@ -55,6 +56,13 @@ int Run(Conversion& conv, const std::string& sourcePath, const std::string* text
     if (DispatchNodes(conv) != 0) return Fail(conv, true);
     FlushPendingWarning(conv.source);
     const int left = conv.entriesClosedAtEnd + ReleaseObjectStack(conv);
+    // Every file is closed before the result is told: a write that failed
+    // (a full disk) fails the conversion.
+    for (const auto& file : conv.outputFiles) file->close();
+    if (!conv.unwrittenFile.empty()) {
+        RecordMessage(conv.source, "Target file <%s> could not be written.", conv.unwrittenFile.c_str());
+        return Fail(conv, true);
+    }
     Print(conv, "\nNodes left on the stack = %d", left);
     Print(conv, "\nConvertion successful.\n");
     return 0;

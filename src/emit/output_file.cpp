@@ -1,12 +1,31 @@
 #include "emit/output_file.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
+
+#include "emit/file_extent.h"
 
 OutputFile::~OutputFile() { close(); }
 
 bool OutputFile::create(const std::string& path) {
     close();
-    file_ = std::fopen(path.c_str(), "wb");
+    // A file written before is rewritten in place and cut to its new length
+    // at the end: emptying it first makes the system free its cached pages,
+    // and some file systems then write the whole new text out at close,
+    // which costs a large output more than writing it. An empty one is
+    // emptied as before (so that it is marked as written even when no byte
+    // comes).
+    priorLength_ = 0;
+    file_ = std::fopen(path.c_str(), "r+b");
+    if (file_ && (!RegularFileLength(file_, priorLength_) || priorLength_ == 0)) {
+        std::fclose(file_);
+        file_ = nullptr;
+        priorLength_ = 0;
+    }
+    if (!file_) file_ = std::fopen(path.c_str(), "wb");
+    failed_ = false;
+    failureNote_ = nullptr;
     if (!file_) return false;
     // This writer buffers on its own: the stream passes each buffer on in
     // one write instead of splitting it at its own buffer's edge.
@@ -14,6 +33,7 @@ bool OutputFile::create(const std::string& path) {
     buffer_ = new char[kBufferSize];
     capacity_ = kBufferSize;
     flushed_ = 0;
+    extent_ = 0;
     length_ = 0;
     return true;
 }
@@ -56,8 +76,9 @@ void OutputFile::writeRaw(std::string_view bytes) {
         return;
     }
     flush();
-    std::fwrite(bytes.data(), 1, bytes.size(), file_);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) markFailed();
     flushed_ += static_cast<std::int64_t>(bytes.size());
+    extent_ = std::max(extent_, flushed_);
 }
 
 void OutputFile::writeLonger(std::string_view text) {
@@ -112,20 +133,30 @@ void OutputFile::seekTo(std::int64_t mark) {
         return;
     }
     flush();
-    if (std::fseek(file_, static_cast<long>(mark), SEEK_SET) == 0) flushed_ = mark;
+    if (std::fseek(file_, static_cast<long>(mark), SEEK_SET) == 0) {
+        flushed_ = mark;
+    } else {
+        markFailed();
+    }
 }
 
 void OutputFile::flush() {
     if (!file_) return;  // in memory the buffer is the text
-    if (length_ != 0) std::fwrite(buffer_, 1, length_, file_);
+    if (length_ != 0 && std::fwrite(buffer_, 1, length_, file_) != length_) markFailed();
     flushed_ += static_cast<std::int64_t>(length_);
+    extent_ = std::max(extent_, flushed_);
     length_ = 0;
 }
 
 void OutputFile::close() {
     if (!isOpen()) return;
     flush();
-    if (file_) std::fclose(file_);
+    if (file_) {
+        // The text rewritten in place ends where the furthest byte went;
+        // the earlier file's bytes past it go.
+        if (extent_ < priorLength_ && !CutFileTo(file_, extent_)) markFailed();
+        if (std::fclose(file_) != 0) markFailed();
+    }
     file_ = nullptr;
     if (memory_) flushed_ += static_cast<std::int64_t>(length_);
     memory_ = false;
@@ -133,4 +164,15 @@ void OutputFile::close() {
     buffer_ = nullptr;
     capacity_ = 0;
     length_ = 0;
+}
+
+void OutputFile::tellFailuresTo(std::string& note, std::string name) {
+    failureNote_ = &note;
+    name_ = std::move(name);
+}
+
+void OutputFile::markFailed() {
+    if (failed_) return;
+    failed_ = true;
+    if (failureNote_ && failureNote_->empty()) *failureNote_ = name_;
 }

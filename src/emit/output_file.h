@@ -19,7 +19,9 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // Creates or truncates `path`. Returns false when it cannot be opened.
+    // Creates `path`, or replaces what it holds (rewriting a file in place
+    // and cutting it to the new length at close). False when it cannot be
+    // opened.
     bool create(const std::string& path);
     // An output that gathers its text in memory (no file), for a part of a
     // file rendered on another thread; the text is in its line-end form. An
@@ -69,6 +71,13 @@ public:
     // Flushes and closes; further writes are dropped.
     void close();
 
+    // From now on, the first write to this file that fails (the system took
+    // fewer bytes, a seek, the cut or the close failed) puts `name` into
+    // `note` unless it already holds a name.
+    void tellFailuresTo(std::string& note, std::string name);
+    // A write to the file failed since it was created.
+    bool failed() const { return failed_; }
+
 private:
     // write() for a text that does not fit the buffer as it stands.
     void writeLonger(std::string_view text);
@@ -77,6 +86,8 @@ private:
     void makeRoom(std::size_t n);
     void flush();
     void insertCarriageReturn();
+    // Records a failed write (see tellFailuresTo).
+    void markFailed();
 #ifdef _WIN32
     static constexpr bool kCrLf = true;
 #else
@@ -88,8 +99,13 @@ private:
     static constexpr std::size_t kFirstMemorySize = 1 << 14;
 
     std::FILE* file_ = nullptr;
+    bool failed_ = false;
+    std::string* failureNote_ = nullptr;
+    std::string name_;  // what a failure puts into the note
     bool memory_ = false;  // then the whole text is in the buffer
     std::int64_t flushed_ = 0;
+    std::int64_t extent_ = 0;       // the furthest byte written to the file
+    std::int64_t priorLength_ = 0;  // the length of the file rewritten in place
     std::size_t length_ = 0;
     std::size_t capacity_ = 0;
     char* buffer_ = nullptr;

@@ -122,11 +122,13 @@ void PlaceInWorld(Camera& camera, const Matrix4& matrix) {
 // Writes the camera's file from scratch; a failure is only recorded.
 void WriteCameraFile(Conversion& conv, const Camera& camera) {
     OutputFile out;
-    if (!out.create(OutputPath(conv, camera.perspective ? "Camera.per" : "Camera.oth"))) {
+    const char* name = camera.perspective ? "Camera.per" : "Camera.oth";
+    if (!out.create(OutputPath(conv, name))) {
         RecordMessage(conv.source, camera.perspective ? "Error writing perspective camera settings. "
                                          : "Error writing orthographic camera settings. ");
         return;
     }
+    out.tellFailuresTo(conv.unwrittenFile, name);
     if (camera.perspective) WritePerspective(conv, out, camera);
     else WriteOrthographic(conv, out, camera);
     out.close();

@@ -52,6 +52,7 @@ OutputFile* CreateDefFile(Conversion& conv, const std::string& name, std::string
     if (!out->create(OutputPath(conv, conv.settings.filePrefix + chosen + ".c"))) return nullptr;
     conv.defNamesTaken.insert(FoldedCase(chosen));
     RecordCreated(conv, conv.settings.filePrefix + chosen + ".c");
+    out->tellFailuresTo(conv.unwrittenFile, conv.settings.filePrefix + chosen + ".c");
     functionName = chosen;
     return out;
 }

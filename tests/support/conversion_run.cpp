@@ -61,7 +61,8 @@ ConversionRun RunConversionIn(const fs::path& dir, const std::string& sourceName
 
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        if (name == sourceName || name == "KESTREL.Cfg") continue;
+        // Only files: a link to a device (a test's full disk) reads forever.
+        if (name == sourceName || name == "KESTREL.Cfg" || !entry.is_regular_file()) continue;
         run.files[name] = ReadAll(entry.path());
     }
     return run;
