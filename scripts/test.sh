@@ -42,7 +42,7 @@ echo "== build $tsan_build"
 cmake --build "$tsan_build" -j "$jobs" --target kestrel_unit_tests
 echo "== test $tsan_build"
 TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1} "$tsan_build/tests/kestrel_unit_tests" \
-    --gtest_filter='FaceParts.*:TriangleRun.*:ParallelParts.*:ListReaders.*:VectorTextCache.*:LibraryConvert.*'
+    --gtest_filter='FaceParts.*:TriangleRun.*:ParallelParts.*:ListReaders.*:ListPieces.*:CountingReaders.*:LibraryConvert.*'
 
 # Output invariants over every source we have: the golden cases, the
 # examples, the kept fuzz corpus and regressions, and both shared corpora

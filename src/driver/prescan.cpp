@@ -110,6 +110,7 @@ constexpr AttentionTable BuildAttentionTable() {
 }
 
 constexpr AttentionTable kAttention = BuildAttentionTable();
+static_assert(OnlyLettersBegin(kAttention), "the token walk looks up only words that begin with a letter");
 
 // Handles one token of the pass: a counted name is read with its value.
 Scan ScanToken(Conversion& conv, LargestCounts& largest, std::string_view token) {

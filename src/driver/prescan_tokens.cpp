@@ -64,6 +64,15 @@ void Consume(SourceReader& source, const WalkPosition& walk, int brace) {
 // Ones in the `n` low bits.
 std::uint64_t LowBits(std::size_t n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
 
+// The set bits of `x`, without the library call that a processor lacking a
+// bit-count instruction would get.
+int BitCount64(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555u);
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+
 // Passes over the run of number words from `walk` (an image's words, say),
 // whole words only; false when the run holds no whole word.
 bool SkipNumberRun(const unsigned char* bytes, std::size_t available, RecentTokens& recent, WalkPosition& walk) {
@@ -77,23 +86,46 @@ bool SkipNumberRun(const unsigned char* bytes, std::size_t available, RecentToke
     return true;
 }
 
-// The last two of a block's tokens passed over.
-struct PassedOver {
-    std::string_view before;
-    std::string_view last;
-    int count = 0;
-    void add(std::string_view token) {
-        before = last;
-        last = token;
-        ++count;
+// Bit i set when byte i of the 64 from `bytes` is a letter, as every name
+// the pass looks for begins.
+std::uint64_t LetterBytes(const unsigned char* bytes) {
+    std::uint64_t mask = 0;
+    for (unsigned part = 0; part < 4; ++part) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        // Lower case folded, 'a' to 'z' moved to the 26 lowest signed bytes.
+        const __m128i folded = _mm_or_si128(v, _mm_set1_epi8(0x20));
+        const __m128i moved = _mm_add_epi8(folded, _mm_set1_epi8(static_cast<char>(0x80 - 'a')));
+        const __m128i letter = _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(-128 + 26)));
+        mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(letter))) << (16 * part);
     }
-    // Passes them over in `recent` as one by one.
-    void giveTo(RecentTokens& recent) const {
-        if (count >= 2) {
-            recent.passOverTwo(before, last);
-        } else if (count == 1) {
-            recent.passOver(last);
+    return mask;
+}
+
+// One block's bytes, read as tokens: a word runs over word bytes, a brace is
+// a token of one byte.
+struct BlockTokens {
+    const unsigned char* block;
+    BlockMasks masks;
+
+    // The end of the token that starts at bit `start` (which must not
+    // reach the block's end).
+    std::size_t end(std::size_t start) const {
+        return start + static_cast<std::size_t>(std::countr_zero(~masks.word >> start)) + ((masks.brace >> start) & 1);
+    }
+    std::string_view text(std::size_t start) const {
+        return {reinterpret_cast<const char*>(block) + start, end(start) - start};
+    }
+    // Passes over the last two of the tokens whose starts are in `starts`,
+    // as passing each over in turn would.
+    void passOver(std::uint64_t starts, RecentTokens& recent) const {
+        if (starts == 0) return;
+        const std::size_t last = static_cast<std::size_t>(63 - std::countl_zero(starts));
+        starts &= ~(std::uint64_t{1} << last);
+        if (starts == 0) {
+            recent.passOver(text(last));
+            return;
         }
+        recent.passOverTwo(text(static_cast<std::size_t>(63 - std::countl_zero(starts))), text(last));
     }
 };
 
@@ -104,43 +136,39 @@ struct PassedOver {
 bool WalkBlocks(const unsigned char* bytes, std::size_t available, const AttentionTable& attention,
                 RecentTokens& recent, WalkPosition& walk, std::string_view& token, int& brace) {
     while (available - walk.at >= kBlockBytes) {
-        const unsigned char* block = bytes + walk.at;
-        const BlockMasks m = ScanBlock(block);
+        const BlockTokens block{bytes + walk.at, ScanBlock(bytes + walk.at)};
+        const BlockMasks& m = block.masks;
         if (m.special != 0) return false;
         // The block begins at a token's start or between tokens.
         std::uint64_t starts = (m.word & ~(m.word << 1)) | m.brace;
-        if (m.brace == 0 && starts != 0 && (starts & ~NumberBytes(block)) == 0 &&
-            SkipNumberRun(bytes, available, recent, walk))
+        if (m.brace == 0 && starts != 0 && BeginsNumberWord(block.block[std::countr_zero(starts)]) &&
+            (starts & ~NumberBytes(block.block)) == 0 && SkipNumberRun(bytes, available, recent, walk))
             continue;
+        // A word that the block's end cuts is walked with the next block.
         std::size_t next = kBlockBytes;
-        // The block's last two tokens passed over, given to `recent` once
-        // per block: a store per token would stall the loop on its reload.
-        PassedOver passed;
-        while (starts != 0) {
-            const std::size_t start = static_cast<std::size_t>(std::countr_zero(starts));
-            starts &= starts - 1;
-            // A brace is a token of one byte; a word the block's end cuts is
-            // walked with the next block.
-            const std::uint64_t after = ~m.word >> start;
-            if (after == 0) {
-                next = start;
-                break;
-            }
-            const std::size_t end = start + static_cast<std::size_t>(std::countr_zero(after)) + ((m.brace >> start) & 1);
-            const std::string_view text(reinterpret_cast<const char*>(block) + start, end - start);
-            if (NeedsAttention(attention, text)) {
-                passed.giveTo(recent);
-                // Read with what ends it: a separator, or a brace to go back.
-                brace = ((m.brace >> end) & 1) != 0 ? block[end] : 0;
-                walk.lineFeeds += std::popcount(m.lineFeed & LowBits(end + 1));
-                walk.at += end + 1;
-                token = text;
-                return true;
-            }
-            passed.add(text);
+        if ((m.word >> 63) != 0) {
+            next = static_cast<std::size_t>(63 - std::countl_zero(starts));
+            starts &= LowBits(next);
         }
-        passed.giveTo(recent);
-        walk.lineFeeds += std::popcount(m.lineFeed & LowBits(next));
+        // Only a word that begins with a letter may need the pass: its
+        // first byte and length are looked up without a branch that the
+        // processor could not foresee. The last two tokens passed over are
+        // given to `recent` once.
+        for (std::uint64_t left = starts & LetterBytes(block.block); left != 0; left &= left - 1) {
+            const std::size_t start = static_cast<std::size_t>(std::countr_zero(left));
+            const std::string_view text = block.text(start);
+            if (((attention[block.block[start]] >> text.size()) & 1) == 0) continue;
+            block.passOver(starts & LowBits(start), recent);
+            const std::size_t end = start + text.size();
+            // Read with what ends it: a separator, or a brace to go back.
+            brace = ((m.brace >> end) & 1) != 0 ? block.block[end] : 0;
+            walk.lineFeeds += BitCount64(m.lineFeed & LowBits(end + 1));
+            walk.at += end + 1;
+            token = text;
+            return true;
+        }
+        block.passOver(starts, recent);
+        walk.lineFeeds += BitCount64(m.lineFeed & LowBits(next));
         walk.at += next;
         if (next == 0) return false;  // a word longer than the block
     }

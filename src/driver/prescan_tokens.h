@@ -12,8 +12,18 @@ struct Conversion;
 struct SourceReader;
 
 // For each first byte, bit n set when a token of n characters that begins
-// with it may need the pass (a counted name, or "fields").
+// with it may need the pass (a counted name, or "fields"). Only bytes that
+// are letters may have bits: the walk looks up no other token.
 using AttentionTable = std::array<std::uint64_t, 256>;
+
+// True when the table has bits only for letters.
+constexpr bool OnlyLettersBegin(const AttentionTable& attention) {
+    for (unsigned c = 0; c < 256; ++c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (attention[c] != 0 && !letter) return false;
+    }
+    return true;
+}
 
 // True when `token` is one the table hands to the pass.
 inline bool NeedsAttention(const AttentionTable& attention, std::string_view token) {

@@ -7,140 +7,212 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
-#include <vector>
 
 #include "base/thread_pool.h"
 #include "emit/output_file.h"
 
 namespace {
 // The parts of one WritePartsInOrder call: a ring of `window` in-memory
-// outputs, part i in slot i % window. Workers take the parts in order of
-// their numbers; the calling thread writes them out in that order. Each slot
-// has its own lock, so that a finished part wakes only its writer and a
-// written slot only the worker waiting for it.
-class PartRing {
+// outputs, part i in slot i % window. Threads take the parts in order of
+// their numbers and render each into its slot. The thread that finishes the
+// part whose turn it is writes it to the file itself, then every following
+// part rendered by then, and hands the turn on: no thread is woken to write,
+// and nobody waits for a turn (a thread whose part is not due yet goes on to
+// the next). A part whose turn has come when it is taken goes straight into
+// the file. Part i sleeps and is woken on its slot, so that every change
+// wakes only the threads it concerns.
+class PartTurns {
 public:
-    PartRing(std::size_t count, std::size_t window)
-        : count_(count), window_(window), slots_(new Slot[window]) {
-        for (std::size_t k = 0; k < window; ++k) slots_[k].freeFor = k;
-    }
+    using Render = std::function<void(std::size_t, OutputFile&)>;
+    using Prepare = std::function<void(std::size_t)>;
 
-    // A worker: renders parts until none is left (or the writing stopped).
-    void work(const std::function<void(std::size_t, OutputFile&)>& render) {
-        for (std::size_t i = next_++; i < count_; i = next_++) {
-            Slot& slot = slots_[i % window_];
-            {
-                std::unique_lock lock(slot.mutex);
-                slot.wait(lock, [&] { return slot.stopped || (slot.freeFor == i && slot.preparedPart == i); });
-                if (slot.stopped) return;
-            }
-            bool failed = false;
-            try {
-                slot.part.createInMemory();
-                render(i, slot.part);
-                slot.text = slot.part.text();  // gathered here, not on the writing thread
-            } catch (...) {
-                failed = true;
-                std::lock_guard failureLock(failureMutex_);
-                if (!failure_) failure_ = std::current_exception();
-            }
-            std::lock_guard lock(slot.mutex);
-            if (failed) {
-                slot.stopped = true;
-            } else {
-                slot.readyPart = i;
-            }
-            slot.wake();
-            if (failed) return;
+    PartTurns(OutputFile& out, std::size_t count, std::size_t window, const Render& render)
+        : out_(out), render_(render), count_(count), window_(window), slots_(new Slot[window]),
+          prepared_(count), stopAt_(count), failedPart_(count) {}
+
+    // Before any thread runs: parts wait for prepare() instead of being
+    // ready from the start.
+    void awaitPreparing() { prepared_ = 0; }
+
+    // A thread's share: takes parts until none is left (or the writing
+    // stopped).
+    void work() {
+        for (std::size_t i = next_++; i < stopAt_; i = next_++) {
+            waitOn(i, [&] { return (prepared_ > i && written_ + window_ > i) || stopAt_ <= i; });
+            if (stopAt_ <= i || !runPart(i)) return;
         }
     }
 
-    // The calling thread: writes the parts to `out` in order, rendering any
-    // part no worker has taken yet itself (so that the parts get written
-    // however many workers came). False when a part failed (its failure is
-    // in failure()).
-    bool writeAll(OutputFile& out, const std::function<void(std::size_t, OutputFile&)>& render,
-                  const std::function<void(std::size_t)>& prepare) {
-        std::size_t prepared = 0;
-        for (std::size_t i = 0; i < count_; ++i) {
-            // Every part up to a window ahead is prepared: part j uses the
-            // entry of part j - window, which is written by now.
-            for (; prepared < count_ && prepared < i + window_; ++prepared) {
-                if (prepare) prepare(prepared);
-                Slot& next = slots_[prepared % window_];
-                std::lock_guard lock(next.mutex);
-                next.preparedPart = prepared;
-                next.wake();
-            }
-            Slot& slot = slots_[i % window_];
-            std::size_t unclaimed = i;
-            if (next_.compare_exchange_strong(unclaimed, i + 1)) {
-                render(i, out);
-                std::lock_guard lock(slot.mutex);
-                slot.freeFor = i + window_;
-                slot.wake();
+    // The calling thread's share when parts are prepared: prepares them in
+    // order, each once its table entry is free (the part a window back is
+    // written); while it waits for an entry it renders a prepared part no
+    // thread took (so that the parts get written however many threads came).
+    // Then takes parts as the others do.
+    void prepareAndWork(const Prepare& prepare) {
+        for (std::size_t p = 0; p < count_ && p < stopAt_;) {
+            if (written_ + window_ > p) {
+                try {
+                    prepare(p);
+                } catch (...) {
+                    fail(p, std::current_exception());
+                    return;
+                }
+                prepared_ = ++p;
+                wake(slotOf(p - 1));
                 continue;
             }
-            {
-                std::unique_lock lock(slot.mutex);
-                slot.wait(lock, [&] { return slot.stopped || slot.readyPart == i; });
-                if (slot.stopped) return false;
+            // A part below p is prepared, so its slot is free already.
+            std::size_t unclaimed = next_;
+            if (unclaimed < p && next_.compare_exchange_strong(unclaimed, unclaimed + 1)) {
+                if (!runPart(unclaimed)) return;
+                continue;
             }
-            out.writeRaw(slot.text);
-            std::lock_guard lock(slot.mutex);
-            slot.freeFor = i + window_;
-            slot.wake();
+            waitOn(p, [&] { return written_ + window_ > p || stopAt_ <= p; });
         }
-        return true;
+        work();
     }
 
-    // Stops every worker (the writing ended early).
-    void stop() {
-        for (std::size_t k = 0; k < window_; ++k) {
-            std::lock_guard lock(slots_[k].mutex);
-            slots_[k].stopped = true;
-            slots_[k].wake();
-        }
-    }
-
-    std::exception_ptr failure() {
+    // Rethrows the failure of the first failing part, if any.
+    void rethrowFailure() {
         std::lock_guard lock(failureMutex_);
-        return failure_;
+        if (failure_) std::rethrow_exception(failure_);
     }
 
 private:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     struct Slot {
         std::mutex mutex;
         std::condition_variable changed;
-        std::size_t freeFor = 0;      // the part that may be rendered here next
-        std::size_t preparedPart = kNone;  // the part prepared last for this slot
-        std::size_t readyPart = kNone;  // the part rendered here, waiting to be written
-        bool stopped = false;
         unsigned waiting = 0;  // threads asleep on `changed`
         OutputFile part;
         std::string_view text;
-
-        // Sleeps (with `lock` on `mutex`) until `ready` holds.
-        template <typename Ready>
-        void wait(std::unique_lock<std::mutex>& lock, Ready ready) {
-            while (!ready()) {
-                ++waiting;
-                changed.wait(lock);
-                --waiting;
-            }
-        }
-        // Wakes the threads asleep on the slot (with `mutex` held): a change
-        // nobody waits for costs no call.
-        void wake() {
-            if (waiting != 0) changed.notify_all();
-        }
+        std::size_t rendered = kNone;  // the part rendered here (under the turn's lock)
     };
+
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    Slot& slotOf(std::size_t part) { return slots_[part % window_]; }
+
+    // Renders part i (its slot free, the part prepared) and writes what is
+    // due then; false when it failed (the writing stops).
+    bool runPart(std::size_t i) {
+        if (takeTurn(i)) {
+            try {
+                render_(i, out_);
+            } catch (...) {
+                fail(i, std::current_exception());
+                giveUpTurn();
+                return false;
+            }
+            return !passOn(i) || writeFrom(i + 1);
+        }
+        Slot& slot = slotOf(i);
+        try {
+            slot.part.createInMemory();
+            render_(i, slot.part);
+            slot.text = slot.part.text();
+        } catch (...) {
+            fail(i, std::current_exception());
+            return false;
+        }
+        {
+            std::lock_guard lock(turnMutex_);
+            slot.rendered = i;
+            // Not due yet: whoever writes the part before writes this one too.
+            if (writing_ || written_ != i) return true;
+            writing_ = true;
+        }
+        return writeFrom(i);
+    }
+
+    // True when part i is the next to write and nobody is writing: the
+    // caller holds the turn from now on.
+    bool takeTurn(std::size_t i) {
+        std::lock_guard lock(turnMutex_);
+        if (writing_ || written_ != i) return false;
+        writing_ = true;
+        return true;
+    }
+
+    void giveUpTurn() {
+        std::lock_guard lock(turnMutex_);
+        writing_ = false;
+    }
+
+    // With the turn held and part t rendered in its slot: writes it and
+    // every following part rendered by then. False when a write failed.
+    bool writeFrom(std::size_t t) {
+        for (;; ++t) {
+            try {
+                out_.writeRaw(slotOf(t).text);
+            } catch (...) {
+                fail(t, std::current_exception());
+                giveUpTurn();
+                return false;
+            }
+            if (!passOn(t)) return true;
+        }
+    }
+
+    // Part t is in the file: frees its slot, and keeps the turn (true) when
+    // part t + 1 is rendered and due, else gives it up.
+    bool passOn(std::size_t t) {
+        bool keep = false;
+        {
+            std::lock_guard lock(turnMutex_);
+            written_ = t + 1;
+            keep = t + 1 < stopAt_ && slotOf(t + 1).rendered == t + 1;
+            if (!keep) writing_ = false;
+        }
+        // The part a window on may be prepared and rendered in the slot now.
+        wake(slotOf(t));
+        return keep;
+    }
+
+    // Sleeps on the slot of `part` until `ready` holds (it reads only the
+    // atomic counters, each changed before its slot is woken).
+    template <typename Ready>
+    void waitOn(std::size_t part, Ready ready) {
+        if (ready()) return;
+        Slot& slot = slotOf(part);
+        std::unique_lock lock(slot.mutex);
+        while (!ready()) {
+            ++slot.waiting;
+            slot.changed.wait(lock);
+            --slot.waiting;
+        }
+    }
+
+    // Wakes the threads asleep on `slot`: a change nobody waits for costs no call.
+    static void wake(Slot& slot) {
+        std::lock_guard lock(slot.mutex);
+        if (slot.waiting != 0) slot.changed.notify_all();
+    }
+
+    // Part i failed: no part from i on is written, and every sleeper looks again.
+    void fail(std::size_t i, std::exception_ptr failure) {
+        {
+            std::lock_guard lock(failureMutex_);
+            if (i >= failedPart_) return;
+            failedPart_ = i;
+            failure_ = std::move(failure);
+            stopAt_ = i;
+        }
+        for (std::size_t k = 0; k < window_; ++k) wake(slots_[k]);
+    }
+
+    OutputFile& out_;
+    const Render& render_;
     const std::size_t count_;
     const std::size_t window_;
     std::unique_ptr<Slot[]> slots_;
-    std::atomic<std::size_t> next_{0};
+    std::atomic<std::size_t> next_{0};      // the next part to take
+    std::atomic<std::size_t> written_{0};   // parts in the file (changed under the turn's lock)
+    std::atomic<std::size_t> prepared_;     // parts prepared so far
+    std::atomic<std::size_t> stopAt_;       // the first part not to write
+    std::mutex turnMutex_;  // the turn: who writes, what is rendered
+    bool writing_ = false;  // a thread holds the turn
     std::mutex failureMutex_;
+    std::size_t failedPart_;
     std::exception_ptr failure_;
 };
 }  // namespace
@@ -151,27 +223,26 @@ void WritePartsInOrder(ThreadPool& pool, OutputFile& out, std::size_t count,
                        const std::function<void(std::size_t, OutputFile&)>& render,
                        const std::function<void(std::size_t)>& prepare) {
     const unsigned threads = pool.threads();
-    if (threads > 1 && count > 1) {
-        PartRing ring(count, PartsInFlight(pool));
-        bool written = false;
-        std::exception_ptr writeFailure;
-        pool.runWithHelpers(
-            threads, [&] { ring.work(render); },
-            [&] {
-                try {
-                    written = ring.writeAll(out, render, prepare);
-                } catch (...) {
-                    writeFailure = std::current_exception();
-                }
-                // Helpers waiting for a slot stop once the writing has ended.
-                if (!written) ring.stop();
-            });
-        if (writeFailure) std::rethrow_exception(writeFailure);
-        if (!written) std::rethrow_exception(ring.failure());
+    if (threads <= 1 || count <= 1) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (prepare) prepare(i);
+            render(i, out);
+        }
         return;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (prepare) prepare(i);
-        render(i, out);
-    }
+    PartTurns turns(out, count, PartsInFlight(pool), render);
+    if (prepare) turns.awaitPreparing();
+    // The calling thread renders too (or prepares): beside it, as many
+    // helpers as the pool has threads, each rendering.
+    const unsigned helpers = static_cast<unsigned>(std::min<std::size_t>(threads, count - 1));
+    pool.runWithHelpers(
+        helpers, [&turns] { turns.work(); },
+        [&] {
+            if (prepare) {
+                turns.prepareAndWork(prepare);
+            } else {
+                turns.work();
+            }
+        });
+    turns.rethrowFailure();
 }

@@ -8,7 +8,7 @@
 #include "conversion/conversion.h"
 #include "base/thread_pool.h"
 #include "geometry/loop_writing.h"
-#include "geometry/vector_text_cache.h"
+#include "geometry/vector_lines.h"
 #include "base/vector_math.h"
 
 namespace {

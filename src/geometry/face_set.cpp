@@ -4,7 +4,6 @@
 // steps are one sequence through the whole set: they run in order on the
 // calling thread, and the parts write the text each step wrote.
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -114,7 +113,7 @@ FaceSettings SettingsOf(const Conversion& conv) {
 // `out` is the code stream and the depth follows the brackets.
 struct FaceWriter {
     const SetLists& lists;
-    SetTexts& texts;
+    const SetTexts& texts;
     OutputFile& out;
     long depth;
     FaceSettings settings;
@@ -123,8 +122,8 @@ struct FaceWriter {
     // order instead of stepping.
     const StepTexts* stepTexts = nullptr;
     std::size_t nextStep = 0;
-    // The straight path for runs of triangles, when the set's texts are
-    // filled ahead (null: every face takes the general path).
+    // The straight path for runs of triangles (null: every face takes the
+    // general path).
     TriangleRun* run = nullptr;
 };
 
@@ -254,8 +253,8 @@ void WriteCorner(FaceWriter& w, std::int32_t position, std::int32_t v, std::int3
 constexpr std::int32_t kPrefetchDistance = 24;
 
 inline void PrefetchCorner(const FaceWriter& w, std::int32_t position) {
-    if (w.lists.coordIndex.has(position)) w.texts.points.prefetch(w.lists.coordIndex[position]);
-    if (w.lists.normalIndex.has(position)) w.texts.normals.prefetch(w.lists.normalIndex[position]);
+    if (w.lists.coordIndex.has(position)) PrefetchVector(w.lists.points, w.lists.coordIndex[position]);
+    if (w.lists.normalIndex.has(position)) PrefetchVector(w.lists.normals, w.lists.normalIndex[position]);
 }
 
 // The material step of face `face` for the straight path.
@@ -318,73 +317,31 @@ FaceCursor WriteFaces(FaceWriter& w, FaceCursor c, std::int32_t end) {
     return c;
 }
 
-// Faces per part written on its own thread: big enough to outweigh the
-// thread, small enough that the parts in flight stay a few megabytes.
-constexpr std::int32_t kPartFaces = 2048;
+// Lines per part written on its own thread: big enough to outweigh the
+// thread, small enough that the parts in flight (two per thread, each with
+// the material texts it takes) stay a few hundred kilobytes each.
+constexpr std::int32_t kPartLines = 8192;
+// The fewest faces per part, however many lines a face writes.
+constexpr std::int32_t kFewestPartFaces = 256;
 
-// Vectors whose texts one thread formats ahead of the parts: 2 MiB of
-// slots, so that the threads fault in pages of tables of their own.
-constexpr std::int32_t kFillVectors = 65536;
-
-// True when the normal binding writes normals of the list.
-bool UsesListNormals(std::int16_t binding) {
-    return binding == BINDING_PER_PART || binding == BINDING_PER_FACE || binding == BINDING_PER_PART_INDEXED ||
-           binding == BINDING_PER_FACE_INDEXED || binding == BINDING_PER_VERTEX ||
-           binding == BINDING_PER_VERTEX_INDEXED;
+// Lines a triangle writes by the bindings: its vertices, their texture
+// coordinates, its normals and its material steps (about two lines each).
+std::int32_t TriangleLines(const FaceSettings& settings, bool textured) {
+    std::int32_t lines = textured ? 6 : 3;
+    const std::int16_t normals = settings.normalBinding;
+    if (normals == BINDING_PER_VERTEX || normals == BINDING_PER_VERTEX_INDEXED) {
+        lines += 3;
+    } else if (normals != BINDING_OVERALL) {
+        lines += 1;
+    }
+    if (StepsPerFace(settings.materialBinding)) lines += 2;
+    if (StepsPerCorner(settings.materialBinding)) lines += 6;
+    return lines;
 }
 
-// The texts a set's lines will read, formatted ahead in stretches that
-// threads take one at a time: the points', then (when the binding writes
-// them) the normals'.
-class TextFilling {
-public:
-    TextFilling(SetTexts& texts, std::int16_t normalBinding)
-        : texts_(texts),
-          pointStretches_(Stretches(texts.points)),
-          stretches_(pointStretches_ + (UsesListNormals(normalBinding) ? Stretches(texts.normals) : 0)) {}
-
-    // Fills stretches until none is left (never throws).
-    void fillSome() {
-        for (std::size_t k = next_++; k < stretches_; k = next_++) {
-            const bool point = k < pointStretches_;
-            const std::int32_t first = static_cast<std::int32_t>(point ? k : k - pointStretches_) * kFillVectors;
-            (point ? texts_.points : texts_.normals).fill(first, first + kFillVectors);
-        }
-    }
-
-    std::size_t stretches() const { return stretches_; }
-
-private:
-    static std::size_t Stretches(const VectorTextCache& cache) {
-        return static_cast<std::size_t>((cache.size() + kFillVectors - 1) / kFillVectors);
-    }
-
-    SetTexts& texts_;
-    const std::size_t pointStretches_;
-    const std::size_t stretches_;
-    std::atomic<std::size_t> next_{0};
-};
-
-// Formats the texts the set's lines will read, ahead, on the pool.
-void FillSetTexts(ThreadPool& pool, SetTexts& texts, std::int16_t normalBinding) {
-    TextFilling filling(texts, normalBinding);
-    pool.runInParallel(filling.stretches(), [&filling](std::size_t) { filling.fillSome(); });
-}
-
-// Walks the faces on this thread while the pool's threads fill the texts
-// (then this thread helps with what is left).
-FaceWalk WalkWhileFilling(ThreadPool& pool, const IndexView& coordIndex, SetTexts& texts,
-                          std::int16_t normalBinding) {
-    TextFilling filling(texts, normalBinding);
-    FaceWalk walk;
-    const unsigned helpers = static_cast<unsigned>(std::min<std::size_t>(pool.threads() - 1, filling.stretches()));
-    pool.runWithHelpers(
-        helpers, [&filling] { filling.fillSome(); },
-        [&] {
-            walk = WalkFaces(coordIndex, kPartFaces);
-            filling.fillSome();
-        });
-    return walk;
+// Faces per part, so that every part holds about kPartLines lines.
+std::int32_t PartFaces(const FaceSettings& settings, bool textured) {
+    return std::max(kFewestPartFaces, kPartLines / TriangleLines(settings, textured));
 }
 
 // The straight path of a set written with `settings`.
@@ -432,10 +389,10 @@ void CaptureSteps(Conversion& conv, const SetLists& lists, const FaceCursor& sta
     texts.text = caught.text();
 }
 
-// Writes the walked faces (their texts filled) in parts on the conversion's threads;
+// Writes the walked faces in parts on the conversion's threads;
 // material steps run in order on this thread, ahead of the parts that write
 // their text.
-void WriteFacesInParts(Conversion& conv, const SetLists& lists, SetTexts& texts, const FaceWalk& walk,
+void WriteFacesInParts(Conversion& conv, const SetLists& lists, const SetTexts& texts, const FaceWalk& walk,
                        OutputFile& out) {
     const FaceSettings settings = SettingsOf(conv);
     const long depth = conv.object.depth;
@@ -469,7 +426,7 @@ int WriteFaceSet(Conversion& conv) {
     if (StepsMaterials(conv.object.materialBinding)) DecideSetBlending(conv);
     const SetLists lists = CurrentSetLists(conv);
     SetTexts texts;
-    PrepareSetTexts(texts, lists, lists.coordIndex.size, Precision(conv));
+    PrepareSetTexts(texts, Precision(conv));
     if (conv.object.normalBinding == BINDING_OVERALL) {
         if (const float* first = lists.normals.find(0)) {
             WriteNormalLine(conv, first);
@@ -493,12 +450,12 @@ int WriteFaceSet(Conversion& conv) {
             return 0;
         }
     }
+    const std::int32_t partFaces = PartFaces(SettingsOf(conv), lists.textured);
     const bool parallel = code && code->isOpen() && conv.pool.threads() > 1 && FixedFormatterFor(Precision(conv)) &&
-                          lists.coordIndex.size > 2 * kPartFaces;
+                          lists.coordIndex.size > 2 * partFaces;
     FaceCursor end;
     FaceWalk walk;
-    // Walked, the texts are filled too.
-    if (parallel) walk = WalkWhileFilling(conv.pool, lists.coordIndex, texts, conv.object.normalBinding);
+    if (parallel) walk = WalkFaces(lists.coordIndex, partFaces);
     if (parallel && walk.partStarts.size() > 1) {
         WriteFacesInParts(conv, lists, texts, walk, *code);
         end = walk.end;
@@ -511,12 +468,9 @@ int WriteFaceSet(Conversion& conv) {
         OutputFile unopened;
         FaceWriter w{lists, texts, code ? *code : unopened, conv.object.depth, SettingsOf(conv), &conv};
         TriangleRun run = RunOf(lists, texts, w.settings);
-        // The straight path reads the texts filled ahead; a set written
-        // nowhere, or one it cannot take, formats them as they come.
-        if (run.fits(w.out, w.depth + 1)) {
-            if (!parallel) FillSetTexts(conv.pool, texts, w.settings.normalBinding);
-            w.run = &run;
-        }
+        // A set written nowhere, or one the straight path cannot take, takes
+        // the general path.
+        if (run.fits(w.out, w.depth + 1)) w.run = &run;
         end = WriteFaces(w, FaceCursor{}, lists.coordIndex.size);
         if (end.open != Primitive::NONE) CloseBracket(w);
     }

@@ -144,7 +144,7 @@ int WriteLineSet(Conversion& conv) {
     const bool unlit = Unlit(lists);
     const bool steps = StepsMaterials(conv.object.materialBinding);
     SetTexts texts;
-    PrepareSetTexts(texts, lists, lists.coordIndex.size, Precision(conv));
+    PrepareSetTexts(texts, Precision(conv));
     if (unlit) WriteIndented(conv, "glDisable( GL_LIGHTING );\n");
     if (steps) DecideSetBlending(conv);
     WriteIndented(conv, "glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );\n");

@@ -13,9 +13,9 @@ void WriteVertexLine(Conversion& conv, const float* point) {
     WriteIndentedFloats(conv, "glVertex3f( ", point, 3, " );\n");
 }
 
-void PrepareSetTexts(SetTexts& texts, const SetLists& lists, std::int64_t uses, std::uint16_t precision) {
-    texts.points.prepare(lists.points, uses, "glVertex3f( ", " );\n", precision);
-    texts.normals.prepare(lists.normals, uses, "glNormal3f( ", " );\n", precision);
+void PrepareSetTexts(SetTexts& texts, std::uint16_t precision) {
+    texts.points.prepare("glVertex3f( ", " );\n", precision);
+    texts.normals.prepare("glNormal3f( ", " );\n", precision);
 }
 
 void WriteVertexLine(Conversion& conv, SetTexts& texts, const float* point) {

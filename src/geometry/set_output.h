@@ -4,19 +4,18 @@
 #include <cstdint>
 
 #include "geometry/set_views.h"
-#include "geometry/vector_text_cache.h"
+#include "geometry/vector_lines.h"
 
 struct Conversion;
 
-// The vertex and normal texts of one set, each formatted once.
+// The vertex and normal lines of one set.
 struct SetTexts {
-    VectorTextCache points;
-    VectorTextCache normals;
+    VectorLines points;
+    VectorLines normals;
 };
 
-// Prepares the texts of `lists` for a set that writes at most `uses` lines
-// of each, numbers with `precision` decimals.
-void PrepareSetTexts(SetTexts& texts, const SetLists& lists, std::int64_t uses, std::uint16_t precision);
+// Prepares the lines of a set, numbers with `precision` decimals.
+void PrepareSetTexts(SetTexts& texts, std::uint16_t precision);
 
 // WriteVertexLine through the texts of the set.
 void WriteVertexLine(Conversion& conv, SetTexts& texts, const float* point);

@@ -28,11 +28,6 @@ inline char* PutLine(char* p, const LinePieces& line, const char* text, std::siz
     return p + line.tailLength;
 }
 
-// The line of a cached slot (which holds its text).
-inline char* PutSlotLine(char* p, const LinePieces& line, const unsigned char* slot) {
-    return PutLine<VectorTextCache::kSlotText>(p, line, reinterpret_cast<const char*>(slot + 1), slot[0]);
-}
-
 // The line of vector `v`, formatted in place.
 char* PutFormattedLine(char* p, const LinePieces& line, FixedFormatter format, const float* v) {
     std::memcpy(p, line.lead, LinePieces::kLeadRoom);
@@ -43,7 +38,7 @@ char* PutFormattedLine(char* p, const LinePieces& line, FixedFormatter format, c
 }
 
 // The pieces of `cache`'s lines at `depth` tabs.
-void SetPieces(LinePieces& line, const VectorTextCache& cache, long depth) {
+void SetPieces(LinePieces& line, const VectorLines& cache, long depth) {
     const std::string_view head = cache.head();
     const std::string_view tail = cache.tail();
     const std::size_t tabs = static_cast<std::size_t>(depth);
@@ -71,8 +66,8 @@ bool StepsNormalPerCorner(std::int16_t binding) {
     return binding == BINDING_PER_VERTEX || binding == BINDING_PER_VERTEX_INDEXED;
 }
 
-// Real meshes name their points in no useful order: ask for the texts (and
-// numbers) of the face about 64 faces ahead while this one is written
+// Real meshes name their points in no useful order: ask for the numbers of
+// the face about 64 faces ahead while this one is written
 // (measured: nearer distances leave much of the memory latency showing).
 constexpr std::int32_t kPrefetchDistance = 256;
 }  // namespace
@@ -110,19 +105,11 @@ char* TriangleRun::putComputedNormal(char* p, std::int32_t facePosition, FaceNor
 
 char* TriangleRun::putListNormal(char* p, std::int32_t n, std::int32_t facePosition, FaceNormalText& normal) const {
     if (!Names(n, lists_.normals.size)) return putComputedNormal(p, facePosition, normal);
-    if (texts_.normals.size() > 0) {
-        const unsigned char* slot = texts_.normals.filledSlot(n);
-        if (VectorTextCache::holdsText(slot)) return PutSlotLine(p, normalLine_, slot);
-    }
     return PutFormattedLine(p, normalLine_, format_, lists_.normals.values + static_cast<std::int64_t>(n) * 3);
 }
 
 char* TriangleRun::putPoint(char* p, std::int32_t point) const {
     if (!Names(point, lists_.points.size)) return PutFormattedLine(p, vertexLine_, format_, kOrigin);
-    if (texts_.points.size() > 0) {
-        const unsigned char* slot = texts_.points.filledSlot(point);
-        if (VectorTextCache::holdsText(slot)) return PutSlotLine(p, vertexLine_, slot);
-    }
     return PutFormattedLine(p, vertexLine_, format_, lists_.points.values + static_cast<std::int64_t>(point) * 3);
 }
 
@@ -132,8 +119,8 @@ void TriangleRun::prefetchAhead(std::int32_t position) const {
     const std::int32_t ahead = position + kPrefetchDistance;
     if (ahead > lists_.coordIndex.size - 3) return;
     for (std::int32_t q = ahead; q < ahead + 3; ++q) {
-        texts_.points.prefetch(lists_.coordIndex[q]);
-        if (lists_.normalIndex.has(q)) texts_.normals.prefetch(lists_.normalIndex[q]);
+        PrefetchVector(lists_.points, lists_.coordIndex[q]);
+        if (lists_.normalIndex.has(q)) PrefetchVector(lists_.normals, lists_.normalIndex[q]);
     }
 }
 

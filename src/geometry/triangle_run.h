@@ -1,7 +1,8 @@
 // The common faces of a face set on one straight path: a run of triangles
 // inside an open GL_TRIANGLES bracket, each line put together from
-// fixed-size copies (the indentation and call, the cached text of a point
-// or normal, the closing) instead of one formatted write per piece.
+// fixed-size copies (the indentation and call, the closing) around the
+// numbers of a point or normal formatted in place, instead of one formatted
+// write per piece.
 #pragma once
 
 #include <cstddef>
@@ -37,11 +38,11 @@ struct FaceStep {
     void* context = nullptr;
 };
 
-// What a run writes with: the set's lists and texts, read only (the texts
-// filled ahead), and the lines at the run's indentation.
+// What a run writes with: the set's lists and line texts, read only, and
+// the lines at the run's indentation (several runs may write at once).
 class TriangleRun {
 public:
-    // A run over `lists` with `texts` (filled) at `precision`, faces
+    // A run over `lists` with the lines of `texts` at `precision`, faces
     // counter-clockwise or not, normals bound by `normalBinding`.
     TriangleRun(const SetLists& lists, const SetTexts& texts, std::uint16_t precision, bool counterClockwise,
                 std::int16_t normalBinding);

@@ -18,6 +18,52 @@ const unsigned char* ValueStart(const unsigned char* from, const unsigned char* 
     return limit;
 }
 
+// Cuts [begin, end) into at most `count` pieces at value starts, setting
+// the bounds of the first pieces of `pieces` (grown as needed); returns how
+// many were made. The pieces' other fields are the caller's to reset.
+template <typename Piece>
+std::size_t CutPieces(const unsigned char* begin, const unsigned char* end, unsigned count,
+                      std::vector<Piece>& pieces) {
+    const std::size_t length = static_cast<std::size_t>(end - begin);
+    std::size_t made = 0;
+    const unsigned char* start = begin;
+    for (unsigned k = 1; k <= count && start < end; ++k) {
+        const unsigned char* cut = k == count ? end : ValueStart(std::max(start + 1, begin + length * k / count), end);
+        if (made == pieces.size()) pieces.emplace_back();
+        Piece& piece = pieces[made++];
+        piece.begin = start;
+        piece.end = cut;
+        start = cut;
+    }
+    return made;
+}
+
+// Runs read(i) for each of `made` pieces on the threads of `pool`, the
+// calling thread running `alongside` first. `read` must not throw.
+void ReadPieces(ThreadPool& pool, std::size_t made, const std::function<void(std::size_t)>& read,
+                const std::function<void()>& alongside) {
+    std::atomic<std::size_t> next{0};
+    const std::function<void()> share = [&] {
+        for (std::size_t i = next++; i < made; i = next++) read(i);
+    };
+    const std::function<void()> own = [&] {
+        alongside();
+        share();
+    };
+    const std::size_t helpers = made > 1 ? std::min<std::size_t>(pool.threads(), made) - 1 : 0;
+    pool.runWithHelpers(static_cast<unsigned>(helpers), share, own);
+}
+
+// The pieces to use: up to and including the first that stopped early.
+template <typename StoppedAt>
+std::size_t UsedPieces(std::size_t made, const StoppedAt& stoppedEarly) {
+    std::size_t used = 0;
+    while (used < made) {
+        if (stoppedEarly(used++)) break;
+    }
+    return used;
+}
+
 void ParsePiece(ListPiece& piece) {
     const unsigned char* p = piece.begin;
     const unsigned char* const end = piece.end;
@@ -50,42 +96,41 @@ void ParsePiece(ListPiece& piece) {
 
 std::size_t ParseListPieces(ThreadPool& pool, const unsigned char* begin, const unsigned char* end, unsigned count,
                             std::vector<ListPiece>& pieces, const std::function<void()>& alongside) {
-    const std::size_t length = static_cast<std::size_t>(end - begin);
-    std::size_t made = 0;
-    const unsigned char* start = begin;
-    for (unsigned k = 1; k <= count && start < end; ++k) {
-        const unsigned char* cut = k == count ? end : ValueStart(std::max(start + 1, begin + length * k / count), end);
-        if (made == pieces.size()) pieces.emplace_back();
-        ListPiece& piece = pieces[made++];
-        piece.begin = start;
-        piece.end = cut;
-        piece.stopped = nullptr;
-        piece.values.clear();
-        piece.lineFeeds = 0;
-        start = cut;
+    const std::size_t made = CutPieces(begin, end, count, pieces);
+    for (std::size_t i = 0; i < made; ++i) {
+        pieces[i].stopped = nullptr;
+        pieces[i].values.clear();
+        pieces[i].lineFeeds = 0;
     }
-    std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
-    const std::function<void()> parse = [&] {
-        for (std::size_t i = next++; i < made; i = next++) {
+    ReadPieces(
+        pool, made,
+        [&](std::size_t i) {
             try {
                 ParsePiece(pieces[i]);
             } catch (const std::bad_alloc&) {
                 failed = true;
             }
-        }
-    };
-    const std::function<void()> own = [&] {
-        alongside();
-        parse();
-    };
-    const std::size_t helpers = made > 1 ? std::min<std::size_t>(pool.threads(), made) - 1 : 0;
-    pool.runWithHelpers(static_cast<unsigned>(helpers), parse, own);
+        },
+        alongside);
     if (failed) throw std::bad_alloc();
-    std::size_t used = 0;
-    while (used < made) {
-        const ListPiece& piece = pieces[used++];
-        if (piece.stopped != piece.end) break;
+    return UsedPieces(made, [&](std::size_t i) { return pieces[i].stopped != pieces[i].end; });
+}
+
+StretchCount CountListPieces(ThreadPool& pool, const unsigned char* begin, const unsigned char* end, unsigned count,
+                             std::vector<CountPiece>& pieces, const std::function<void()>& alongside) {
+    const std::size_t made = CutPieces(begin, end, count, pieces);
+    ReadPieces(
+        pool, made, [&](std::size_t i) { pieces[i].counted = CountStretch(pieces[i].begin, pieces[i].end); },
+        alongside);
+    const std::size_t used =
+        UsedPieces(made, [&](std::size_t i) { return pieces[i].counted.stopped != pieces[i].end; });
+    if (used == 0) return CountStretch(begin, end);
+    // The pieces before the last ran whole, ending between values.
+    StretchCount total = pieces[used - 1].counted;
+    for (std::size_t k = 0; k + 1 < used; ++k) {
+        total.values += pieces[k].counted.values;
+        total.lineFeeds += pieces[k].counted.lineFeeds;
     }
-    return used;
+    return total;
 }

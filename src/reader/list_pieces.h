@@ -1,13 +1,15 @@
-// A large stretch of a bracketed list parsed on several threads: the stretch
-// is cut into pieces at value starts, each piece is parsed on its own, and
-// the pieces are used in order up to the first one that stopped early (at a
-// byte for the character loop), so that what is read equals what the
-// single-threaded loop reads.
+// A large stretch of a bracketed list parsed (or counted) on several
+// threads: the stretch is cut into pieces at value starts, each piece is
+// read on its own, and the pieces are used in order up to the first one that
+// stopped early (at a byte for the character loop), so that what is read
+// equals what the single-threaded loop reads.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <vector>
+
+#include "reader/list_count.h"
 
 class ThreadPool;
 
@@ -17,6 +19,13 @@ struct ListPiece {
     const unsigned char* stopped = nullptr;  // where the parse stopped; `end` when whole
     std::vector<float> values;
     int lineFeeds = 0;
+};
+
+// A piece of the counting pass: its bytes and what the counting loop found.
+struct CountPiece {
+    const unsigned char* begin = nullptr;
+    const unsigned char* end = nullptr;
+    StretchCount counted;
 };
 
 // Stretches shorter than this are not worth the threads.
@@ -33,3 +42,12 @@ constexpr std::size_t kParallelListBytes = 256 * 1024;
 // many pieces to use: up to and including the first that stopped early.
 std::size_t ParseListPieces(ThreadPool& pool, const unsigned char* begin, const unsigned char* end, unsigned count,
                             std::vector<ListPiece>& pieces, const std::function<void()>& alongside);
+
+// The counting loop over [begin, end) in about `count` pieces, cut as
+// ParseListPieces cuts them and counted on the threads of `pool` (the
+// calling thread runs `alongside` first), into `pieces` (reused storage).
+// The pieces used, in order up to the first that stopped early, add up to
+// CountStretch(begin, end). Throws std::bad_alloc where the pieces cannot
+// be had.
+StretchCount CountListPieces(ThreadPool& pool, const unsigned char* begin, const unsigned char* end, unsigned count,
+                             std::vector<CountPiece>& pieces, const std::function<void()>& alongside);

@@ -1,8 +1,6 @@
 #include "reader/list_scanner.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -12,15 +10,12 @@
 #include "reader/char_class.h"
 #include "reader/input_source.h"
 #include "reader/list_bytes.h"
+#include "reader/list_count.h"
 #include "reader/list_pieces.h"
 #include "reader/list_target.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
 #include "reader/token_reader.h"
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
 
 #if defined(__GNUC__) || defined(__clang__)
 #define KESTREL_LIST_INLINE [[gnu::always_inline]] inline
@@ -33,6 +28,11 @@ constexpr std::int32_t kCountLimit = std::numeric_limits<std::int32_t>::max();
 
 // The state of one scan: the value text in progress and the marks.
 struct ListState {
+    // The text is left unset: only its first `length` bytes are ever read,
+    // and zeroing it would cost more than a short list's count.
+    ListState(const ListScan& how, std::int32_t& counted, ListTarget* into)
+        : scan(how), count(counted), target(into) {}
+
     const ListScan& scan;
     std::int32_t& count;
     ListTarget* target;  // null: the number storage
@@ -43,6 +43,7 @@ struct ListState {
     std::size_t scanned = 0;     // bytes the buffered scan took
     std::size_t nextShared = 0;  // `scanned` before the stretches are shared again
     std::vector<ListPiece> pieces;  // the threads' pieces, reused stretch after stretch
+    std::vector<CountPiece> countPieces;  // the same for the counting pass
 };
 
 // Bytes of a list read on one thread before its buffered stretches are
@@ -157,8 +158,15 @@ int Brace(SourceReader& source, ListState& s, int c) {
 // Skips the blanks before the next value straight in the input buffer.
 void SkipGap(SourceReader& source) { source.lineNumber += source.input->skipRun(kGapCharacter); }
 
+// True when the values are only counted: their text is never read.
+bool OnlyCounted(const ListScan& scan) { return !scan.store && !scan.color; }
+
 // Takes the rest of a value's characters straight from the input buffer.
 void TakeValueRun(SourceReader& source, ListState& s) {
+    if (OnlyCounted(s.scan)) {
+        source.input->skipRun(kValueCharacter);
+        return;
+    }
     const std::size_t room = static_cast<std::size_t>(kTokenSize - 1 - s.length);
     s.length += static_cast<int>(source.input->takeRun(kValueCharacter, s.text + s.length, room));
 }
@@ -272,103 +280,55 @@ void ScanBuffered(SourceReader& source, ListState& s) {
     source.input->advance(static_cast<std::size_t>(p - begin));
 }
 
+// Takes what the counting loop found from the window's start: the values and
+// line feeds, and the value that reaches its stop left in progress (only
+// counted, so its text is not kept).
+void TakeCount(SourceReader& source, ListState& s, const unsigned char* begin, const StretchCount& counted) {
+    s.started = counted.inValue;
+    s.count = static_cast<std::int32_t>(std::min<std::int64_t>(s.count + counted.values, kCountLimit));
+    s.scanned += static_cast<std::size_t>(counted.stopped - begin);
+    source.lineNumber += counted.lineFeeds;
+    source.input->advance(static_cast<std::size_t>(counted.stopped - begin));
+}
+
+// The counting loop over the stretch [begin, end) cut in pieces counted on
+// the threads (the next chunk read ahead meanwhile); false (nothing taken)
+// when the pieces cannot be had.
+bool CountShared(SourceReader& source, ListState& s, const unsigned char* begin, const unsigned char* end) {
+    StretchCount counted;
+    try {
+        counted = CountListPieces(*source.pool, begin, end, 4 * source.pool->threads(), s.countPieces,
+                                  [&source] { source.input->readAhead(); });
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (counted.stopped != end && static_cast<std::size_t>(end - counted.stopped) > kYoungListBytes) {
+        // As in ScanShared: what the pieces counted after a stop is counted
+        // again later, so no stretch is shared before another was counted.
+        s.nextShared = s.scanned + static_cast<std::size_t>(counted.stopped - begin) + kParallelListBytes;
+    }
+    TakeCount(source, s, begin, counted);
+    return true;
+}
+
 // The counting pass over a bracketed list: what ScanBuffered does when the
-// values are only counted, without a branch per value. Classes: blanks,
-// value characters, a carriage return (dropped, so neither) and the bytes
-// that need the character loop.
-enum CountClass : unsigned char { COUNT_GAP = 0, COUNT_VALUE = 1, COUNT_RETURN = 2, COUNT_STOP = 3 };
-
-constexpr std::array<CountClass, 256> BuildCountTable() {
-    std::array<CountClass, 256> table{};
-    for (std::size_t c = 0; c < 256; ++c) {
-        table[c] = kValueCharacter[c] ? COUNT_VALUE : kGapCharacter[c] ? COUNT_GAP : COUNT_STOP;
-    }
-    table['\r'] = COUNT_RETURN;
-    return table;
-}
-constexpr std::array<CountClass, 256> kCountClass = BuildCountTable();
-
-// The set bits of a 16-bit mask, without the library call that a processor
-// lacking a bit-count instruction would get.
-inline int BitCount16(unsigned x) {
-    x = x - ((x >> 1) & 0x5555u);
-    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
-    x = (x + (x >> 4)) & 0x0f0fu;
-    return static_cast<int>((x + (x >> 8)) & 0x1fu);
-}
-
-// Counts whole 16-byte blocks that hold only blanks and value characters
-// (no byte for the character loop) sixteen bytes at a time, advancing `p`
-// to the first block it leaves to the byte loop. The state is the byte
-// loop's: the start of the last value, whether the byte before `p` was in a
-// value, the values started and the line feeds.
-inline void CountBlocks(const unsigned char*& p, const unsigned char* end, const unsigned char*& runStart,
-                        unsigned& previous, std::int64_t& values, int& lineFeeds) {
-#if defined(__SSE2__) || defined(_M_X64)
-    const __m128i space = _mm_set1_epi8(' ');
-    const __m128i comma = _mm_set1_epi8(',');
-    const __m128i del = _mm_set1_epi8(127);
-    const __m128i lineFeed = _mm_set1_epi8('\n');
-    const char stops[] = {'[', ']', '{', '}', '#', '\r', 26};
-    while (end - p >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i stop = _mm_setzero_si128();
-        for (char c : stops) stop = _mm_or_si128(stop, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)));
-        if (_mm_movemask_epi8(stop) != 0) return;
-        // Signed: the bytes from 128 up are below ' ' here, blanks as they should be.
-        const __m128i above = _mm_cmpgt_epi8(bytes, space);
-        const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, del));
-        const unsigned value = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(blank, above)));
-        const unsigned starts = value & ~((value << 1) | previous);
-        values += BitCount16(starts);
-        if (starts != 0) runStart = p + (31 - std::countl_zero(starts));
-        lineFeeds += BitCount16(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeed))));
-        previous = (value >> 15) & 1u;
-        p += 16;
-    }
-#else
-    (void)p;
-    (void)end;
-    (void)runStart;
-    (void)previous;
-    (void)values;
-    (void)lineFeeds;
-#endif
-}
-
+// values are only counted, without a branch per value, up to the first byte
+// for the character loop or the buffer's end (a value that reaches either
+// left in progress). Past its first stretch a long list's buffered stretches
+// are counted in pieces on several threads.
 void CountBuffered(SourceReader& source, ListState& s) {
     const unsigned char* begin;
     std::size_t available;
     if (!source.input->window(begin, available)) return;
-    const unsigned char* p = begin;
-    const unsigned char* const end = begin + available;
-    const unsigned char* runStart = p;
-    unsigned previous = COUNT_GAP;
-    std::int64_t values = 0;
-    int lineFeeds = 0;
-    CountBlocks(p, end, runStart, previous, values, lineFeeds);
-    for (; p < end; ++p) {
-        const unsigned k = kCountClass[*p];
-        if (k == COUNT_RETURN) continue;  // dropped: "1\r2" is one value
-        if (k == COUNT_STOP) break;
-        const unsigned starts = k & ~previous & 1u;
-        values += starts;
-        runStart = starts ? p : runStart;
-        lineFeeds += *p == '\n';
-        previous = k;
+    const bool shared = source.pool && source.pool->threads() > 1;
+    if (shared && s.scanned < kYoungListBytes) {
+        // Most lists are short: threads only for one that goes on.
+        available = std::min(available, kYoungListBytes - s.scanned);
+    } else if (shared && available >= kParallelListBytes && s.scanned >= s.nextShared &&
+               CountShared(source, s, begin, begin + available)) {
+        return;
     }
-    if (previous == COUNT_VALUE) {
-        // The last value reaches a byte for the character loop (or the
-        // buffer's end): it stays in progress there.
-        --values;
-        const std::size_t kept = std::min(static_cast<std::size_t>(p - runStart), static_cast<std::size_t>(kTokenSize - 1));
-        std::memcpy(s.text, runStart, kept);
-        s.length = static_cast<int>(kept);
-        s.started = true;
-    }
-    s.count = static_cast<std::int32_t>(std::min<std::int64_t>(s.count + values, kCountLimit));
-    source.lineNumber += lineFeeds;
-    source.input->advance(static_cast<std::size_t>(p - begin));
+    TakeCount(source, s, begin, CountStretch(begin, begin + available));
 }
 
 // A character of the token class. Returns 1 to go on reading, 0 when the
@@ -396,13 +356,13 @@ int ListCharacter(SourceReader& source, ListState& s, int c) {
 
 int ScanList(SourceReader& source, const ListScan& scan, std::int32_t& count, ListTarget* target) {
     count = 0;
-    ListState s{scan, count, target, {}, 0, false, false, 0, 0, {}};
+    ListState s(scan, count, target);
     for (;;) {
         if (s.bracket && !s.started) {
-            if (s.scan.store || s.scan.color) {
-                ScanBuffered(source, s);
-            } else {
+            if (OnlyCounted(s.scan)) {
                 CountBuffered(source, s);
+            } else {
+                ScanBuffered(source, s);
             }
         }
         const int c = ReadChar(source);

@@ -1,6 +1,8 @@
 // The parts rendered on several threads reach the file in order, whatever
-// order they finish in; a failing part stops the writing and its failure
-// reaches the caller, with no thread left waiting.
+// order they finish in; a part reads what was prepared for it, never an entry
+// already prepared for a later part; a failing part stops the writing and the
+// failure of the first failing part reaches the caller, with no thread left
+// waiting, however many threads the pool could lend.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,21 +46,95 @@ TEST(ParallelParts, WritesThePartsInOrder) {
     }
 }
 
-TEST(ParallelParts, AFailingPartReachesTheCaller) {
-    for (unsigned threads : {1u, 4u}) {
+TEST(ParallelParts, EachPartReadsTheEntryPreparedForIt) {
+    for (unsigned threads : {1u, 3u, 8u}) {
         ThreadPool pool(threads);
+        // Plain entries: an entry reused too early is a wrong number here and
+        // a data race under the thread checker.
+        std::vector<std::size_t> table(PartsInFlight(pool));
+        std::vector<std::size_t> preparedOrder;
+        const std::thread::id caller = std::this_thread::get_id();
+        bool preparedOnCaller = true;
         OutputFile out;
         out.createInMemory();
-        EXPECT_THROW(WritePartsInOrder(pool, out, 100,
-                                       [](std::size_t i, OutputFile& part) {
-                                           if (i == 37) throw std::runtime_error("part 37");
-                                           RenderPart(i, part);
-                                       }),
-                     std::runtime_error)
-            << threads << " threads";
-        // Everything before the failing part was written, nothing after it.
-        EXPECT_TRUE(out.text() == Expected(37)) << threads << " threads";
+        WritePartsInOrder(
+            pool, out, 300,
+            [&table](std::size_t i, OutputFile& part) {
+                RenderPart(table[i % table.size()], part);
+            },
+            [&](std::size_t i) {
+                preparedOnCaller = preparedOnCaller && std::this_thread::get_id() == caller;
+                preparedOrder.push_back(i);
+                table[i % table.size()] = i;
+            });
+        EXPECT_TRUE(out.text() == Expected(300)) << threads << " threads";
+        EXPECT_TRUE(preparedOnCaller) << threads << " threads";
+        std::vector<std::size_t> inOrder(300);
+        for (std::size_t i = 0; i < inOrder.size(); ++i) inOrder[i] = i;
+        EXPECT_EQ(preparedOrder, inOrder) << threads << " threads";
     }
+}
+
+TEST(ParallelParts, AFailureStopsTheWritingAtTheFirstFailingPart) {
+    struct Case {
+        const char* name;
+        bool renderFails;  // else the prepare of part 37 fails
+        bool laterFailsFirst;  // part 39 fails too, while part 37 is still slow
+    };
+    const Case cases[] = {
+        {"a part", true, false},
+        {"a prepare", false, false},
+        {"two parts, the later one first", true, true},
+    };
+    for (const Case& c : cases) {
+        for (unsigned threads : {1u, 4u}) {
+            ThreadPool pool(threads);
+            OutputFile out;
+            out.createInMemory();
+            const auto render = [&c](std::size_t i, OutputFile& part) {
+                if (c.laterFailsFirst && i == 39) throw std::runtime_error("part 39");
+                if (c.renderFails && i == 37) {
+                    if (c.laterFailsFirst) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    throw std::runtime_error("part 37");
+                }
+                RenderPart(i, part);
+            };
+            const auto prepare = [&c](std::size_t i) {
+                if (!c.renderFails && i == 37) throw std::runtime_error("part 37");
+            };
+            std::string failure;
+            try {
+                WritePartsInOrder(pool, out, 100, render, prepare);
+            } catch (const std::runtime_error& e) {
+                failure = e.what();
+            }
+            EXPECT_EQ(failure, "part 37") << c.name << ", " << threads << " threads";
+            // Everything before the failing part was written, nothing after it.
+            EXPECT_TRUE(out.text() == Expected(37)) << c.name << ", " << threads << " threads";
+        }
+    }
+}
+
+TEST(ParallelParts, WritesEverythingWhenThePoolLendsNoThread) {
+    // Inside a job of the pool no helper is free: the calling thread renders,
+    // prepares and writes alone.
+    ThreadPool pool(4);
+    std::vector<std::string> texts(2);
+    pool.runInParallel(texts.size(), [&](std::size_t job) {
+        std::vector<std::size_t> table(PartsInFlight(pool));
+        OutputFile out;
+        out.createInMemory();
+        if (job == 0) {
+            WritePartsInOrder(pool, out, 120, RenderPart);
+        } else {
+            WritePartsInOrder(
+                pool, out, 120, [&table](std::size_t i, OutputFile& part) { RenderPart(table[i % table.size()], part); },
+                [&table](std::size_t i) { table[i % table.size()] = i; });
+        }
+        texts[job] = out.text();
+    });
+    EXPECT_TRUE(texts[0] == Expected(120));
+    EXPECT_TRUE(texts[1] == Expected(120));
 }
 
 TEST(ParallelParts, RunInParallelRunsEveryItemOnceAndRethrows) {

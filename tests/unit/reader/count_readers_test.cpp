@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/thread_pool.h"
 #include "reader/mf_readers.h"
 #include "unit/reader/reader_fixture.h"
 
@@ -91,6 +92,56 @@ TEST_F(CountingReaders, AgreeWithTheReadingReaders) {
             }
             const int read = pair.perThree == 4 ? stored - stored / 4 : stored;
             EXPECT_EQ(counted, read) << input;
+        }
+    }
+}
+
+// A long list is counted in pieces on the threads past its first stretch:
+// the count, the line, the message and what is left unread must be those of
+// the walk on one thread, whatever byte for the character loop (or carriage
+// return) is met where, and wherever it falls against the pieces.
+TEST_F(CountingReaders, ThreadsCountAsOneThread) {
+    std::string list = "[";
+    for (int i = 0; list.size() < 330000; ++i) list += i % 11 == 0 ? "-1.5\n" : (i % 3 == 0 ? "17, " : "0.25 ");
+    list += "] x";
+    const char* inserts[] = {"}", "\x1a", "] y", " # c\n", "\r", "[", "\r\n"};
+    struct Result {
+        int count;
+        int line;
+        std::string message;
+        std::string left;  // the first bytes left unread and how many follow
+    };
+    ThreadPool four(4);
+    auto count = [&](const std::string& text, ThreadPool* pool) {
+        Feed(text);
+        source.pool = pool;
+        source.messages.text[0] = '\0';
+        Result result;
+        result.count = CountMFValues(source);
+        result.line = source.lineNumber;
+        result.message = source.messages.text;
+        while (result.left.size() < 8) {
+            const int c = source.input->get();
+            if (c == InputSource::kEnd) break;
+            result.left += static_cast<char>(c);
+        }
+        const unsigned char* bytes;
+        std::size_t after = 0;
+        if (source.input->window(bytes, after)) result.left += "+" + std::to_string(after);
+        Warnings();
+        return result;
+    };
+    // From before the end of the list's first stretch on one thread to its
+    // end, at a stride that moves across values and pieces.
+    for (std::size_t at = 65000; at < list.size(); at += 7919) {
+        for (const char* insert : inserts) {
+            const std::string text = list.substr(0, at) + insert + list.substr(at);
+            const Result one = count(text, nullptr);
+            const Result shared = count(text, &four);
+            EXPECT_EQ(shared.count, one.count) << at << " " << int{insert[0]};
+            EXPECT_EQ(shared.line, one.line) << at << " " << int{insert[0]};
+            EXPECT_EQ(shared.message, one.message) << at << " " << int{insert[0]};
+            EXPECT_EQ(shared.left, one.left) << at << " " << int{insert[0]};
         }
     }
 }

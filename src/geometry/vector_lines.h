@@ -1,0 +1,66 @@
+// The "<head>x, y, z<tail>" lines of list vectors (glVertex3f, glNormal3f),
+// each formatted in place in the output as it is written: no text is kept
+// per vector, so a set's lines take no memory beyond its lists.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "emit/number_format.h"
+#include "emit/output_file.h"
+#include "geometry/set_views.h"
+
+// Asks the processor for the cache line at `address` ahead of its use.
+inline void PrefetchLine(const void* address) {
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+    // An explicit prefetch: GCC drops __builtin_prefetch in the set writers
+    // as dead.
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
+#elif defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
+// Asks for the numbers of vector n of `view` (nothing when n names none).
+inline void PrefetchVector(const VectorView<3>& view, std::int32_t n) {
+    if (const float* v = view.find(n)) PrefetchLine(v);
+}
+
+// "x, y, z" of `v` at `out` (room for 3 x 64 + 4 bytes); returns the length.
+inline std::size_t FormatVectorText(char* out, FixedFormatter format, const float* v) {
+    std::size_t length = format(out, v[0]);
+    out[length++] = ',';
+    out[length++] = ' ';
+    length += format(out + length, v[1]);
+    out[length++] = ',';
+    out[length++] = ' ';
+    return length + format(out + length, v[2]);
+}
+
+class VectorLines {
+public:
+    // Lines "<head>x, y, z<tail>" (head at most kHeadRoom bytes, tail at
+    // most kTailRoom) with `precision` decimals.
+    void prepare(std::string_view head, std::string_view tail, std::uint16_t precision);
+
+    // The line of `vector` into `out` at `depth` tabs.
+    void writeLine(OutputFile& out, long depth, const float* vector) const;
+
+    // The start and end of the lines.
+    std::string_view head() const { return {head_, headLength_}; }
+    std::string_view tail() const { return {tail_, tailLength_}; }
+
+    static constexpr std::size_t kHeadRoom = 16;
+    static constexpr std::size_t kTailRoom = 8;
+
+private:
+    FixedFormatter format_ = nullptr;
+    std::uint16_t precision_ = 0;
+    char head_[kHeadRoom] = {};
+    char tail_[kTailRoom] = {};
+    std::size_t headLength_ = 0;
+    std::size_t tailLength_ = 0;
+};
