@@ -29,12 +29,7 @@ void RecordFound(Conversion& conv, const char* nodeName, const char* text) {
 int ReadValue(Conversion& conv, const char* nodeName, const PrimitiveField& field, bool& accepted) {
     char text[kTokenSize];
     accepted = true;
-    if (field.number) {
-        int status = GetSFFloat(conv.source, text);
-        if (status != 0) return status;
-        *field.number = ParseFloatText(text);
-        return 0;
-    }
+    if (field.number) return GetSFFloatValue(conv.source, *field.number);
     int status = GetSFBitMask(conv.source, text);
     if (status != 0) return status;
     std::string parts(text);

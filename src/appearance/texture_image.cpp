@@ -105,10 +105,29 @@ int ReadImageSize(SourceReader& source, std::int32_t& width, std::int32_t& heigh
     return 0;
 }
 
+// The common word whole: "0x" and six hexadecimal digits at `word`, ended
+// by a byte that is no word byte (nine bytes readable). True with its value.
+inline bool ReadSixDigitWord(const unsigned char* word, std::uint32_t& value) {
+    if (word[0] != '0' || (word[1] | 0x20) != 'x' || kPixelBytes[word[8]] <= kRestart) return false;
+    std::uint32_t digits = 0;
+    unsigned kinds = 0;
+    for (int k = 2; k < 8; ++k) {
+        const unsigned kind = kPixelBytes[word[k]];
+        kinds |= kind;
+        digits = (digits << 4) | kind;
+    }
+    // Any kind from kRestart up sets a bit above the four of a digit.
+    if (kinds >= kRestart) return false;
+    value = digits;
+    return true;
+}
+
 // Consumes the word bytes of `bytes` from `i` up to the first other byte or
 // `end`, going on with `value`; returns where it stopped. The hot loop of the
-// reader: "0x" in one step, then two digits per step.
+// reader: a six-digit word in one step; else "0x" in one step, then two
+// digits per step.
 std::size_t TakeWordBytes(const unsigned char* bytes, std::size_t i, std::size_t end, std::uint32_t& value) {
+    if (end - i >= 9 && ReadSixDigitWord(bytes + i, value)) return i + 8;
     for (;;) {
         if (end - i >= 2 && bytes[i] == '0' && (bytes[i + 1] | 0x20) == 'x') {
             value = 0;

@@ -18,7 +18,7 @@ enum Slot { TRANSLATION, CENTRE, ROTATION, SCALE, NEGATIVE_CENTRE, SLOT_COUNT };
 constexpr FormatString<float, float> kTranslate = "glTranslatef( %.*f, %.*f, 0.0 );\n";
 
 // Reads a pair (zeroed first) and makes `slot` the template with it.
-int ReadPairSlot(Conversion& conv, std::string& slot, FormatString<float, float> format, float (&pair)[2]) {
+int ReadPairSlot(Conversion& conv, std::string& slot, const FormatString<float, float>& format, float (&pair)[2]) {
     pair[0] = 0.0f;
     pair[1] = 0.0f;
     if (int status = GetSFVec2f(conv.source, pair)) return status;

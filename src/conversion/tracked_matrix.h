@@ -1,8 +1,14 @@
 // The matrix the generated code builds while it draws, followed through the
 // conversion so that a camera can be placed where the drawn scene puts it.
+//
+// Only a camera reads it, and most scenes have none: the steps are kept as
+// their values and multiplied out only when the matrix is read (or when too
+// many wait). A group whose push and pop both wait is kept as what its pop
+// does to the matrix, its inner steps dropped: they change nothing after it.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,7 +18,12 @@
 class TrackedMatrix {
 public:
     // The matrix the generated code holds at this point of the source.
-    const Matrix4& current() const { return current_; }
+    const Matrix4& current();
+
+    // The steps of glTranslatef, glRotatef and glScalef with these values.
+    void translate(float x, float y, float z) { keep(StepKind::TRANSLATE, x, y, z, 0.0f); }
+    void rotate(float degrees, float x, float y, float z) { keep(StepKind::ROTATE, degrees, x, y, z); }
+    void scale(float x, float y, float z) { keep(StepKind::SCALE, x, y, z, 0.0f); }
 
     // Multiplies the matrix by `step`, as a transform's call does; the DEF
     // whose body is being read records the step when it stays in force
@@ -39,6 +50,21 @@ public:
     void composeUse(const std::string& functionName);
 
 private:
+    // GROUP: a push, steps that touch no DEF's effect, and the pop.
+    enum class StepKind : std::uint8_t { TRANSLATE, ROTATE, SCALE, PUSH, POP, GROUP };
+    // A step not yet multiplied out, with the values of its call.
+    struct WaitingStep {
+        StepKind kind;
+        float values[4];
+    };
+    // Most steps kept waiting (then they are multiplied out).
+    static constexpr std::size_t kMostWaiting = 1 << 14;
+
+    // Keeps a step waiting.
+    void keep(StepKind kind, float a, float b, float c, float d);
+    // Multiplies out every waiting step, in order.
+    void settle();
+
     // Equal matrices saved one on another are kept once, counted, so that
     // deeply nested groups without transforms cost no memory per level.
     struct Saved {
@@ -52,10 +78,17 @@ private:
         Matrix4 effect;
     };
     void addToInnermostDef(std::size_t depth, const Matrix4& step);
+    void composeNow(const Matrix4& step);
+    void pushNow();
+    void popNow();
+    void groupNow();
 
     Matrix4 current_;
     std::vector<Saved> saved_;
     std::size_t depth_ = 0;                     // pushes not yet popped
     std::vector<OpenDef> openDefs_;              // innermost last
     std::map<std::string, Matrix4> defEffects_;  // only the effects that are not the identity
+    std::vector<WaitingStep> waiting_;
+    std::vector<std::size_t> waitingPushes_;  // where the waiting pushes not yet popped are
+    std::size_t waitingDepth_ = 0;            // depth_ once the waiting steps are taken
 };

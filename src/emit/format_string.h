@@ -63,6 +63,50 @@ constexpr void CheckTemplate(std::string_view text, const std::array<FormatKind,
 }
 }  // namespace detail
 
+// A piece of a template's literal text: the bytes before a directive (or,
+// last, after the final one), and how that directive writes an integer.
+struct FormatPiece {
+    std::uint16_t start = 0;
+    std::uint16_t length = 0;
+    bool hex = false;  // the directive after the piece is "%x"
+};
+
+// A template taken apart once when it is compiled, so that writing it copies
+// each literal piece by its known length instead of looking for '%' again.
+// Only for templates whose every '%' starts an argument's directive (no "%%"):
+// `plain` is false otherwise and `pieces` is then unused.
+struct FormatPlan {
+    std::string_view text;
+    const FormatPiece* pieces = nullptr;  // one more than the arguments
+    bool plain = false;
+};
+
+namespace detail {
+// The pieces of `text` for N directives in order; false when a '%' starts no
+// argument's directive (or the text is too long for the piece offsets).
+template <std::size_t N>
+constexpr bool CutPieces(std::string_view text, std::array<FormatPiece, N + 1>& pieces) {
+    if (text.size() > 0xFFFFu) return false;
+    std::size_t next = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') continue;
+        const std::string_view rest = text.substr(i);
+        std::size_t width = 2;
+        if (rest.starts_with("%.*f")) width = 4;
+        else if (!rest.starts_with("%d") && !rest.starts_with("%x") && !rest.starts_with("%s")) return false;
+        if (next >= N) return false;
+        pieces[next] = {static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(i - start), rest[1] == 'x'};
+        ++next;
+        i += width - 1;
+        start = i + 1;
+    }
+    if (next != N) return false;
+    pieces[N] = {static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(text.size() - start), false};
+    return true;
+}
+}  // namespace detail
+
 // A template for arguments of types Args, checked at compile time.
 template <typename... Args>
 class FormatString {
@@ -71,11 +115,16 @@ public:
         requires std::convertible_to<const Text&, std::string_view>
     consteval FormatString(const Text& text) : text_(text) {
         detail::CheckTemplate(text_, std::array<FormatKind, sizeof...(Args)>{FormatKindOf<Args>()...});
+        plain_ = detail::CutPieces<sizeof...(Args)>(text_, pieces_);
     }
     constexpr std::string_view text() const { return text_; }
+    // The template's pieces (valid while this template lives).
+    constexpr FormatPlan plan() const { return {text_, pieces_.data(), plain_}; }
 
 private:
     std::string_view text_;
+    std::array<FormatPiece, sizeof...(Args) + 1> pieces_{};
+    bool plain_ = false;
 };
 
 // A template whose argument types are those of the call (not deduced from

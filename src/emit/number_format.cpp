@@ -18,7 +18,7 @@
 #endif
 
 namespace {
-constexpr std::uint16_t kFastPrecisionLimit = 12;
+using detail::kFastPrecisionLimit;
 
 constexpr std::uint64_t kPowersOfFive[kFastPrecisionLimit + 1] = {
     1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull, 390625ull,
@@ -197,6 +197,11 @@ template <int P>
 std::size_t FormatFixedAt(char* out, float value) {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
+    if ((bits << 1) == 0) {
+        // A zero of either sign: "0" and P zeros after the point, copied whole.
+        std::memcpy(out, "0.000000000000", 14);
+        return P == 0 ? 1 : 2 + P;
+    }
     const int biased = static_cast<int>((bits >> 23) & 0xffu);
     const int right = 150 - biased - P;
     if (biased == 0 || static_cast<unsigned>(right - 1) >= 62u) return FormatFixedOutOfLine(out, value, P);
@@ -214,9 +219,13 @@ constexpr std::array<FixedFormatter, sizeof...(P)> FixedFormatters(std::index_se
 constexpr auto kFixedFormatters = FixedFormatters(std::make_index_sequence<kFastPrecisionLimit + 1>());
 }  // namespace
 
-FixedFormatter FixedFormatterFor(std::uint16_t precision) {
-    return precision <= kFastPrecisionLimit ? kFixedFormatters[precision] : nullptr;
-}
+namespace detail {
+const FixedFormatter kFixedFormatterTable[kFastPrecisionLimit + 1] = {
+    kFixedFormatters[0], kFixedFormatters[1], kFixedFormatters[2],  kFixedFormatters[3],  kFixedFormatters[4],
+    kFixedFormatters[5], kFixedFormatters[6], kFixedFormatters[7],  kFixedFormatters[8],  kFixedFormatters[9],
+    kFixedFormatters[10], kFixedFormatters[11], kFixedFormatters[12]};
+static_assert(kFixedFormatters.size() == kFastPrecisionLimit + 1);
+}  // namespace detail
 
 std::size_t FormatFixed(char* out, float value, std::uint16_t precision) {
     if (!std::isfinite(value)) return WriteNonFinite(out, value);

@@ -23,9 +23,19 @@ std::size_t FormatFixed(char* out, float value, std::uint16_t precision);
 std::size_t FormatFixedWithLibrary(char* out, float value, std::uint16_t precision);
 
 // FormatFixed for one precision, for rendering many numbers: null when the
-// precision is above the fast range (then use FormatFixed). At most 64 bytes.
+// precision is above the fast range (then use FormatFixed). Writes within 64
+// bytes at `out`, past the returned length too.
 using FixedFormatter = std::size_t (*)(char* out, float value);
-FixedFormatter FixedFormatterFor(std::uint16_t precision);
+
+namespace detail {
+// Highest precision with its own formatter, and the formatters by precision.
+inline constexpr std::uint16_t kFastPrecisionLimit = 12;
+extern const FixedFormatter kFixedFormatterTable[kFastPrecisionLimit + 1];
+}  // namespace detail
+
+inline FixedFormatter FixedFormatterFor(std::uint16_t precision) {
+    return precision <= detail::kFastPrecisionLimit ? detail::kFixedFormatterTable[precision] : nullptr;
+}
 
 // Appends the rendering of `value` to `text`.
 void AppendFixed(std::string& text, float value, std::uint16_t precision);

@@ -241,7 +241,112 @@ char* FormatInPlace(char* p, std::string_view format, const FormatArg* arg, std:
 
 // Largest text formatted in place; longer ones take the general path.
 constexpr std::size_t kMostInPlace = 4096 - kCopySlack;
+
+// Copies the `n` bytes at `s` to `p` with loads and stores of fixed sizes
+// that overlap rather than loop (reading and writing only those bytes);
+// returns the end of the copy.
+char* CopyPiece(char* p, const char* s, std::size_t n) {
+    auto copy = [&](auto word, std::size_t at) {
+        std::memcpy(&word, s + at, sizeof word);
+        std::memcpy(p + at, &word, sizeof word);
+    };
+    if (n >= 8) {
+        if (n > 16) {
+            struct Sixteen {
+                char bytes[16];
+            };
+            for (std::size_t at = 0; at + 16 < n; at += 16) copy(Sixteen{}, at);
+            copy(Sixteen{}, n - 16);
+        } else {
+            copy(std::uint64_t{}, 0);
+            copy(std::uint64_t{}, n - 8);
+        }
+    } else if (n >= 4) {
+        copy(std::uint32_t{}, 0);
+        copy(std::uint32_t{}, n - 4);
+    } else if (n >= 2) {
+        copy(std::uint16_t{}, 0);
+        copy(std::uint16_t{}, n - 2);
+    } else if (n == 1) {
+        *p = *s;
+    }
+    return p + n;
+}
+
+// The planned template with its arguments written at `p` (room for its
+// MostFormattedLength), numbers by `fast`; returns the end.
+char* FormatPlanned(char* p, const FormatPlan& plan, const FormatArg* arg, std::size_t count, FixedFormatter fast) {
+    const char* text = plan.text.data();
+    const FormatPiece* piece = plan.pieces;
+    for (const FormatArg* last = arg + count; arg != last; ++arg, ++piece) {
+        p = CopyPiece(p, text + piece->start, piece->length);
+        switch (arg->kind) {
+        case FormatKind::FLOAT:
+            p += fast(p, arg->f);
+            break;
+        case FormatKind::INTEGER:
+            if (piece->hex) p = std::to_chars(p, p + 24, static_cast<std::uint32_t>(arg->i), 16).ptr;
+            else p = std::to_chars(p, p + 24, arg->i).ptr;
+            break;
+        case FormatKind::TEXT:
+            p = CopyPiece(p, arg->s.data(), arg->s.size());
+            break;
+        case FormatKind::NONE:
+            break;
+        }
+    }
+    return CopyPiece(p, text + piece->start, piece->length);
+}
+
+// Deepest indentation and longest text the planned writers take in place.
+constexpr long kPlannedDepth = 1024;
+constexpr std::size_t kPlannedMost = kMostInPlace - static_cast<std::size_t>(kPlannedDepth);
+
+// Reserves room for `depth` tabs and `most` bytes after them and writes the
+// tabs; returns where the text goes.
+char* StartPlannedLine(OutputFile& out, long depth, std::size_t most, char*& start) {
+    const std::size_t tabs = depth > 0 ? static_cast<std::size_t>(depth) : 0;
+    start = out.reserve(tabs + most + kCopySlack);
+    // Eight tabs a copy: the bytes past the last tab are overwritten by the
+    // text or lie in the slack.
+    std::memcpy(start, "\t\t\t\t\t\t\t\t", 8);
+    for (std::size_t t = 8; t < tabs; t += 8) std::memcpy(start + t, "\t\t\t\t\t\t\t\t", 8);
+    return start + tabs;
+}
 }  // namespace
+
+void WritePlannedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
+                        const FormatArg* args, std::size_t count, std::size_t most) {
+    const FixedFormatter fast = FixedFormatterFor(precision);
+    if (!plan.plain || !fast || !out.isOpen() || OutputFile::translatesLineEnds() || depth > kPlannedDepth ||
+        most > kPlannedMost) {
+        WriteIndentedFormatKnown(out, depth, precision, plan.text, args, count, most);
+        return;
+    }
+    char* start;
+    char* p = StartPlannedLine(out, depth, most, start);
+    out.commit(static_cast<std::size_t>(FormatPlanned(p, plan, args, count, fast) - start));
+}
+
+bool WritePlannedFloats(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
+                        const float* values, std::size_t count) {
+    const FixedFormatter fast = FixedFormatterFor(precision);
+    const std::size_t most = plan.text.size() + 64 * count;
+    if (!plan.plain || !fast || !out.isOpen() || OutputFile::translatesLineEnds() || depth > kPlannedDepth ||
+        most > kPlannedMost)
+        return false;
+    char* start;
+    char* p = StartPlannedLine(out, depth, most, start);
+    const char* text = plan.text.data();
+    const FormatPiece* piece = plan.pieces;
+    for (const float* last = values + count; values != last; ++values, ++piece) {
+        p = CopyPiece(p, text + piece->start, piece->length);
+        p += fast(p, *values);
+    }
+    p = CopyPiece(p, text + piece->start, piece->length);
+    out.commit(static_cast<std::size_t>(p - start));
+    return true;
+}
 
 void WriteIndentedFormatArgs(OutputFile& out, long depth, std::uint16_t precision, std::string_view format,
                              const FormatArg* args, std::size_t count) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "emit/format_string.h"
 
@@ -24,6 +25,21 @@ void WriteIndentedFormatArgs(OutputFile& out, long depth, std::uint16_t precisio
 // argument's MostArgumentLength, already known.
 void WriteIndentedFormatKnown(OutputFile& out, long depth, std::uint16_t precision, std::string_view format,
                               const FormatArg* args, std::size_t count, std::size_t most);
+
+// WriteIndentedFormatKnown for a template taken apart when compiled (see
+// FormatPlan): the literal pieces are copied by their lengths.
+void WritePlannedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
+                        const FormatArg* args, std::size_t count, std::size_t most);
+
+// The planned template whose `count` arguments are all numbers, `values`,
+// written as WritePlannedFormat writes it; false (nothing written) when the
+// template, the precision or the output needs the general path.
+bool WritePlannedFloats(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
+                        const float* values, std::size_t count);
+
+// True when every type is float (and there is one at least).
+template <typename... Args>
+constexpr bool kAllFloats = sizeof...(Args) > 0 && (std::is_same_v<std::remove_cvref_t<Args>, float> && ...);
 
 // Most bytes an argument writes with a fast precision: 64 a number (the fast
 // formatters' limit), 24 an integer, a text its length.
@@ -45,25 +61,33 @@ void AppendFormatArgs(std::string& text, std::uint16_t precision, std::string_vi
 // Writes the template to `out` with `args`, "%.*f" values with `precision`
 // decimals. A template that does not match its arguments does not compile.
 template <typename... Args>
-void WriteFormat(OutputFile& out, std::uint16_t precision, FormatFor<Args...> format, const Args&... args) {
+void WriteFormat(OutputFile& out, std::uint16_t precision, const FormatFor<Args...>& format, const Args&... args) {
+    if constexpr (kAllFloats<Args...>) {
+        const float values[] = {args...};
+        if (WritePlannedFloats(out, 0, precision, format.plan(), values, sizeof...(Args))) return;
+    }
     const auto list = FormatArgs(args...);
     const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
-    WriteIndentedFormatKnown(out, 0, precision, format.text(), list.data(), sizeof...(Args), most);
+    WritePlannedFormat(out, 0, precision, format.plan(), list.data(), sizeof...(Args), most);
 }
 
 // `depth` tabs (none when depth is not positive), then the template with
 // `args`, as writeTabs and WriteFormat would write them.
 template <typename... Args>
-void WriteIndentedFormat(OutputFile& out, long depth, std::uint16_t precision, FormatFor<Args...> format,
+void WriteIndentedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatFor<Args...>& format,
                          const Args&... args) {
+    if constexpr (kAllFloats<Args...>) {
+        const float values[] = {args...};
+        if (WritePlannedFloats(out, depth, precision, format.plan(), values, sizeof...(Args))) return;
+    }
     const auto list = FormatArgs(args...);
     const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
-    WriteIndentedFormatKnown(out, depth, precision, format.text(), list.data(), sizeof...(Args), most);
+    WritePlannedFormat(out, depth, precision, format.plan(), list.data(), sizeof...(Args), most);
 }
 
 // The same template appended to a string.
 template <typename... Args>
-void AppendFormat(std::string& text, std::uint16_t precision, FormatFor<Args...> format, const Args&... args) {
+void AppendFormat(std::string& text, std::uint16_t precision, const FormatFor<Args...>& format, const Args&... args) {
     const auto list = FormatArgs(args...);
     AppendFormatArgs(text, precision, format.text(), list.data(), sizeof...(Args));
 }

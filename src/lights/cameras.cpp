@@ -28,12 +28,7 @@ struct Camera {
     float heightAngle = 0.785f;
 };
 
-int ReadFloat(Conversion& conv, float& value) {
-    char text[kTokenSize];
-    if (int status = GetSFFloat(conv.source, text)) return status;
-    value = ParseFloatText(text);
-    return 0;
-}
+int ReadFloat(Conversion& conv, float& value) { return GetSFFloatValue(conv.source, value); }
 
 // The camera's own number field called `name`, or nullptr.
 float* NumberField(Camera& camera, const char* name) {
@@ -75,7 +70,7 @@ void WriteCommonLines(Conversion& conv, OutputFile& out, const Camera& c) {
 // orientation and moved back by the position, so that the camera ends up at
 // the origin looking down -z as GL looks.
 template <typename... Args>
-void WriteViewAfter(Conversion& conv, OutputFile& out, const Camera& c, FormatFor<Args...> projectionFormat,
+void WriteViewAfter(Conversion& conv, OutputFile& out, const Camera& c, const FormatFor<Args...>& projectionFormat,
                     const Args&... projection) {
     const float* p = c.position;
     const float* r = c.orientation;

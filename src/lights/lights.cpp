@@ -36,12 +36,7 @@ constexpr FormatString<float, float, float> kPointLine = "__m[0] = %.*f;\t__m[1]
 bool HasDirection(LightKind kind) { return kind != LightKind::POINT; }
 bool HasLocation(LightKind kind) { return kind != LightKind::DIRECTIONAL; }
 
-int ReadFloat(Conversion& conv, float& value) {
-    char text[kTokenSize];
-    if (int status = GetSFFloat(conv.source, text)) return status;
-    value = ParseFloatText(text);
-    return 0;
-}
+int ReadFloat(Conversion& conv, float& value) { return GetSFFloatValue(conv.source, value); }
 
 // Reads the value of field `name` into `status` (0 or the failing reader's
 // status) when the light has that field; false when it has not.
@@ -68,7 +63,7 @@ bool ReadLightField(Conversion& conv, Light& light, const char* name, int& statu
     return true;
 }
 
-void WriteVector(Conversion& conv, FormatString<float, float, float> format, const float (&v)[3]) {
+void WriteVector(Conversion& conv, const FormatString<float, float, float>& format, const float (&v)[3]) {
     WriteIndented(conv, format, v[0], v[1], v[2]);
 }
 

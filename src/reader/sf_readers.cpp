@@ -31,31 +31,85 @@ void RecordPushBackFailure(SourceReader& source, int brace, const char* reader) 
                   source.lineNumber);
 }
 
+// Finds in the input's window the token that starts there with a byte of
+// the token class and lies there whole: `found` as ScanWindowToken sets it,
+// `bytes` the window and `kept` the token's length cut to kTokenSize - 1.
+// False (nothing consumed) for any other token. With `braceAfter` false a
+// token that a brace ends is refused as well.
+#if defined(__GNUC__) || defined(__clang__)
+[[gnu::always_inline]]
+#endif
+inline bool FindWindowToken(SourceReader& source, bool braceAfter, const unsigned char*& bytes, std::size_t& available,
+                     WindowToken& found, std::size_t& kept) {
+    if (!source.input || !source.input->window(bytes, available)) return false;
+    if (!ScanWindowToken(bytes, available, found) || (found.brace != 0 && !braceAfter) ||
+        kByteClass[bytes[found.begin]] != BYTE_TOKEN)
+        return false;
+    kept = std::min(found.length, static_cast<std::size_t>(kTokenSize - 1));
+    return true;
+}
+
+// The value's text straight from the input's window when it lies there whole
+// and ends at a blank, a line feed or a comment; nothing is consumed
+// otherwise (a leading quote, a brace next to the value, a carriage return
+// touching it or the window's end are left to the character loop).
+bool ReadWindowValue(SourceReader& source, char* text, std::size_t& kept) {
+    const unsigned char* bytes;
+    std::size_t available;
+    WindowToken found;
+    if (!FindWindowToken(source, false, bytes, available, found, kept)) return false;
+    CopyTokenText(text, bytes + found.begin, kept, available - found.begin);
+    ConsumeWindowToken(source, found);
+    return true;
+}
+
+// The number of a token read from the window as ReadWindowValue (with
+// `braceAfter` false) or ReadToken (true) would read its text, parsed where
+// it lies; false with nothing consumed when the token is not one to take so.
+bool ReadWindowNumber(SourceReader& source, bool braceAfter, float& value) {
+    const unsigned char* bytes;
+    std::size_t available;
+    WindowToken found;
+    if (!source.input || !source.input->window(bytes, available)) return false;
+    // The common short decimal: read and parsed in one pass.
+    double parsed;
+    if (ScanWindowNumber(bytes, available, found, parsed) && (found.brace == 0 || braceAfter)) {
+        value = RoundToFloat(parsed);
+        ConsumeWindowToken(source, found);
+        return true;
+    }
+    std::size_t kept;
+    if (!FindWindowToken(source, braceAfter, bytes, available, found, kept)) return false;
+    value = ParseFloatText(std::string_view(reinterpret_cast<const char*>(bytes + found.begin), kept));
+    ConsumeWindowToken(source, found);
+    return true;
+}
+
 // One value's text into `text`: blanks, commas and comments end it, and so
 // does a brace, which stays in the input. A '}' before any character gives an
 // empty text (the node's end is left to its handler); a '{' before any
 // character is the text "{". The input's end completes a started text. A
 // failed push-back is recorded for `reader`.
-// The value's text straight from the input's window when it lies there whole
-// and ends at a blank, a line feed or a comment; nothing is consumed
-// otherwise (a leading quote, a brace next to the value, a carriage return
-// touching it or the window's end are left to the character loop).
-bool ReadWindowValue(SourceReader& source, char* text) {
-    const unsigned char* bytes;
-    std::size_t available;
-    if (!source.input || !source.input->window(bytes, available)) return false;
-    WindowToken found;
-    if (!ScanWindowToken(bytes, available, found) || found.brace != 0 || kByteClass[bytes[found.begin]] != BYTE_TOKEN)
-        return false;
-    const std::size_t kept = std::min(found.length, static_cast<std::size_t>(kTokenSize - 1));
-    std::memcpy(text, bytes + found.begin, kept);
-    text[kept] = '\0';
-    ConsumeWindowToken(source, found);
-    return true;
+ValueEnd ReadValueTextByCharacter(SourceReader& source, char* text, const char* reader);
+
+// ReadValueTextByCharacter with the length, kept out of line so that the
+// common window path saves no registers for it.
+#if defined(__GNUC__) || defined(__clang__)
+[[gnu::noinline]]
+#endif
+ValueEnd ReadValueTextSlowly(SourceReader& source, char* text, const char* reader, std::size_t& length) {
+    const ValueEnd end = ReadValueTextByCharacter(source, text, reader);
+    length = std::strlen(text);
+    return end;
 }
 
-ValueEnd ReadValueText(SourceReader& source, char* text, const char* reader) {
-    if (ReadWindowValue(source, text)) return VALUE_READ;
+// ReadValueText with the text's length in `length`.
+ValueEnd ReadValueText(SourceReader& source, char* text, const char* reader, std::size_t& length) {
+    if (ReadWindowValue(source, text, length)) return VALUE_READ;
+    return ReadValueTextSlowly(source, text, reader, length);
+}
+
+ValueEnd ReadValueTextByCharacter(SourceReader& source, char* text, const char* reader) {
     int length = 0;
     for (;;) {
         int c = ReadChar(source);
@@ -92,9 +146,11 @@ ValueEnd ReadValueText(SourceReader& source, char* text, const char* reader) {
 int ReadTokenVector(SourceReader& source, float* v, int n, const char* reader) {
     char token[kTokenSize];
     for (int i = 0; i < n; ++i) {
-        const int status = GetSFToken(source, token);
+        if (ReadWindowNumber(source, true, v[i])) continue;
+        std::size_t length;
+        const int status = ReadToken(source, token, length);
         if (status != 0) return status;
-        if (std::strcmp(token, "}") == 0) {
+        if (length == 1 && token[0] == '}') {
             if (!PushBack(source, '}')) {
                 RecordPushBackFailure(source, '}', reader);
                 return -1;
@@ -102,18 +158,17 @@ int ReadTokenVector(SourceReader& source, float* v, int n, const char* reader) {
             for (; i < n; ++i) v[i] = 0.0f;
             return 0;
         }
-        v[i] = ParseFloatText(token);
+        v[i] = ParseFloatText(std::string_view(token, length));
     }
     return 0;
 }
 
-// `n` numbers read with GetSFFloat into v; a failing read returns its status.
+// `n` numbers read with GetSFFloatValue into v; a failing read returns its
+// status.
 int ReadFloatVector(SourceReader& source, float* v, int n) {
-    char text[kTokenSize];
     for (int i = 0; i < n; ++i) {
-        const int status = GetSFFloat(source, text);
+        const int status = GetSFFloatValue(source, v[i]);
         if (status != 0) return status;
-        v[i] = ParseFloatText(text);
     }
     return 0;
 }
@@ -170,8 +225,26 @@ int MaskCharacter(SourceReader& source, MaskText& mask, int c) {
 }
 }  // namespace
 
+int GetSFFloatValue(SourceReader& source, float& value) {
+    if (ReadWindowNumber(source, false, value)) return 0;
+    char text[kTokenSize];
+    std::size_t length;
+    switch (ReadValueText(source, text, "GetSFFloat", length)) {
+    case VALUE_READ:
+        value = ParseFloatText(std::string_view(text, length));
+        return 0;
+    case VALUE_INPUT_ENDED:
+        RecordEndMessage(source, "Reached EOF at 'GetSFFloat'.");
+        return -1;
+    case VALUE_PUSH_FAILED:
+        break;
+    }
+    return -1;
+}
+
 int GetSFFloat(SourceReader& source, char* text) {
-    switch (ReadValueText(source, text, "GetSFFloat")) {
+    std::size_t length;
+    switch (ReadValueText(source, text, "GetSFFloat", length)) {
     case VALUE_READ:
         return 0;
     case VALUE_INPUT_ENDED:
@@ -213,7 +286,8 @@ int GetSFBitMask(SourceReader& source, char* text) {
 
 int GetSFBool(SourceReader& source) {
     char text[kTokenSize];
-    switch (ReadValueText(source, text, "GetSFBool")) {
+    std::size_t length;
+    switch (ReadValueText(source, text, "GetSFBool", length)) {
     case VALUE_READ:
         return (std::strcmp(text, "TRUE") == 0 || std::strcmp(text, "1") == 0) ? 1 : 0;
     case VALUE_INPUT_ENDED:

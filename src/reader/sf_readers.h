@@ -6,6 +6,9 @@ struct SourceReader;
 // One number's text into `text`; a '}' ends the value and stays in the
 // input. 0, or -1 at the end of the input.
 int GetSFFloat(SourceReader& source, char* text);
+// GetSFFloat's text read as a number (ParseFloatText) into `value`; on
+// failure `value` is left as it was.
+int GetSFFloatValue(SourceReader& source, float& value);
 // One mask such as SIDES or (SIDES|TOP), blanks inside parentheses removed.
 // 0, or -1 at the end of the input or on an unmatched ')'.
 int GetSFBitMask(SourceReader& source, char* text);

@@ -42,26 +42,45 @@ int ReadQuoted(SourceReader& source, char* token, int length) {
     }
 }
 
-// The token straight from the input's window when it lies there whole;
-// otherwise what comes before it is consumed and false returned.
-bool ReadWindowToken(SourceReader& source, char* token) {
+// The token straight from the input's window when it lies there whole (its
+// length in `length`); otherwise what comes before it is consumed and false
+// returned.
+bool ReadWindowToken(SourceReader& source, char* token, std::size_t& length) {
     const unsigned char* bytes;
     std::size_t available;
     if (!source.input || !source.input->window(bytes, available)) return false;
     WindowToken found;
     const bool whole = ScanWindowToken(bytes, available, found);
     if (whole) {
-        const std::size_t kept = std::min(found.length, static_cast<std::size_t>(kTokenSize - 1));
-        std::memcpy(token, bytes + found.begin, kept);
-        token[kept] = '\0';
+        length = std::min(found.length, static_cast<std::size_t>(kTokenSize - 1));
+        CopyTokenText(token, bytes + found.begin, length, available - found.begin);
     }
     ConsumeWindowToken(source, found);
     return whole;
 }
+
+// The token character by character, after ReadWindowToken found none whole.
+int ReadTokenByCharacter(SourceReader& source, char* token);
+
+// ReadTokenByCharacter with the length, kept out of line so that the common
+// window path saves no registers for it.
+#if defined(__GNUC__) || defined(__clang__)
+[[gnu::noinline]]
+#endif
+int ReadTokenSlowly(SourceReader& source, char* token, std::size_t& length) {
+    const int status = ReadTokenByCharacter(source, token);
+    length = std::strlen(token);
+    return status;
+}
 }  // namespace
 
-int GetSFToken(SourceReader& source, char* token) {
-    if (ReadWindowToken(source, token)) return 0;
+int ReadToken(SourceReader& source, char* token, std::size_t& length) {
+    if (ReadWindowToken(source, token, length)) return 0;
+    return ReadTokenSlowly(source, token, length);
+}
+
+namespace {
+int ReadTokenByCharacter(SourceReader& source, char* token) {
     int length = 0;
     for (;;) {
         int c = ReadChar(source);
@@ -103,3 +122,4 @@ int GetSFToken(SourceReader& source, char* token) {
         }
     }
 }
+}  // namespace

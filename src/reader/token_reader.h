@@ -9,16 +9,34 @@
 // rest character by character, to the same tokens and line count.
 #pragma once
 
+#include <cstddef>
+#include <cstring>
+
 #include "reader/source_reader.h"
 #include "reader/input_source.h"
 #include "reader/token_window.h"
 
 constexpr int kTokenSize = 256;
 
-// Reads the next token into `token` (kTokenSize bytes, null-terminated).
-// Returns 0, or -1 with "Reached EOF at 'GetSFToken'." when the input ended
-// before any character of a token.
-int GetSFToken(SourceReader& source, char* token);
+// Reads the next token into `token` (kTokenSize bytes, null-terminated) and
+// its length into `length`. Returns 0, or -1 with "Reached EOF at
+// 'GetSFToken'." when the input ended before any character of a token.
+int ReadToken(SourceReader& source, char* token, std::size_t& length);
+
+// ReadToken without the length.
+inline int GetSFToken(SourceReader& source, char* token) {
+    std::size_t length;
+    return ReadToken(source, token, length);
+}
+
+// Copies the `length` bytes (below kTokenSize) at `from` into `token` and
+// ends it with a null; `readable` bytes from `from` may be read (16 or more
+// spare the call of a copy of variable size).
+inline void CopyTokenText(char* token, const unsigned char* from, std::size_t length, std::size_t readable) {
+    if (length < 16 && readable >= 16) std::memcpy(token, from, 16);
+    else std::memcpy(token, from, length);
+    token[length] = '\0';
+}
 
 // Consumes what ScanWindowToken took from the input's window, leaving the
 // input (a brace that ended the token pushed back) and the line count as

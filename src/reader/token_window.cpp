@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "reader/byte_blocks.h"
 #include "reader/char_class.h"
 
 namespace {
@@ -41,11 +42,51 @@ constexpr std::array<std::uint16_t, 256> BuildRunWeights() {
 constexpr std::array<std::uint16_t, 256> kRunWeight = BuildRunWeights();
 constexpr std::size_t kBlock = 8;
 
+#if KESTREL_BYTE_BLOCKS
+// Bit i for each of the 16 bytes from `bytes` that ends a run (RUN_END);
+// bit i of `lineFeeds` for each line feed.
+inline unsigned RunEnds(const unsigned char* bytes, unsigned& lineFeeds) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    auto is = [](__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
+    auto within = [](__m128i x, char low, char high) {
+        return _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(static_cast<char>(low - 1))),
+                             _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(high + 1))));
+    };
+    const __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20));  // letters in lower case
+    const __m128i word = _mm_or_si128(_mm_or_si128(within(v, '0', '9'), within(lower, 'a', 'f')),
+                                      _mm_or_si128(_mm_or_si128(is(lower, 'x'), is(v, '+')),
+                                                   _mm_or_si128(is(v, '-'), is(v, '.'))));
+    // Blanks: codes up to 32 and above 126 (signed, below '!') but for the
+    // carriage return, the line feed and byte 26, and ','.
+    const __m128i feeds = is(v, '\n');
+    const __m128i notBlank = _mm_or_si128(_mm_or_si128(is(v, '\r'), is(v, 26)), feeds);
+    const __m128i blank = _mm_or_si128(_mm_andnot_si128(notBlank, _mm_cmplt_epi8(v, _mm_set1_epi8('!'))),
+                                       _mm_or_si128(is(v, 127), is(v, ',')));
+    lineFeeds = static_cast<unsigned>(_mm_movemask_epi8(feeds));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(word, blank), feeds))) & 0xFFFFu;
+}
+
+// Set bits of `mask` (few: the line feeds of sixteen bytes).
+inline int CountBits(unsigned mask) {
+    int count = 0;
+    for (; mask != 0; mask &= mask - 1) ++count;
+    return count;
+}
+#endif
+
 // Where the run from `from` ends (the first byte that ends it, or the
-// window's end), counting its line feeds. Whole blocks are summed first:
+// window's end), counting its line feeds. Whole blocks are taken first:
 // an image's words make runs of millions of bytes.
 std::size_t RunEnd(const unsigned char* bytes, std::size_t from, std::size_t available, int& lineFeeds) {
     std::size_t i = from;
+#if KESTREL_BYTE_BLOCKS
+    while (available - i >= 16) {
+        unsigned feeds;
+        if (RunEnds(bytes + i, feeds) != 0) break;
+        lineFeeds += CountBits(feeds);
+        i += 16;
+    }
+#endif
     while (available - i >= kBlock) {
         unsigned sum = 0;
         for (std::size_t j = 0; j < kBlock; ++j) sum += kRunWeight[bytes[i + j]];

@@ -38,20 +38,23 @@ void CloseCurrentOutputs(Conversion& conv) {
     if (conv.object.headerOut) conv.object.headerOut->close();
 }
 
-// The token a handler held back, else the next token of the source. False
-// at the end of the source.
-bool NextKeyword(Conversion& conv, char (&keyword)[kTokenSize]) {
-    if (conv.heldKeyword.empty()) return GetSFToken(conv.source, keyword) == 0;
-    const std::size_t length = std::min(conv.heldKeyword.size(), sizeof keyword - 1);
+// The token a handler held back, else the next token of the source (its
+// length in `length`). False at the end of the source.
+bool NextKeyword(Conversion& conv, char (&keyword)[kTokenSize], std::size_t& length) {
+    if (conv.heldKeyword.empty()) return ReadToken(conv.source, keyword, length) == 0;
+    length = std::min(conv.heldKeyword.size(), sizeof keyword - 1);
     std::memcpy(keyword, conv.heldKeyword.data(), length);
     keyword[length] = '\0';
+    // A held text is a token, so it holds no null; cut there all the same.
+    length = std::strlen(keyword);
     conv.heldKeyword.clear();
     return true;
 }
 
-// Runs the node of `keyword`: its handler, or the extension-node check.
-int RunNode(Conversion& conv, const char* keyword) {
-    if (NodeHandler handler = FindNodeHandler(conv, keyword)) return handler(conv);
+// Runs the node of `keyword` (`length` bytes): its handler, or the
+// extension-node check.
+int RunNode(Conversion& conv, const char* keyword, std::size_t length) {
+    if (NodeHandler handler = FindNodeHandler(conv, std::string_view(keyword, length))) return handler(conv);
     return SkipExtensionNodeOrFail(conv, keyword);
 }
 }  // namespace
@@ -59,14 +62,15 @@ int RunNode(Conversion& conv, const char* keyword) {
 int DispatchNodes(Conversion& conv) {
     char keyword[kTokenSize];
     for (;;) {
-        if (!NextKeyword(conv, keyword)) {
+        std::size_t length;
+        if (!NextKeyword(conv, keyword, length)) {
             CloseOpenEntries(conv);
             WriteEpilogue(conv);
             return 0;
         }
         // A field of the innermost group is no node: no DEF or Switch step.
         const bool field = IsBodyField(conv, keyword);
-        const int result = field ? ReadBodyField(conv, keyword) : RunNode(conv, keyword);
+        const int result = field ? ReadBodyField(conv, keyword) : RunNode(conv, keyword, length);
         if (!field) {
             RunDefStep(conv, keyword);
             RunSwitchStep(conv, keyword);

@@ -24,20 +24,18 @@ enum Slot { TRANSLATION, CENTER, ROTATION, SCALE_ORIENTATION, SCALE, INVERSE_SCA
 struct PendingCall {
     bool set = false;
     float values[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    Matrix4 step;  // what the written call does to the matrix
 };
 
 struct PendingCalls {
     PendingCall call[SLOTS];
 };
 
-void SetCall(PendingCall& call, float a, float b, float c, float d, const Matrix4& step) {
+void SetCall(PendingCall& call, float a, float b, float c, float d) {
     call.set = true;
     call.values[0] = a;
     call.values[1] = b;
     call.values[2] = c;
     call.values[3] = d;
-    call.step = step;
 }
 
 // Reads the value of the field named `token` into its slots, or -2 when the
@@ -49,44 +47,47 @@ int ReadField(Conversion& conv, const char* token, PendingCalls& calls) {
     PendingCall* call = calls.call;
     if (std::strcmp(token, "translation") == 0) {
         if (int result = GetSFVec3f(conv.source, v)) return result;
-        SetCall(call[TRANSLATION], v[0], v[1], v[2], 0.0f, TranslationMatrix(v[0], v[1], v[2]));
+        SetCall(call[TRANSLATION], v[0], v[1], v[2], 0.0f);
     } else if (std::strcmp(token, "center") == 0) {
         if (int result = GetSFVec3f(conv.source, v)) return result;
-        SetCall(call[CENTER], v[0], v[1], v[2], 0.0f, TranslationMatrix(v[0], v[1], v[2]));
-        SetCall(call[INVERSE_CENTER], -v[0], -v[1], -v[2], 0.0f, TranslationMatrix(-v[0], -v[1], -v[2]));
+        SetCall(call[CENTER], v[0], v[1], v[2], 0.0f);
+        SetCall(call[INVERSE_CENTER], -v[0], -v[1], -v[2], 0.0f);
     } else if (std::strcmp(token, "rotation") == 0) {
         if (int result = GetSFRotation(conv.source, r)) return result;
         const float degrees = ToDegrees(r[3]);
-        SetCall(call[ROTATION], degrees, r[0], r[1], r[2], RotationMatrix(degrees, r[0], r[1], r[2]));
+        SetCall(call[ROTATION], degrees, r[0], r[1], r[2]);
     } else if (std::strcmp(token, "scaleOrientation") == 0) {
         if (int result = GetSFRotation(conv.source, r)) return result;
         const float degrees = ToDegrees(r[3]);
-        SetCall(call[SCALE_ORIENTATION], degrees, r[0], r[1], r[2], RotationMatrix(degrees, r[0], r[1], r[2]));
-        SetCall(call[INVERSE_SCALE_ORIENTATION], -degrees, r[0], r[1], r[2],
-                RotationMatrix(-degrees, r[0], r[1], r[2]));
+        SetCall(call[SCALE_ORIENTATION], degrees, r[0], r[1], r[2]);
+        SetCall(call[INVERSE_SCALE_ORIENTATION], -degrees, r[0], r[1], r[2]);
     } else if (std::strcmp(token, "scaleFactor") == 0) {
         v[0] = v[1] = v[2] = 1.0f;
         if (int result = GetSFVec3f(conv.source, v)) return result;
-        SetCall(call[SCALE], v[0], v[1], v[2], 0.0f, ScaleMatrix(v[0], v[1], v[2]));
+        SetCall(call[SCALE], v[0], v[1], v[2], 0.0f);
     } else {
         return kNoField;
     }
     return 0;
 }
 
-// The call of `slot` with its values, at the current depth.
+// The call of `slot` with its values, at the current depth, and its step
+// of the tracked matrix.
 void WriteCall(Conversion& conv, int slot, const float (&v)[4]) {
     switch (slot) {
     case TRANSLATION:
     case CENTER:
     case INVERSE_CENTER:
         WriteIndented(conv, kTranslateCall, v[0], v[1], v[2]);
+        conv.trackedMatrix.translate(v[0], v[1], v[2]);
         break;
     case SCALE:
         WriteIndented(conv, kScaleCall, v[0], v[1], v[2]);
+        conv.trackedMatrix.scale(v[0], v[1], v[2]);
         break;
     default:
         WriteIndented(conv, kRotateCall, v[0], v[1], v[2], v[3]);
+        conv.trackedMatrix.rotate(v[0], v[1], v[2], v[3]);
         break;
     }
 }
@@ -94,9 +95,7 @@ void WriteCall(Conversion& conv, int slot, const float (&v)[4]) {
 void WritePendingCalls(Conversion& conv, const PendingCalls& calls) {
     for (int slot = 0; slot < SLOTS; ++slot) {
         const PendingCall& call = calls.call[slot];
-        if (!call.set) continue;
-        WriteCall(conv, slot, call.values);
-        conv.trackedMatrix.compose(call.step);
+        if (call.set) WriteCall(conv, slot, call.values);
     }
 }
 }  // namespace

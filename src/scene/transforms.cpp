@@ -18,8 +18,8 @@ constexpr FormatString<float, float, float> kScaleCall = "glScalef( %.*f, %.*f, 
 // Reads a node whose one field is a 3-vector and writes `call` with it at the
 // closing brace. `v` holds the defaults.
 int ConvertVectorNode(Conversion& conv, const char* field, float (&v)[3],
-                      FormatString<float, float, float> call, const char* foundFormat,
-                      Matrix4 (*stepOf)(double, double, double)) {
+                      const FormatString<float, float, float>& call, const char* foundFormat,
+                      void (TrackedMatrix::*step)(float, float, float)) {
     char token[kTokenSize];
     bool braceSeen = false;
     for (;;) {
@@ -32,7 +32,7 @@ int ConvertVectorNode(Conversion& conv, const char* field, float (&v)[3],
         if (kind == BodyToken::OPENING) continue;
         if (kind == BodyToken::CLOSING) {
             WriteIndented(conv, call, v[0], v[1], v[2]);
-            conv.trackedMatrix.compose(stepOf(v[0], v[1], v[2]));
+            (conv.trackedMatrix.*step)(v[0], v[1], v[2]);
         }
         return 0;
     }
@@ -59,12 +59,13 @@ void WriteMatrixValues(Conversion& conv, const float (&m)[16]) {
 int ConvertTranslation(Conversion& conv) {
     float v[3] = {0.0f, 0.0f, 0.0f};
     return ConvertVectorNode(conv, "translation", v, kTranslateCall, "Found <%s> in a TRANSLATION NODE (Line:%d).",
-                             TranslationMatrix);
+                             &TrackedMatrix::translate);
 }
 
 int ConvertScale(Conversion& conv) {
     float v[3] = {1.0f, 1.0f, 1.0f};
-    return ConvertVectorNode(conv, "scaleFactor", v, kScaleCall, "Found <%s> in a SCALE NODE (Line:%d).", ScaleMatrix);
+    return ConvertVectorNode(conv, "scaleFactor", v, kScaleCall, "Found <%s> in a SCALE NODE (Line:%d).",
+                             &TrackedMatrix::scale);
 }
 
 int ConvertRotation(Conversion& conv) {
@@ -83,7 +84,7 @@ int ConvertRotation(Conversion& conv) {
         if (kind == BodyToken::OPENING) continue;
         if (kind == BodyToken::CLOSING) {
             WriteIndented(conv, "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", degrees, r[0], r[1], r[2]);
-            conv.trackedMatrix.compose(RotationMatrix(degrees, r[0], r[1], r[2]));
+            conv.trackedMatrix.rotate(degrees, r[0], r[1], r[2]);
         }
         return 0;
     }

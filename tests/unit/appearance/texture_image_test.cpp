@@ -46,6 +46,9 @@ TEST_F(TextureImageRead, WordValues) {
         {"255", 0x255u},        {"-1", 1u},              {"+0x1", 1u},              {"0x123456789", 0x23456789u},
         {"fffffffff", 0xffffffffu}, {"1230x45", 0x45u}, {"g0x1", 1u},         {"0x0X7", 7u},
         {"abc", 0xabcu},
+        // "0x" and six characters, read in one step when a word ends there.
+        {"0X00ffAA", 0xffaau},  {"0x12g456", 0x120456u}, {"0x12x456", 0x456u},     {"0x1234567", 0x1234567u},
+        {"0x123456\r7", 0x1234567u},
     };
     std::vector<std::uint32_t> words;
     for (const WordCase& c : cases) {

@@ -84,3 +84,33 @@ TEST(WriteFormat, TemplateCallsWriteTheirArguments) {
     WriteFormat(out, 1, "%x%%\n", 255);
     EXPECT_EQ(std::string(out.text()), "\t\tx = 1.5000; /* a b */ -7\nff%\n");
 }
+
+// Templates taken apart when compiled: texts of every length around the
+// piece copies' sizes, at depths around the eight-tab copies, with the fast
+// precisions and one beyond them (the general path), match printf.
+TEST(WriteFormat, PlannedTemplatesMatchPrintf) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";
+    for (int precision : {0, 4, 13}) {
+        for (long depth : {0L, 7L, 9L}) {
+            for (std::size_t n = 0; n <= 40; ++n) {
+                const std::string text = letters.substr(0, n);
+                OutputFile out;
+                out.createInMemory();
+                const auto p = static_cast<std::uint16_t>(precision);
+                WriteIndentedFormat(out, depth, p, "%s|glVertex3f( %.*f, %.*f );%d\n", text, -0.0f, 12.375f, -17);
+                WriteIndentedFormat(out, depth, p, "%x%s", 0xBEEFu, text);
+                // Numbers only: written from their own array.
+                WriteIndentedFormat(out, depth, p, "glMaterialfv( GL_FRONT, %.*f, %.*f );\n", 0.5f, -3.0f);
+                std::vector<char> buffer(512);
+                std::snprintf(buffer.data(), buffer.size(), "%s|glVertex3f( %.*f, %.*f );%d\n", text.c_str(), precision,
+                              0.0, precision, 12.375, -17);
+                std::vector<char> numbers(512);
+                std::snprintf(numbers.data(), numbers.size(), "glMaterialfv( GL_FRONT, %.*f, %.*f );\n", precision, 0.5,
+                              precision, -3.0);
+                const std::string tabs(static_cast<std::size_t>(depth), '\t');
+                ASSERT_EQ(std::string(out.text()), tabs + buffer.data() + tabs + "beef" + text + tabs + numbers.data())
+                    << n;
+            }
+        }
+    }
+}

@@ -1,5 +1,7 @@
+#include <cstring>
 #include <string>
 
+#include "reader/number_text.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
 #include "unit/reader/reader_fixture.h"
@@ -40,6 +42,50 @@ TEST_F(SingleValueReaders, FloatTextEndsAtBlanksCommasCommentsAndBraces) {
             EXPECT_STREQ(text, c.text) << c.input;
         }
         EXPECT_EQ(Rest(), c.rest) << c.input;
+    }
+}
+
+// The number reader takes the text GetSFFloat reads, parsed: straight from
+// the input where the text lies whole, else through the character loop.
+TEST_F(SingleValueReaders, FloatValueIsTheFloatTextParsed) {
+    struct Case {
+        const char* input;
+        float value;
+        const char* rest;
+        int line;
+    } cases[] = {
+        {"0.5 }", 0.5f, "}", 1},
+        {"0.5}", 0.5f, "}", 1},
+        {"}", 0.0f, "}", 1},  // an empty text reads as 0
+        {"\n\t -2.5e1 x", -25.0f, "x", 2},
+        {"7#c\n8", 7.0f, "8", 2},
+        {"\"3 x", 0.0f, "x", 1},
+        {"12abc 4", 12.0f, "4", 1},
+        {"4\r\n", 4.0f, "", 2},
+    };
+    for (const Case& c : cases) {
+        Feed(c.input);
+        float value = 9.0f;
+        ASSERT_EQ(GetSFFloatValue(source, value), 0) << c.input;
+        EXPECT_EQ(value, c.value) << c.input;
+        EXPECT_EQ(source.lineNumber, c.line) << c.input;
+        EXPECT_EQ(Rest(), c.rest) << c.input;
+    }
+}
+
+// Numbers with room after them are parsed where they lie, short or not,
+// and give what parsing their text gives.
+TEST_F(SingleValueReaders, NumbersParsedInPlaceMatchTheirText) {
+    const char* texts[] = {"0",     "-0",     "+7",   "-.5",       "5.",      ".",
+                           "-",     "1.25e2", "3x",   "0.0000001", "-12.375", "123456789012345",
+                           "1234567890123456",  "12345678.12345678", "00000000000000001", "999999999999999.9"};
+    for (const char* text : texts) {
+        Feed(std::string("\t") + text + std::string(40, ' ') + "}");
+        float value = 9.0f;
+        ASSERT_EQ(GetSFFloatValue(source, value), 0) << text;
+        const float expected = ParseFloatText(text);
+        EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text << ": " << value << " " << expected;
+        EXPECT_EQ(Rest(), std::string(39, ' ') + "}") << text;
     }
 }
 

@@ -46,6 +46,15 @@ const Cutting kCuttings[] = {
     {"a\r\nb\r\n", {"a", "b"}},
     {"ab\r\rcd x\r{y\r", {"abcd", "x", "{", "y"}},
     {"x #c\r\ny\r#\r\n", {"x", "y"}},
+    // Long names end at every kind of byte that ends a token, a quote going on
+    // with the name (room after them: read sixteen bytes a step).
+    {std::string("averyveryverylongname1\x7f" "averyveryverylongname2," "averyveryverylongname3#c\n"
+                 "averyveryverylongname4{" "averyveryverylongname5}" "averyveryverylongname6\xc8"
+                 "averyveryverylongname7\x01" "averyveryverylongname8\"q\" averyveryverylongname9\r\n") +
+         std::string(40, ' '),
+     {"averyveryverylongname1", "averyveryverylongname2", "averyveryverylongname3", "averyveryverylongname4", "{",
+      "averyveryverylongname5", "}", "averyveryverylongname6", "averyveryverylongname7", "averyveryverylongname8\"q\"",
+      "averyveryverylongname9"}},
     // Byte 26 ends the input like the end of the file.
     {"a b\x1a" "c d", {"a", "b"}},
     {"a#c\x1a" "b\nc", {"a"}},
