@@ -225,13 +225,12 @@ int MaskCharacter(SourceReader& source, MaskText& mask, int c) {
 }
 }  // namespace
 
-int GetSFFloatValue(SourceReader& source, float& value) {
-    if (ReadWindowNumber(source, false, value)) return 0;
-    char text[kTokenSize];
-    std::size_t length;
+namespace {
+// The text of one float value into `text`, its length in `length`. 0, or -1
+// with the message recorded.
+int ReadFloatText(SourceReader& source, char* text, std::size_t& length) {
     switch (ReadValueText(source, text, "GetSFFloat", length)) {
     case VALUE_READ:
-        value = ParseFloatText(std::string_view(text, length));
         return 0;
     case VALUE_INPUT_ENDED:
         RecordEndMessage(source, "Reached EOF at 'GetSFFloat'.");
@@ -241,19 +240,20 @@ int GetSFFloatValue(SourceReader& source, float& value) {
     }
     return -1;
 }
+}  // namespace
+
+int GetSFFloatValue(SourceReader& source, float& value) {
+    if (ReadWindowNumber(source, false, value)) return 0;
+    char text[kTokenSize];
+    std::size_t length;
+    if (ReadFloatText(source, text, length) != 0) return -1;
+    value = ParseFloatText(std::string_view(text, length));
+    return 0;
+}
 
 int GetSFFloat(SourceReader& source, char* text) {
     std::size_t length;
-    switch (ReadValueText(source, text, "GetSFFloat", length)) {
-    case VALUE_READ:
-        return 0;
-    case VALUE_INPUT_ENDED:
-        RecordEndMessage(source, "Reached EOF at 'GetSFFloat'.");
-        return -1;
-    case VALUE_PUSH_FAILED:
-        break;
-    }
-    return -1;
+    return ReadFloatText(source, text, length);
 }
 
 int GetSFBitMask(SourceReader& source, char* text) {

@@ -11,14 +11,14 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-std::string ReadAll(const fs::path& path) {
+std::string ReadWholeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
+namespace {
 void WriteAll(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
@@ -63,7 +63,7 @@ ConversionRun RunConversionIn(const fs::path& dir, const std::string& sourceName
         const std::string name = entry.path().filename().string();
         // Only files: a link to a device (a test's full disk) reads forever.
         if (name == sourceName || name == "KESTREL.Cfg" || !entry.is_regular_file()) continue;
-        run.files[name] = ReadAll(entry.path());
+        run.files[name] = ReadWholeFile(entry.path());
     }
     return run;
 }

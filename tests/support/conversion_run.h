@@ -20,6 +20,9 @@ struct ConversionRun {
 ConversionRun RunConversion(const std::string& source, const char* config = "",
                             const std::string& sourceName = "scene.wrl", unsigned threads = 0);
 
+// The bytes of the file at `path` (empty when it cannot be read).
+std::string ReadWholeFile(const std::filesystem::path& path);
+
 // A fresh, empty scratch directory of this test process.
 std::filesystem::path NewScratchDirectory();
 

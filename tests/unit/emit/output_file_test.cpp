@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "emit/output_file.h"
@@ -37,28 +36,19 @@ TEST(OutputFile, InMemoryGathersWhatAFileGets) {
     WriteEveryWay(file);
     const std::int64_t filePosition = file.position();
     file.close();
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream written;
-    written << in.rdbuf();
+    const std::string written = ReadWholeFile(path);
 
     OutputFile memory;
     for (int round = 0; round < 2; ++round) {
         memory.createInMemory();
         WriteEveryWay(memory);
         EXPECT_EQ(memory.position(), filePosition) << "round " << round;
-        EXPECT_TRUE(std::string(memory.text()) == written.str()) << "round " << round;
+        EXPECT_TRUE(std::string(memory.text()) == written) << "round " << round;
     }
-    EXPECT_GT(written.str().size(), std::size_t{1} << 20);
+    EXPECT_GT(written.size(), std::size_t{1} << 20);
 }
 
 namespace {
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // One way of writing a text, the same into a new and a rewritten file.
 using WritingWay = void (*)(OutputFile&);
 
@@ -105,14 +95,14 @@ TEST(OutputFile, ARewrittenFileHoldsWhatANewFileGets) {
         ASSERT_TRUE(out.create(fresh));
         way.way(out);
         out.close();
-        const std::string expected = ReadWhole(fresh);
+        const std::string expected = ReadWholeFile(fresh);
         for (const std::string& old : before) {
             std::ofstream(rewritten, std::ios::binary) << old;
             ASSERT_TRUE(out.create(rewritten));
             way.way(out);
             out.close();
-            EXPECT_TRUE(ReadWhole(rewritten) == expected)
-                << way.name << " over " << old.size() << " bytes: " << ReadWhole(rewritten).size() << " bytes, not "
+            EXPECT_TRUE(ReadWholeFile(rewritten) == expected)
+                << way.name << " over " << old.size() << " bytes: " << ReadWholeFile(rewritten).size() << " bytes, not "
                 << expected.size();
         }
     }
