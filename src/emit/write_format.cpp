@@ -302,6 +302,14 @@ char* FormatPlanned(char* p, const FormatPlan& plan, const FormatArg* arg, std::
 constexpr long kPlannedDepth = 1024;
 constexpr std::size_t kPlannedMost = kMostInPlace - static_cast<std::size_t>(kPlannedDepth);
 
+// Whether a planned line of at most `most` bytes at `depth` tabs is written
+// in place (else the general path writes it).
+bool TakesPlannedLine(const OutputFile& out, long depth, const FormatPlan& plan, FixedFormatter fast,
+                      std::size_t most) {
+    return plan.plain && fast && out.isOpen() && !OutputFile::translatesLineEnds() && depth <= kPlannedDepth &&
+           most <= kPlannedMost;
+}
+
 // Reserves room for `depth` tabs and `most` bytes after them and writes the
 // tabs; returns where the text goes.
 char* StartPlannedLine(OutputFile& out, long depth, std::size_t most, char*& start) {
@@ -318,8 +326,7 @@ char* StartPlannedLine(OutputFile& out, long depth, std::size_t most, char*& sta
 void WritePlannedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
                         const FormatArg* args, std::size_t count, std::size_t most) {
     const FixedFormatter fast = FixedFormatterFor(precision);
-    if (!plan.plain || !fast || !out.isOpen() || OutputFile::translatesLineEnds() || depth > kPlannedDepth ||
-        most > kPlannedMost) {
+    if (!TakesPlannedLine(out, depth, plan, fast, most)) {
         WriteIndentedFormatKnown(out, depth, precision, plan.text, args, count, most);
         return;
     }
@@ -332,8 +339,7 @@ bool WritePlannedFloats(OutputFile& out, long depth, std::uint16_t precision, co
                         const float* values, std::size_t count) {
     const FixedFormatter fast = FixedFormatterFor(precision);
     const std::size_t most = plan.text.size() + 64 * count;
-    if (!plan.plain || !fast || !out.isOpen() || OutputFile::translatesLineEnds() || depth > kPlannedDepth ||
-        most > kPlannedMost)
+    if (!TakesPlannedLine(out, depth, plan, fast, most))
         return false;
     char* start;
     char* p = StartPlannedLine(out, depth, most, start);
