@@ -10,6 +10,7 @@
 #include "reader/number_text.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
+#include "reader/window_body.h"
 
 namespace {
 const PrimitiveField* FindField(std::span<const PrimitiveField> fields, const char* token) {
@@ -44,6 +45,26 @@ int ReadValue(Conversion& conv, const char* nodeName, const PrimitiveField& fiel
     return 0;
 }
 
+// The numeric fields read whole from the input's window (see
+// ReadWindowBody); false with nothing read otherwise (a parts text is left
+// to the token loop, which checks it).
+bool ReadWindowFields(Conversion& conv, std::span<const PrimitiveField> fields) {
+    WindowField numeric[kMostWindowFields];
+    const PrimitiveField* of[kMostWindowFields];
+    std::size_t n = 0;
+    for (const PrimitiveField& field : fields) {
+        if (!field.number) continue;
+        if (n == kMostWindowFields) return false;
+        of[n] = &field;
+        numeric[n++] = {field.name, 1};
+    }
+    WindowValues values;
+    if (!ReadWindowBody(conv.source, std::span<const WindowField>(numeric, n), values)) return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (values.has(i)) *of[i]->number = values.numbers[i][0];
+    return true;
+}
+
 std::string_view WithoutParentheses(std::string_view text) {
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')') return text.substr(1, text.size() - 2);
     return text;
@@ -52,9 +73,10 @@ std::string_view WithoutParentheses(std::string_view text) {
 
 int ReadPrimitiveFields(Conversion& conv, const char* nodeName, std::span<const PrimitiveField> fields,
                         bool& complete) {
+    complete = ReadWindowFields(conv, fields);
+    if (complete) return 0;
     char token[kTokenSize];
     bool opened = false;
-    complete = false;
     for (;;) {
         if (GetSFToken(conv.source, token) != 0) return -1;
         if (const PrimitiveField* field = FindField(fields, token)) {

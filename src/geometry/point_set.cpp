@@ -13,6 +13,7 @@
 #include "reader/number_text.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
+#include "reader/window_body.h"
 #include "scene/node_handlers.h"
 
 namespace {
@@ -74,10 +75,18 @@ int ConvertPointSet(Conversion& conv) {
         RecordMessage(conv.source, "Missing 'Coordinate3' for 'PointSet' (Line:%d).", conv.source.lineNumber);
         return 0;
     }
-    char token[kTokenSize];
-    char value[kTokenSize];
     std::int32_t startIndex = 0;
     std::int32_t numPoints = -1;  // none given: every point from startIndex
+    constexpr WindowField kFields[] = {{"startIndex", 0}, {"numPoints", 0}};
+    WindowValues values;
+    if (ReadWindowBody(conv.source, kFields, values)) {
+        if (values.has(0)) startIndex = values.integers[0];
+        if (values.has(1)) numPoints = values.integers[1];
+        WritePoints(conv, startIndex, numPoints);
+        return 0;
+    }
+    char token[kTokenSize];
+    char value[kTokenSize];
     bool opened = false;
     for (;;) {
         if (GetSFToken(conv.source, token) != 0) return 0;

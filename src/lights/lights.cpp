@@ -1,5 +1,6 @@
 // DirectionalLight, PointLight and SpotLight: light settings numbered from
 // FIRST_LIGHT in the order the lights appear.
+#include <algorithm>
 #include <cstring>
 
 #include "conversion/conversion.h"
@@ -8,6 +9,7 @@
 #include "reader/number_text.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
+#include "reader/window_body.h"
 #include "scene/node_handlers.h"
 
 namespace {
@@ -117,10 +119,44 @@ void CloseLight(Conversion& conv, const Light& light) {
     ++conv.lightCount;
 }
 
+// The number fields of a light of `kind`, with where each value goes.
+struct LightFields {
+    WindowField fields[6];
+    float* values[6];
+    std::size_t count = 0;
+    void add(std::string_view name, float* value, std::uint8_t n) {
+        fields[count] = {name, n};
+        values[count++] = value;
+    }
+};
+
+// The light's body read whole from the input's window (see ReadWindowBody);
+// false with nothing read otherwise ("on" is left to the token loop).
+bool ReadWindowLight(Conversion& conv, Light& light) {
+    LightFields f;
+    f.add("intensity", &light.intensity, 1);
+    f.add("color", light.color, 3);
+    if (HasDirection(light.kind)) f.add("direction", light.direction, 3);
+    if (HasLocation(light.kind)) f.add("location", light.location, 3);
+    if (light.kind == LightKind::SPOT) {
+        f.add("dropOffRate", &light.dropOffRate, 1);
+        f.add("cutOffAngle", &light.cutOffAngle, 1);
+    }
+    WindowValues values;
+    if (!ReadWindowBody(conv.source, std::span<const WindowField>(f.fields, f.count), values)) return false;
+    for (std::size_t i = 0; i < f.count; ++i)
+        if (values.has(i)) std::copy_n(values.numbers[i].begin(), f.fields[i].count, f.values[i]);
+    return true;
+}
+
 // Reads the light's node; unknown tokens are recorded with `foundFormat` and
 // skipped one by one.
 int ConvertLight(Conversion& conv, LightKind kind, const char* foundFormat) {
     Light light{kind};
+    if (ReadWindowLight(conv, light)) {
+        CloseLight(conv, light);
+        return 0;
+    }
     bool opened = false;
     char token[kTokenSize];
     for (;;) {

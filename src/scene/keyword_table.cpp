@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/same_bytes.h"
 #include "conversion/conversion.h"
 #include "scene/node_handlers.h"
 
@@ -87,37 +88,6 @@ constexpr RowChains ChainRows() {
 }
 constexpr RowChains kChains = ChainRows();
 
-// The `n` bytes at `a` and at `b` read as one word of `Word`'s size from
-// `at`.
-template <typename Word>
-bool SameWordAt(const char* a, const char* b, std::size_t at) {
-    Word x;
-    Word y;
-    std::memcpy(&x, a + at, sizeof x);
-    std::memcpy(&y, b + at, sizeof y);
-    return x == y;
-}
-
-// True when `a` and `b` (of equal length, at most 24 bytes) hold the same
-// bytes: a few loads of fixed sizes that overlap instead of a call.
-bool SameKeywordBytes(const char* a, const char* b, std::size_t n) {
-    if (n >= 8) {
-        const bool ends = SameWordAt<std::uint64_t>(a, b, 0) && SameWordAt<std::uint64_t>(a, b, n - 8);
-        return ends && (n <= 16 || SameWordAt<std::uint64_t>(a, b, 8));
-    }
-    if (n >= 4) return SameWordAt<std::uint32_t>(a, b, 0) && SameWordAt<std::uint32_t>(a, b, n - 4);
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
-constexpr std::size_t kLongestKeyword = 24;
-static_assert([] {
-    for (const KeywordRow& row : kRows)
-        if (row.keyword.size() > kLongestKeyword) return false;
-    return true;
-}());
-
 NodeHandler Choose(Conversion& conv, const KeywordRow& row) {
     switch (row.condition) {
     case Condition::SEPARATOR_SETTING:
@@ -135,7 +105,7 @@ NodeHandler FindNodeHandler(Conversion& conv, std::string_view keyword) {
     if (keyword.empty()) return nullptr;
     for (int i = kChains.head[BucketOf(keyword)]; i >= 0; i = kChains.next[static_cast<std::size_t>(i)]) {
         const KeywordRow& row = kRows[static_cast<std::size_t>(i)];
-        if (row.keyword.size() == keyword.size() && SameKeywordBytes(row.keyword.data(), keyword.data(), keyword.size()))
+        if (row.keyword.size() == keyword.size() && SameBytes(row.keyword.data(), keyword.data(), keyword.size()))
             return Choose(conv, row);
     }
     return nullptr;

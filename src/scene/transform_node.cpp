@@ -1,6 +1,7 @@
 // Transform: up to seven matrix calls, written in a fixed order whatever the
 // order of the fields, so that the geometry after it gets
 // T * C * R * SR * S * SR^-1 * C^-1; the tracked matrix takes the same steps.
+#include <algorithm>
 #include <cstring>
 
 #include "conversion/conversion.h"
@@ -8,6 +9,7 @@
 #include "base/matrix_math.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
+#include "reader/window_body.h"
 #include "scene/node_handlers.h"
 #include "scene/transform_body.h"
 
@@ -38,36 +40,59 @@ void SetCall(PendingCall& call, float a, float b, float c, float d) {
     call.values[3] = d;
 }
 
+// The node's fields, in the order ReadField tries them.
+enum Field { F_TRANSLATION, F_CENTER, F_ROTATION, F_SCALE_ORIENTATION, F_SCALE_FACTOR, FIELDS };
+constexpr WindowField kFields[FIELDS] = {
+    {"translation", 3}, {"center", 3}, {"rotation", 4}, {"scaleOrientation", 4}, {"scaleFactor", 3}};
+
+// Puts the value `v` of field `field` into its slots.
+void SetField(PendingCalls& calls, int field, const float* v) {
+    PendingCall* call = calls.call;
+    switch (field) {
+    case F_TRANSLATION:
+        SetCall(call[TRANSLATION], v[0], v[1], v[2], 0.0f);
+        break;
+    case F_CENTER:
+        SetCall(call[CENTER], v[0], v[1], v[2], 0.0f);
+        SetCall(call[INVERSE_CENTER], -v[0], -v[1], -v[2], 0.0f);
+        break;
+    case F_ROTATION: {
+        const float degrees = ToDegrees(v[3]);
+        SetCall(call[ROTATION], degrees, v[0], v[1], v[2]);
+        break;
+    }
+    case F_SCALE_ORIENTATION: {
+        const float degrees = ToDegrees(v[3]);
+        SetCall(call[SCALE_ORIENTATION], degrees, v[0], v[1], v[2]);
+        SetCall(call[INVERSE_SCALE_ORIENTATION], -degrees, v[0], v[1], v[2]);
+        break;
+    }
+    default:
+        SetCall(call[SCALE], v[0], v[1], v[2], 0.0f);
+        break;
+    }
+}
+
 // Reads the value of the field named `token` into its slots, or -2 when the
 // token names no field; else 0 or the reader's failing result.
 constexpr int kNoField = -2;
 int ReadField(Conversion& conv, const char* token, PendingCalls& calls) {
-    float v[3] = {0.0f, 0.0f, 0.0f};
-    float r[4] = {0.0f, 0.0f, 1.0f, 0.0f};
-    PendingCall* call = calls.call;
-    if (std::strcmp(token, "translation") == 0) {
-        if (int result = GetSFVec3f(conv.source, v)) return result;
-        SetCall(call[TRANSLATION], v[0], v[1], v[2], 0.0f);
-    } else if (std::strcmp(token, "center") == 0) {
-        if (int result = GetSFVec3f(conv.source, v)) return result;
-        SetCall(call[CENTER], v[0], v[1], v[2], 0.0f);
-        SetCall(call[INVERSE_CENTER], -v[0], -v[1], -v[2], 0.0f);
-    } else if (std::strcmp(token, "rotation") == 0) {
-        if (int result = GetSFRotation(conv.source, r)) return result;
-        const float degrees = ToDegrees(r[3]);
-        SetCall(call[ROTATION], degrees, r[0], r[1], r[2]);
-    } else if (std::strcmp(token, "scaleOrientation") == 0) {
-        if (int result = GetSFRotation(conv.source, r)) return result;
-        const float degrees = ToDegrees(r[3]);
-        SetCall(call[SCALE_ORIENTATION], degrees, r[0], r[1], r[2]);
-        SetCall(call[INVERSE_SCALE_ORIENTATION], -degrees, r[0], r[1], r[2]);
-    } else if (std::strcmp(token, "scaleFactor") == 0) {
-        v[0] = v[1] = v[2] = 1.0f;
-        if (int result = GetSFVec3f(conv.source, v)) return result;
-        SetCall(call[SCALE], v[0], v[1], v[2], 0.0f);
+    int field = 0;
+    while (field < FIELDS && std::strcmp(token, kFields[field].name.data()) != 0) ++field;
+    if (field == FIELDS) return kNoField;
+    // The defaults of the values a '}' cuts short.
+    float v[4] = {0.0f, 0.0f, 1.0f, 0.0f};
+    int result;
+    if (kFields[field].count == 4) {
+        result = GetSFRotation(conv.source, v);
     } else {
-        return kNoField;
+        float v3[3] = {0.0f, 0.0f, 0.0f};
+        if (field == F_SCALE_FACTOR) v3[0] = v3[1] = v3[2] = 1.0f;
+        result = GetSFVec3f(conv.source, v3);
+        std::copy_n(v3, 3, v);
     }
+    if (result != 0) return result;
+    SetField(calls, field, v);
     return 0;
 }
 
@@ -98,10 +123,26 @@ void WritePendingCalls(Conversion& conv, const PendingCalls& calls) {
         if (call.set) WriteCall(conv, slot, call.values);
     }
 }
+
+// The body read whole from the input's window (see ReadWindowBody) into
+// `calls`; false with nothing read otherwise.
+bool ReadWindowFields(Conversion& conv, PendingCalls& calls) {
+    WindowValues values;
+    if (!ReadWindowBody(conv.source, kFields, values)) return false;
+    for (int field = 0; field < FIELDS; ++field) {
+        const auto i = static_cast<std::size_t>(field);
+        if (values.has(i)) SetField(calls, field, values.numbers[i].data());
+    }
+    return true;
+}
 }  // namespace
 
 int ConvertTransform(Conversion& conv) {
     PendingCalls calls;
+    if (ReadWindowFields(conv, calls)) {
+        WritePendingCalls(conv, calls);
+        return 0;
+    }
     char token[kTokenSize];
     bool braceSeen = false;
     for (;;) {

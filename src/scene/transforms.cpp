@@ -1,5 +1,6 @@
 // Translation, Rotation, Scale and MatrixTransform: one matrix call each,
 // written at the node's closing brace, where the tracked matrix takes it too.
+#include <algorithm>
 #include <cstring>
 
 #include "conversion/conversion.h"
@@ -8,6 +9,7 @@
 #include "base/matrix_math.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
+#include "reader/window_body.h"
 #include "scene/node_handlers.h"
 #include "scene/transform_body.h"
 
@@ -20,9 +22,13 @@ constexpr FormatString<float, float, float> kScaleCall = "glScalef( %.*f, %.*f, 
 int ConvertVectorNode(Conversion& conv, const char* field, float (&v)[3],
                       const FormatString<float, float, float>& call, const char* foundFormat,
                       void (TrackedMatrix::*step)(float, float, float)) {
+    const WindowField fields[] = {{field, 3}};
+    WindowValues values;
+    bool closed = ReadWindowBody(conv.source, fields, values);
+    if (closed && values.has(0)) std::copy_n(values.numbers[0].begin(), 3, v);
     char token[kTokenSize];
     bool braceSeen = false;
-    for (;;) {
+    while (!closed) {
         if (GetSFToken(conv.source, token) != 0) return -1;
         if (std::strcmp(token, field) == 0) {
             if (int result = GetSFVec3f(conv.source, v)) return result;
@@ -30,12 +36,12 @@ int ConvertVectorNode(Conversion& conv, const char* field, float (&v)[3],
         }
         BodyToken kind = ClassifyBodyToken(conv, token, braceSeen, foundFormat);
         if (kind == BodyToken::OPENING) continue;
-        if (kind == BodyToken::CLOSING) {
-            WriteIndented(conv, call, v[0], v[1], v[2]);
-            (conv.trackedMatrix.*step)(v[0], v[1], v[2]);
-        }
-        return 0;
+        if (kind != BodyToken::CLOSING) return 0;
+        closed = true;
     }
+    WriteIndented(conv, call, v[0], v[1], v[2]);
+    (conv.trackedMatrix.*step)(v[0], v[1], v[2]);
+    return 0;
 }
 
 // The sixteen values as four indented lines of assignments to __matrix, the
@@ -71,9 +77,16 @@ int ConvertScale(Conversion& conv) {
 int ConvertRotation(Conversion& conv) {
     float r[4] = {0.0f, 0.0f, 1.0f, 0.0f};
     float degrees = 0.0f;
+    constexpr WindowField kFields[] = {{"rotation", 4}};
+    WindowValues values;
+    bool closed = ReadWindowBody(conv.source, kFields, values);
+    if (closed && values.has(0)) {
+        std::copy_n(values.numbers[0].begin(), 4, r);
+        degrees = ToDegrees(r[3]);
+    }
     char token[kTokenSize];
     bool braceSeen = false;
-    for (;;) {
+    while (!closed) {
         if (GetSFToken(conv.source, token) != 0) return -1;
         if (std::strcmp(token, "rotation") == 0) {
             if (int result = GetSFRotation(conv.source, r)) return result;
@@ -82,12 +95,12 @@ int ConvertRotation(Conversion& conv) {
         }
         BodyToken kind = ClassifyBodyToken(conv, token, braceSeen, "Found <%s> in a ROTATION NODE (Line:%d).");
         if (kind == BodyToken::OPENING) continue;
-        if (kind == BodyToken::CLOSING) {
-            WriteIndented(conv, "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", degrees, r[0], r[1], r[2]);
-            conv.trackedMatrix.rotate(degrees, r[0], r[1], r[2]);
-        }
-        return 0;
+        if (kind != BodyToken::CLOSING) return 0;
+        closed = true;
     }
+    WriteIndented(conv, "glRotatef( %.*f, %.*f, %.*f, %.*f );\n", degrees, r[0], r[1], r[2]);
+    conv.trackedMatrix.rotate(degrees, r[0], r[1], r[2]);
+    return 0;
 }
 
 int ConvertMatrixTransform(Conversion& conv) {

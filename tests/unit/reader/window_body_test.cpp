@@ -1,0 +1,139 @@
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "reader/body_blocks.h"
+#include "reader/sf_readers.h"
+#include "reader/token_reader.h"
+#include "reader/window_body.h"
+#include "unit/reader/reader_fixture.h"
+
+namespace {
+constexpr WindowField kFields[] = {{"translation", 3}, {"angle", 1}, {"rotation", 4}, {"startIndex", 0}};
+
+// What the token and value readers make of a body: the values each field
+// was last given, where they stop and the line they reach.
+struct ReadBody {
+    WindowValues values;
+    std::string rest;
+    int line = 0;
+};
+}  // namespace
+
+class WindowBody : public ReaderTest {
+protected:
+    // The body read token by token, as the node handlers read it.
+    ReadBody ByReaders(const std::string& text) {
+        Feed(text);
+        ReadBody read;
+        char token[kTokenSize];
+        while (GetSFToken(source, token) == 0 && token[0] != '}') {
+            for (std::size_t i = 0; i < std::size(kFields); ++i) {
+                if (kFields[i].name != token) continue;
+                read.values.given |= 1u << i;
+                if (kFields[i].count == 0) {
+                    char value[kTokenSize];
+                    GetSFFloat(source, value);
+                    read.values.integers[i] = ParseIntText(value);
+                }
+                for (std::size_t k = 0; k < kFields[i].count; ++k) GetSFFloatValue(source, read.values.numbers[i][k]);
+            }
+        }
+        read.rest = Rest();
+        read.line = source.lineNumber;
+        return read;
+    }
+    // The body read in place; false when it is left to the readers.
+    bool InPlace(const std::string& text, ReadBody& read) {
+        Feed(text);
+        const bool taken = ReadWindowBody(source, kFields, read.values);
+        read.line = source.lineNumber;
+        read.rest = Rest();
+        return taken;
+    }
+};
+
+// A body taken in place gives the values, the rest of the input and the
+// line count the readers give; one left to them is not consumed at all.
+TEST_F(WindowBody, TakesWhatTheReadersReadAlikeAndLeavesTheRest) {
+    const std::string tail = " Next { }\n" + std::string(40, ' ');
+    struct Case {
+        std::string body;
+        bool taken;
+    } cases[] = {
+        {"{ translation 1.030 0.422 2.279 }", true},
+        {"{\n  translation -1 +2 .5\n  angle 3.\n}\n", true},
+        {" \t{ rotation 0 1 0 1.5708, angle 2 angle 7 }", true},
+        // Numbers beyond the short form are parsed from their text.
+        {"{ translation 1e5 0.12345678901234567 -0x1 }", true},
+        {"{ startIndex 12 angle 1 }", true},
+        {"{ startIndex -3x }", true},
+        {"{ }", true},
+        // Bytes above 126 and commas separate tokens like blanks.
+        {"{ angle\xA0" "1,}", true},
+        // Left to the readers: whatever they read otherwise or may warn on.
+        {"{ angle 1 # note\n }", false},
+        {"{ angle 1\r\n }", false},
+        {"{ angle \"1\" }", false},
+        {"{ angle 1}", false},
+        {"{ translation 1 2 }", false},
+        {"{ height 2 }", false},
+        {"angle 1 { }", false},
+        {"{ angle{ 1 }", false},
+        {"{ angle " + std::string(300, '1') + " }", false},
+        {"{ rotation " + std::string(60, '0') + "1 0 0 0 " + std::string(200, ' ') + "}", false},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.body + tail;
+        ReadBody read;
+        const bool taken = InPlace(text, read);
+        EXPECT_EQ(taken, c.taken) << c.body;
+        if (!taken) {
+            Feed(text);
+            EXPECT_EQ(read.rest, Rest()) << c.body;
+            EXPECT_EQ(read.line, 1) << c.body;
+            continue;
+        }
+        const ReadBody expected = ByReaders(text);
+        EXPECT_EQ(read.rest, expected.rest) << c.body;
+        EXPECT_EQ(read.line, expected.line) << c.body;
+        EXPECT_EQ(read.values.given, expected.values.given) << c.body;
+        for (std::size_t i = 0; i < std::size(kFields); ++i) {
+            if (!expected.values.has(i)) continue;
+            EXPECT_EQ(read.values.integers[i], expected.values.integers[i]) << c.body;
+            for (std::size_t k = 0; k < kFields[i].count; ++k)
+                EXPECT_EQ(read.values.numbers[i][k], expected.values.numbers[i][k]) << c.body << " " << i << " " << k;
+        }
+    }
+}
+
+// The walk needs whole chunks of the window: a body that ends in the last
+// bytes of the input is left to the readers, one that goes on past the
+// first chunks is taken whole.
+TEST_F(WindowBody, ChunksOfTheWindowBoundTheWalk) {
+    ReadBody read;
+    EXPECT_FALSE(InPlace("{ angle 1 }", read));
+    EXPECT_EQ(read.rest, "{ angle 1 }");
+    std::string lines = "{";
+    for (int i = 0; i < 20; ++i) lines += "\nangle " + std::to_string(i);
+    lines += "\n}";
+    ASSERT_TRUE(InPlace(lines + std::string(16, ' ') + "x", read));
+    EXPECT_EQ(read.line, 22);
+    EXPECT_EQ(read.values.numbers[1][0], 19.0f);
+    EXPECT_EQ(read.rest, std::string(16, ' ') + "x");
+}
+
+// The chunk masks sorted with SIMD and from the byte classes agree for every
+// byte at every place in a chunk.
+TEST(BodyChunks, MasksAgreeForEveryByte) {
+    std::array<unsigned char, 256 + kChunkBytes> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(i * 7 + i / 256);
+    for (std::size_t at = 0; at + kChunkBytes <= bytes.size(); ++at) {
+        const ChunkMasks fast = SortChunk(bytes.data() + at);
+        const ChunkMasks plain = SortChunkBytes(bytes.data() + at);
+        EXPECT_EQ(fast.gap, plain.gap) << at;
+        EXPECT_EQ(fast.word, plain.word) << at;
+        EXPECT_EQ(fast.lineFeed, plain.lineFeed) << at;
+    }
+}
