@@ -18,13 +18,12 @@ bool SameWordAt(const void* a, const void* b, std::size_t at) {
 }
 }  // namespace detail
 
-// True when the `n` bytes at `a` and at `b` are the same: loads of fixed
-// sizes that overlap (reading only those bytes) up to 24 bytes, memcmp past.
-inline bool SameBytes(const void* a, const void* b, std::size_t n) {
-    if (n > 24) return std::memcmp(a, b, n) == 0;
+// True when the `n` bytes (at most 24) at `a` and at `b` are the same: loads
+// of fixed sizes that overlap (reading only those bytes), no call.
+inline bool SameShortBytes(const void* a, const void* b, std::size_t n) {
     if (n >= 8) {
-        const bool ends = detail::SameWordAt<std::uint64_t>(a, b, 0) && detail::SameWordAt<std::uint64_t>(a, b, n - 8);
-        return ends && (n <= 16 || detail::SameWordAt<std::uint64_t>(a, b, 8));
+        return detail::SameWordAt<std::uint64_t>(a, b, 0) && detail::SameWordAt<std::uint64_t>(a, b, n - 8) &&
+               (n <= 16 || detail::SameWordAt<std::uint64_t>(a, b, 8));
     }
     if (n >= 4) return detail::SameWordAt<std::uint32_t>(a, b, 0) && detail::SameWordAt<std::uint32_t>(a, b, n - 4);
     const auto* x = static_cast<const unsigned char*>(a);
@@ -32,4 +31,12 @@ inline bool SameBytes(const void* a, const void* b, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i)
         if (x[i] != y[i]) return false;
     return true;
+}
+
+// SameShortBytes for any length: eight bytes a load past 24.
+inline bool SameBytes(const void* a, const void* b, std::size_t n) {
+    if (n <= 24) return SameShortBytes(a, b, n);
+    for (std::size_t at = 0; at + 8 < n; at += 8)
+        if (!detail::SameWordAt<std::uint64_t>(a, b, at)) return false;
+    return detail::SameWordAt<std::uint64_t>(a, b, n - 8);
 }

@@ -69,7 +69,8 @@ bool ReadNumber(BodyWalk& walk, float& value) {
     const unsigned char* after = walk.blocks.available() - token.begin >= detail::kMostShortDecimalBytes
                                      ? detail::ReadShortDecimalInPlace(p, parsed)
                                      : ReadShortDecimalPrefix(p, end, parsed);
-    value = after == end ? RoundToFloat(parsed) : ParseFloatText(KeptText(walk, token));
+    // A short decimal is below 1e15: it rounds to a finite float as it stands.
+    value = after == end ? static_cast<float>(parsed) : ParseFloatText(KeptText(walk, token));
     return true;
 }
 

@@ -88,6 +88,13 @@ constexpr RowChains ChainRows() {
 }
 constexpr RowChains kChains = ChainRows();
 
+constexpr std::size_t kLongestKeyword = 24;  // what SameShortBytes compares
+static_assert([] {
+    for (const KeywordRow& row : kRows)
+        if (row.keyword.size() > kLongestKeyword) return false;
+    return true;
+}());
+
 NodeHandler Choose(Conversion& conv, const KeywordRow& row) {
     switch (row.condition) {
     case Condition::SEPARATOR_SETTING:
@@ -105,7 +112,7 @@ NodeHandler FindNodeHandler(Conversion& conv, std::string_view keyword) {
     if (keyword.empty()) return nullptr;
     for (int i = kChains.head[BucketOf(keyword)]; i >= 0; i = kChains.next[static_cast<std::size_t>(i)]) {
         const KeywordRow& row = kRows[static_cast<std::size_t>(i)];
-        if (row.keyword.size() == keyword.size() && SameBytes(row.keyword.data(), keyword.data(), keyword.size()))
+        if (row.keyword.size() == keyword.size() && SameShortBytes(row.keyword.data(), keyword.data(), keyword.size()))
             return Choose(conv, row);
     }
     return nullptr;
