@@ -9,6 +9,7 @@
 #include "geometry/loop_context.h"
 #include "geometry/set_output.h"
 #include "geometry/set_views.h"
+#include "geometry/vector_lines.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
 #include "reader/sf_readers.h"
@@ -27,6 +28,17 @@ void WriteColourLine(Conversion& conv, const float* colour, bool between) {
     } else {
         WriteIndented(conv, "glColor4f( %.*f, %.*f, %.*f, %.*f );\n", colour[0], colour[1], colour[2], colour[3]);
     }
+}
+
+// The line of `point`, one tab deeper than the object: the set writers'
+// vertex line where the depth allows (the same text, formatted in place).
+void WritePointLine(Conversion& conv, const VectorLines& lines, const float* point) {
+    if (!conv.object.codeOut) return;
+    if (conv.object.depth >= 0) {
+        lines.writeLine(*conv.object.codeOut, conv.object.depth + 1, point);
+        return;
+    }
+    WriteIndented(conv, "\tglVertex3f( %.*f, %.*f, %.*f );\n", point[0], point[1], point[2]);
 }
 
 // Writes points startIndex onwards, at most numPoints of them when that is
@@ -54,9 +66,10 @@ void WritePoints(Conversion& conv, std::int32_t startIndex, std::int32_t numPoin
     // Written as data and a loop: no point lines.
     if (LoopFormWanted(conv) && WritePointSetLoop(conv, run, CurrentLoopContext(conv, nullptr), *conv.object.codeOut))
         end = first;
+    VectorLines lines;
+    if (first < end) lines.prepare("glVertex3f( ", " );\n", Precision(conv));
     for (std::int64_t i = first; i < end; ++i) {
-        const float* point = points.find(static_cast<std::int32_t>(i));
-        WriteIndented(conv, "\tglVertex3f( %.*f, %.*f, %.*f );\n", point[0], point[1], point[2]);
+        WritePointLine(conv, lines, points.find(static_cast<std::int32_t>(i)));
         if (!perPoint) continue;
         if (const float* colour = colours.find(static_cast<std::int32_t>(c))) {
             WriteCode(conv, "\n");
