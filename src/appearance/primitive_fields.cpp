@@ -16,7 +16,7 @@ namespace {
 const PrimitiveField* FindField(std::span<const PrimitiveField> fields, const char* token) {
     for (const PrimitiveField& field : fields) {
         // The first bytes differ for most names: compared before the call.
-        if (token[0] == field.name[0] && std::strcmp(token, field.name) == 0) return &field;
+        if (token[0] == field.name[0] && std::strcmp(token, field.name.data()) == 0) return &field;
     }
     return nullptr;
 }

@@ -3,13 +3,14 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 struct Conversion;
 
 // One field of a shape: a number (kept in `number`) or the parts text (kept
 // in `text`); exactly one of the two is set.
 struct PrimitiveField {
-    const char* name;
+    std::string_view name;  // of a literal: null-terminated
     float* number;
     std::string* text;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "appearance/inline_builders.h"
 #include "appearance/primitive_fields.h"
@@ -67,9 +68,9 @@ namespace {
 // defaults and the parts text, then inline polygons under a per-part
 // binding or the library call.
 struct RoundShape {
-    const char* nodeName;     // in messages: CYLINDER, CONE
-    const char* radiusField;  // radius, bottomRadius
-    const char* call;         // glObjCylinder, glObjCone
+    const char* nodeName;          // in messages: CYLINDER, CONE
+    std::string_view radiusField;  // radius, bottomRadius (literals)
+    std::string_view call;         // glObjCylinder, glObjCone
     void (*writeInline)(Conversion& conv, float radius, float height, int flags);
 };
 

@@ -2,6 +2,7 @@
 // written at the node's closing brace, where the tracked matrix takes it too.
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "conversion/conversion.h"
 #include "emit/output_file.h"
@@ -17,9 +18,9 @@ namespace {
 constexpr FormatString<float, float, float> kTranslateCall = "glTranslatef( %.*f, %.*f, %.*f );\n";
 constexpr FormatString<float, float, float> kScaleCall = "glScalef( %.*f, %.*f, %.*f );\n";
 
-// Reads a node whose one field is a 3-vector and writes `call` with it at the
-// closing brace. `v` holds the defaults.
-int ConvertVectorNode(Conversion& conv, const char* field, float (&v)[3],
+// Reads a node whose one field (`field`, a literal) is a 3-vector and writes
+// `call` with it at the closing brace. `v` holds the defaults.
+int ConvertVectorNode(Conversion& conv, std::string_view field, float (&v)[3],
                       const FormatString<float, float, float>& call, const char* foundFormat,
                       void (TrackedMatrix::*step)(float, float, float)) {
     const WindowField fields[] = {{field, 3}};
@@ -30,7 +31,7 @@ int ConvertVectorNode(Conversion& conv, const char* field, float (&v)[3],
     bool braceSeen = false;
     while (!closed) {
         if (GetSFToken(conv.source, token) != 0) return -1;
-        if (std::strcmp(token, field) == 0) {
+        if (std::strcmp(token, field.data()) == 0) {
             if (int result = GetSFVec3f(conv.source, v)) return result;
             continue;
         }
