@@ -7,6 +7,9 @@
 
 #include "emit/number_format.h"
 #include "emit/output_file.h"
+#include "emit/planned_line.h"
+
+using namespace planned;
 
 namespace {
 struct FileSink {
@@ -152,9 +155,6 @@ std::size_t MostFormattedLength(std::string_view format, const FormatArg* args, 
     return most;
 }
 
-// Room past the formatted text that the literal copy may scribble on.
-constexpr std::size_t kCopySlack = 8;
-
 // Copies the template's text (from `begin` to `end`) from `f` up to its next
 // '%' (or `end`) to `p`, eight bytes at a time (writing up to kCopySlack bytes
 // past the copied text); advances both.
@@ -239,39 +239,6 @@ char* FormatInPlace(char* p, std::string_view format, const FormatArg* arg, std:
     }
 }
 
-// Largest text formatted in place; longer ones take the general path.
-constexpr std::size_t kMostInPlace = 4096 - kCopySlack;
-
-// Copies the `n` bytes at `s` to `p` with loads and stores of fixed sizes
-// that overlap rather than loop (reading and writing only those bytes);
-// returns the end of the copy.
-char* CopyPiece(char* p, const char* s, std::size_t n) {
-    auto copy = [&](auto word, std::size_t at) {
-        std::memcpy(&word, s + at, sizeof word);
-        std::memcpy(p + at, &word, sizeof word);
-    };
-    if (n >= 8) {
-        if (n > 16) {
-            struct Sixteen {
-                char bytes[16];
-            };
-            for (std::size_t at = 0; at + 16 < n; at += 16) copy(Sixteen{}, at);
-            copy(Sixteen{}, n - 16);
-        } else {
-            copy(std::uint64_t{}, 0);
-            copy(std::uint64_t{}, n - 8);
-        }
-    } else if (n >= 4) {
-        copy(std::uint32_t{}, 0);
-        copy(std::uint32_t{}, n - 4);
-    } else if (n >= 2) {
-        copy(std::uint16_t{}, 0);
-        copy(std::uint16_t{}, n - 2);
-    } else if (n == 1) {
-        *p = *s;
-    }
-    return p + n;
-}
 
 // The planned template with its arguments written at `p` (room for its
 // MostFormattedLength), numbers by `fast`; returns the end.
@@ -298,29 +265,6 @@ char* FormatPlanned(char* p, const FormatPlan& plan, const FormatArg* arg, std::
     return CopyPiece(p, text + piece->start, piece->length);
 }
 
-// Deepest indentation and longest text the planned writers take in place.
-constexpr long kPlannedDepth = 1024;
-constexpr std::size_t kPlannedMost = kMostInPlace - static_cast<std::size_t>(kPlannedDepth);
-
-// Whether a planned line of at most `most` bytes at `depth` tabs is written
-// in place (else the general path writes it).
-bool TakesPlannedLine(const OutputFile& out, long depth, const FormatPlan& plan, FixedFormatter fast,
-                      std::size_t most) {
-    return plan.plain && fast && out.isOpen() && !OutputFile::translatesLineEnds() && depth <= kPlannedDepth &&
-           most <= kPlannedMost;
-}
-
-// Reserves room for `depth` tabs and `most` bytes after them and writes the
-// tabs; returns where the text goes.
-char* StartPlannedLine(OutputFile& out, long depth, std::size_t most, char*& start) {
-    const std::size_t tabs = depth > 0 ? static_cast<std::size_t>(depth) : 0;
-    start = out.reserve(tabs + most + kCopySlack);
-    // Eight tabs a copy: the bytes past the last tab are overwritten by the
-    // text or lie in the slack.
-    std::memcpy(start, "\t\t\t\t\t\t\t\t", 8);
-    for (std::size_t t = 8; t < tabs; t += 8) std::memcpy(start + t, "\t\t\t\t\t\t\t\t", 8);
-    return start + tabs;
-}
 }  // namespace
 
 void WritePlannedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
@@ -333,25 +277,6 @@ void WritePlannedFormat(OutputFile& out, long depth, std::uint16_t precision, co
     char* start;
     char* p = StartPlannedLine(out, depth, most, start);
     out.commit(static_cast<std::size_t>(FormatPlanned(p, plan, args, count, fast) - start));
-}
-
-bool WritePlannedFloats(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
-                        const float* values, std::size_t count) {
-    const FixedFormatter fast = FixedFormatterFor(precision);
-    const std::size_t most = plan.text.size() + 64 * count;
-    if (!TakesPlannedLine(out, depth, plan, fast, most))
-        return false;
-    char* start;
-    char* p = StartPlannedLine(out, depth, most, start);
-    const char* text = plan.text.data();
-    const FormatPiece* piece = plan.pieces;
-    for (const float* last = values + count; values != last; ++values, ++piece) {
-        p = CopyPiece(p, text + piece->start, piece->length);
-        p += fast(p, *values);
-    }
-    p = CopyPiece(p, text + piece->start, piece->length);
-    out.commit(static_cast<std::size_t>(p - start));
-    return true;
 }
 
 void WriteIndentedFormatArgs(OutputFile& out, long depth, std::uint16_t precision, std::string_view format,

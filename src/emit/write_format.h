@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "emit/format_string.h"
+#include "emit/planned_line.h"
 
 class OutputFile;
 
@@ -30,12 +31,6 @@ void WriteIndentedFormatKnown(OutputFile& out, long depth, std::uint16_t precisi
 // FormatPlan): the literal pieces are copied by their lengths.
 void WritePlannedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
                         const FormatArg* args, std::size_t count, std::size_t most);
-
-// The planned template whose `count` arguments are all numbers, `values`,
-// written as WritePlannedFormat writes it; false (nothing written) when the
-// template, the precision or the output needs the general path.
-bool WritePlannedFloats(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
-                        const float* values, std::size_t count);
 
 // True when every type is float (and there is one at least).
 template <typename... Args>
@@ -64,7 +59,7 @@ template <typename... Args>
 void WriteFormat(OutputFile& out, std::uint16_t precision, const FormatFor<Args...>& format, const Args&... args) {
     if constexpr (kAllFloats<Args...>) {
         const float values[] = {args...};
-        if (WritePlannedFloats(out, 0, precision, format.plan(), values, sizeof...(Args))) return;
+        if (planned::WritePlannedFloats(out, 0, precision, format.plan(), values)) return;
     }
     const auto list = FormatArgs(args...);
     const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
@@ -78,7 +73,7 @@ void WriteIndentedFormat(OutputFile& out, long depth, std::uint16_t precision, c
                          const Args&... args) {
     if constexpr (kAllFloats<Args...>) {
         const float values[] = {args...};
-        if (WritePlannedFloats(out, depth, precision, format.plan(), values, sizeof...(Args))) return;
+        if (planned::WritePlannedFloats(out, depth, precision, format.plan(), values)) return;
     }
     const auto list = FormatArgs(args...);
     const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));

@@ -1,0 +1,97 @@
+// The pieces the planned writers share: a line of a template taken apart
+// when it is compiled (see FormatPlan), written in place in the output.
+// Inline, so that a line of numbers written where its template is known
+// copies each literal piece with moves of a size the compiler knows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "emit/format_string.h"
+#include "emit/number_format.h"
+#include "emit/output_file.h"
+
+namespace planned {
+// Room past the formatted text that the literal copy may scribble on.
+constexpr std::size_t kCopySlack = 8;
+
+// Largest text formatted in place; longer ones take the general path.
+constexpr std::size_t kMostInPlace = 4096 - kCopySlack;
+
+// Copies the `n` bytes at `s` to `p` with loads and stores of fixed sizes
+// that overlap rather than loop (reading and writing only those bytes);
+// returns the end of the copy.
+inline char* CopyPiece(char* p, const char* s, std::size_t n) {
+    auto copy = [&](auto word, std::size_t at) {
+        std::memcpy(&word, s + at, sizeof word);
+        std::memcpy(p + at, &word, sizeof word);
+    };
+    if (n >= 8) {
+        if (n > 16) {
+            struct Sixteen {
+                char bytes[16];
+            };
+            for (std::size_t at = 0; at + 16 < n; at += 16) copy(Sixteen{}, at);
+            copy(Sixteen{}, n - 16);
+        } else {
+            copy(std::uint64_t{}, 0);
+            copy(std::uint64_t{}, n - 8);
+        }
+    } else if (n >= 4) {
+        copy(std::uint32_t{}, 0);
+        copy(std::uint32_t{}, n - 4);
+    } else if (n >= 2) {
+        copy(std::uint16_t{}, 0);
+        copy(std::uint16_t{}, n - 2);
+    } else if (n == 1) {
+        *p = *s;
+    }
+    return p + n;
+}
+
+// Deepest indentation and longest text the planned writers take in place.
+constexpr long kPlannedDepth = 1024;
+constexpr std::size_t kPlannedMost = kMostInPlace - static_cast<std::size_t>(kPlannedDepth);
+
+// Whether a planned line of at most `most` bytes at `depth` tabs is written
+// in place (else the general path writes it).
+inline bool TakesPlannedLine(const OutputFile& out, long depth, const FormatPlan& plan, FixedFormatter fast,
+                             std::size_t most) {
+    return plan.plain && fast && out.isOpen() && !OutputFile::translatesLineEnds() && depth <= kPlannedDepth &&
+           most <= kPlannedMost;
+}
+
+// Reserves room for `depth` tabs and `most` bytes after them and writes the
+// tabs; returns where the text goes.
+inline char* StartPlannedLine(OutputFile& out, long depth, std::size_t most, char*& start) {
+    const std::size_t tabs = depth > 0 ? static_cast<std::size_t>(depth) : 0;
+    start = out.reserve(tabs + most + kCopySlack);
+    // Eight tabs a copy: the bytes past the last tab are overwritten by the
+    // text or lie in the slack.
+    std::memcpy(start, "\t\t\t\t\t\t\t\t", 8);
+    for (std::size_t t = 8; t < tabs; t += 8) std::memcpy(start + t, "\t\t\t\t\t\t\t\t", 8);
+    return start + tabs;
+}
+
+// The planned template whose arguments are all numbers, `values`, written
+// as WritePlannedFormat writes it; false (nothing written) when the
+// template, the precision or the output needs the general path.
+template <std::size_t N>
+inline bool WritePlannedFloats(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
+                               const float (&values)[N]) {
+    const FixedFormatter fast = FixedFormatterFor(precision);
+    const std::size_t most = plan.text.size() + 64 * N;
+    if (!TakesPlannedLine(out, depth, plan, fast, most)) return false;
+    char* start;
+    char* p = StartPlannedLine(out, depth, most, start);
+    const char* text = plan.text.data();
+    for (std::size_t i = 0; i < N; ++i) {
+        p = CopyPiece(p, text + plan.pieces[i].start, plan.pieces[i].length);
+        p += fast(p, values[i]);
+    }
+    p = CopyPiece(p, text + plan.pieces[N].start, plan.pieces[N].length);
+    out.commit(static_cast<std::size_t>(p - start));
+    return true;
+}
+}  // namespace planned
