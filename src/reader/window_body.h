@@ -22,10 +22,11 @@ struct WindowField {
 
 constexpr std::size_t kMostWindowFields = 8;
 
-// The last value each field was given in a body, and which were given.
+// The last value each field was given in a body, and which were given (the
+// values of a field not given are left unset: the walk costs no clearing).
 struct WindowValues {
-    std::array<std::array<float, 4>, kMostWindowFields> numbers{};
-    std::array<std::int32_t, kMostWindowFields> integers{};
+    std::array<std::array<float, 4>, kMostWindowFields> numbers;
+    std::array<std::int32_t, kMostWindowFields> integers;
     std::uint32_t given = 0;  // bit i: field i was given
     bool has(std::size_t field) const { return (given >> field) & 1u; }
 };
