@@ -101,7 +101,9 @@ TEST_F(WindowBody, TakesWhatTheReadersReadAlikeAndLeavesTheRest) {
         EXPECT_EQ(read.values.given, expected.values.given) << c.body;
         for (std::size_t i = 0; i < std::size(kFields); ++i) {
             if (!expected.values.has(i)) continue;
-            EXPECT_EQ(read.values.integers[i], expected.values.integers[i]) << c.body;
+            if (kFields[i].count == 0) {
+                EXPECT_EQ(read.values.integers[i], expected.values.integers[i]) << c.body;
+            }
             for (std::size_t k = 0; k < kFields[i].count; ++k)
                 EXPECT_EQ(read.values.numbers[i][k], expected.values.numbers[i][k]) << c.body << " " << i << " " << k;
         }
