@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -19,10 +19,7 @@ TEST(InputSource, ReadsEveryByteAsItsBuffersGrowWithTheReadsAhead) {
         text += i % 61 == 0 ? '\n' : static_cast<char>('a' + (i * 7) % 26);
     const std::filesystem::path scratch = NewScratchDirectory();
     const std::string path = (scratch / "bytes.txt").string();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
+    std::ofstream(path, std::ios::binary) << text;
 
     // Bytes read between reads ahead (0: none).
     for (const std::size_t every : {std::size_t{0}, std::size_t{1}, std::size_t{300000}, 3 * InputSource::kFirstChunk}) {
