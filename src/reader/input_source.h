@@ -17,8 +17,8 @@ class InputSource {
 public:
     static constexpr int kEnd = -1;
 
-    // Bytes read from a file at a time: big enough for the list readers to
-    // share one chunk among threads.
+    // Bytes a read ahead reads from a file at a time: big enough for the
+    // list readers to share one chunk among threads.
     static constexpr std::size_t kChunk = 1 << 22;
     // The most a file's chunk holds until the list readers read ahead on
     // other threads (a long list, whose stretches they share): the system
@@ -104,10 +104,10 @@ public:
     // Consumes `n` bytes of the window.
     void advance(std::size_t n) { position_ += n; }
 
-    // Reads the next chunk of a file into a second buffer while the bytes
-    // of this one are still being read (on other threads too: the call
-    // touches none of them), so that the refill after them need not wait
-    // for the file. False when there is nothing to read ahead (a string, the
+    // Reads the next chunk of a file (a whole chunk of the size OpenFile was
+    // asked for) into a second buffer while the bytes of this one are still
+    // being read (on other threads too: the call touches none of them), so
+    // that the refill after them need not wait for the file. False when there is nothing to read ahead (a string, the
     // end, a chunk already read ahead, or no memory for the buffer).
     bool readAhead();
 
