@@ -42,6 +42,8 @@ InputSource::~InputSource() {
 bool InputSource::readAhead() {
     if (!file_ || ended_ || aheadRead_) return false;
     if (aheadRoom_ < aheadSize_) {
+        // The smaller buffer goes first: never both at once.
+        ahead_.reset();
         ahead_.reset(new (std::nothrow) unsigned char[aheadSize_]);
         aheadRoom_ = ahead_ ? aheadSize_ : 0;
         if (!ahead_) return false;
