@@ -20,7 +20,8 @@ std::unique_ptr<InputSource> InputSource::OpenFile(const std::string& path, std:
     constexpr std::size_t kSmallest = 1 << 16;
     if ((info.st_mode & S_IFMT) == S_IFREG && info.st_size >= 0 && static_cast<std::uint64_t>(info.st_size) < size)
         size = std::max(static_cast<std::size_t>(info.st_size), std::min(kSmallest, size));
-    source->chunkSize_ = size;
+    source->aheadSize_ = size;
+    source->chunkSize_ = std::min(size, kFirstChunk);
     source->chunk_.reset(new unsigned char[source->chunkSize_]);
     source->buffer_ = source->chunk_.get();
     return source;
@@ -40,11 +41,14 @@ InputSource::~InputSource() {
 
 bool InputSource::readAhead() {
     if (!file_ || ended_ || aheadRead_) return false;
-    if (!ahead_) {
-        ahead_.reset(new (std::nothrow) unsigned char[chunkSize_]);
+    if (aheadRoom_ < aheadSize_) {
+        // The smaller buffer goes first: never both at once.
+        ahead_.reset();
+        ahead_.reset(new (std::nothrow) unsigned char[aheadSize_]);
+        aheadRoom_ = ahead_ ? aheadSize_ : 0;
         if (!ahead_) return false;
     }
-    aheadLength_ = std::fread(ahead_.get(), 1, chunkSize_, file_);
+    aheadLength_ = std::fread(ahead_.get(), 1, aheadSize_, file_);
     aheadRead_ = true;
     return true;
 }
@@ -53,6 +57,7 @@ bool InputSource::refill() {
     if (!file_ || ended_) return false;
     if (aheadRead_) {
         std::swap(chunk_, ahead_);
+        std::swap(chunkSize_, aheadRoom_);
         buffer_ = chunk_.get();
         length_ = aheadLength_;
         aheadRead_ = false;

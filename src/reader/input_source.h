@@ -17,12 +17,18 @@ class InputSource {
 public:
     static constexpr int kEnd = -1;
 
-    // Bytes read from a file at a time: big enough for the list readers to
-    // share one chunk among threads.
+    // Bytes a read ahead reads from a file at a time: big enough for the
+    // list readers to share one chunk among threads.
     static constexpr std::size_t kChunk = 1 << 22;
+    // The most a file's chunk holds until the list readers read ahead on
+    // other threads (a long list, whose stretches they share): the system
+    // backs each page of a new buffer at a cost greater than copying it, so
+    // a smaller buffer read again costs a source without long lists less.
+    static constexpr std::size_t kFirstChunk = 1 << 20;
 
     // Opens `path` for reading in chunks of `chunk` bytes (no more than a
-    // smaller file needs); nullptr when it cannot be opened as a file.
+    // smaller file needs; at most kFirstChunk of them until the first read
+    // ahead); nullptr when it cannot be opened as a file.
     static std::unique_ptr<InputSource> OpenFile(const std::string& path, std::size_t chunk = kChunk);
     // A source reading the bytes of `text`.
     static std::unique_ptr<InputSource> FromString(std::string text);
@@ -98,10 +104,10 @@ public:
     // Consumes `n` bytes of the window.
     void advance(std::size_t n) { position_ += n; }
 
-    // Reads the next chunk of a file into a second buffer while the bytes
-    // of this one are still being read (on other threads too: the call
-    // touches none of them), so that the refill after them need not wait
-    // for the file. False when there is nothing to read ahead (a string, the
+    // Reads the next chunk of a file (a whole chunk of the size OpenFile was
+    // asked for) into a second buffer while the bytes of this one are still
+    // being read (on other threads too: the call touches none of them), so
+    // that the refill after them need not wait for the file. False when there is nothing to read ahead (a string, the
     // end, a chunk already read ahead, or no memory for the buffer).
     bool readAhead();
 
@@ -112,7 +118,9 @@ private:
     InputSource() = default;
     bool refill();
     static constexpr int kNone = -2;
-    std::size_t chunkSize_ = kChunk;
+    std::size_t chunkSize_ = kChunk;  // the bytes chunk_ holds
+    std::size_t aheadSize_ = kChunk;  // the bytes a read ahead reads
+    std::size_t aheadRoom_ = 0;       // the bytes ahead_ holds
 
     std::FILE* file_ = nullptr;
     std::string text_;          // string sources: the whole text

@@ -259,7 +259,8 @@ TEST_F(ListReaders, AFileListReadsTheSameAcrossEveryBufferEdge) {
     std::fwrite(list.data(), 1, list.size(), file);
     std::fclose(file);
 
-    // Chunks that cut the list into many stretches, and one that holds it.
+    // Chunks that cut the list into many stretches, and the default one (a
+    // first stretch, the rest read ahead into a larger buffer).
     for (std::size_t chunk : {std::size_t{65536}, std::size_t{700000}, InputSource::kChunk}) {
         std::unique_ptr<InputSource> file = InputSource::OpenFile(path, chunk);
         ASSERT_NE(file, nullptr);
