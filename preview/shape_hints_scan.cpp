@@ -27,11 +27,14 @@ class WordReader {
         if (at_ == end_) return false;
         const char first = *at_;
         if (first == '{' || first == '}' || first == '[' || first == ']') {
-            word.assign(1, first);
+            word.clear();
+            word.push_back(first);
             ++at_;
         } else if (first == '"') {
             SkipString();
-            word = "\"";
+            // push_back, not a one-character assign: GCC 12 warns (-Wrestrict) on the inlined copy.
+            word.clear();
+            word.push_back('"');
         } else {
             while (at_ != end_ && !IsBreak(*at_)) word += *at_++;
         }
