@@ -58,20 +58,33 @@ public:
     RunCursor write(OutputFile& out, long depth, RunCursor c, std::int32_t end, const FaceStep& step);
 
 private:
-    // The face's normal: its text formatted once, on its first use.
-    struct FaceNormalText {
-        char text[3 * 64 + 4 + 32];
-        std::size_t length = 0;
+    // The face's computed normal, computed once, on its first use.
+    struct FaceNormal {
+        float value[3] = {};
+        bool known = false;
     };
+    using Writer = RunCursor (TriangleRun::*)(OutputFile&, RunCursor, std::int32_t, const FaceStep&);
+    // The writer of faces at `precision` (at most the fast limit).
+    static Writer writerFor(std::uint16_t precision);
 
     void setDepth(long depth);
-    char* putComputedNormal(char* p, std::int32_t facePosition, FaceNormalText& normal) const;
-    char* putListNormal(char* p, std::int32_t n, std::int32_t facePosition, FaceNormalText& normal) const;
-    char* putPoint(char* p, std::int32_t point) const;
+    // write() at one precision P (with its numbers written by `put`): one
+    // choice per run, so that the numbers of a line are formatted inline.
+    template <int P>
+    RunCursor writeAt(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step);
+    template <class Put>
+    RunCursor writeFaces(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step, Put put);
+    template <class Put>
+    char* putComputedNormal(char* p, std::int32_t facePosition, FaceNormal& normal, Put put) const;
+    template <class Put>
+    char* putListNormal(char* p, std::int32_t n, std::int32_t facePosition, FaceNormal& normal, Put put) const;
+    template <class Put>
+    char* putPoint(char* p, std::int32_t point, Put put) const;
     void prefetchAhead(std::int32_t position) const;
 
     const SetLists& lists_;
     const SetTexts& texts_;
+    std::uint16_t precision_;
     FixedFormatter format_;
     bool counterClockwise_;
     std::int16_t normalBinding_;
