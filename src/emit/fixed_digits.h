@@ -68,28 +68,37 @@ inline std::uint64_t ScaledMagnitude(float value) {
 }
 }  // namespace fixed_digits
 
-// Writes what FormatFixed(out, value, P) writes (1 <= P <= 6); writes within
-// 64 bytes at `out`, past the returned length too.
-template <int P>
+// Writes what FormatFixed(out, value, P) writes (1 <= P <= 6), followed by
+// ", " when `kListed` (the numbers of a vector before its last); writes
+// within 64 bytes at `out`, past the returned length too.
+template <int P, bool kListed = false>
 inline std::size_t FormatFixedInline(char* out, float value) {
     static_assert(P >= 1 && P <= fixed_digits::kMaxInlinePrecision);
+    constexpr std::size_t kSeparator = kListed ? 2 : 0;
 #if KESTREL_FIXED_DIGITS_INLINE
     constexpr std::uint64_t kUnit = fixed_digits::PowerOfTen(P);
     const std::uint64_t scaled = fixed_digits::ScaledMagnitude<P>(value);
-    if (scaled >= 10 * kUnit) return fixed_digits::FormatFixedApart(out, value, P);
-    // A zero has no sign; a nonzero value rounded to zero keeps its own.
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
-    const std::size_t negative = bits > 0x80000000u ? 1 : 0;
-    // Below 10^7: 32-bit arithmetic from here on.
-    const auto small = static_cast<std::uint32_t>(scaled);
-    const std::uint32_t whole = small / static_cast<std::uint32_t>(kUnit);
-    const std::uint32_t fraction = small - whole * static_cast<std::uint32_t>(kUnit);
-    const std::uint64_t word = (std::uint64_t{'0'} + whole) | (std::uint64_t{'.'} << 8) |
-                               (fixed_digits::FractionDigits<P>(fraction) << 16);
-    out[0] = '-';
-    std::memcpy(out + negative, &word, sizeof word);
-    return negative + 2 + P;
-#else
-    return fixed_digits::FormatFixedApart(out, value, P);
+    if (scaled < 10 * kUnit) {
+        // A zero has no sign; a nonzero value rounded to zero keeps its own.
+        const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+        const std::size_t negative = bits > 0x80000000u ? 1 : 0;
+        // Below 10^7: 32-bit arithmetic from here on.
+        const auto small = static_cast<std::uint32_t>(scaled);
+        const std::uint32_t whole = small / static_cast<std::uint32_t>(kUnit);
+        const std::uint32_t fraction = small - whole * static_cast<std::uint32_t>(kUnit);
+        std::uint64_t word = (std::uint64_t{'0'} + whole) | (std::uint64_t{'.'} << 8) |
+                             (fixed_digits::FractionDigits<P>(fraction) << 16);
+        // The separator joins the word when it fits.
+        constexpr bool kJoined = kListed && P <= 4;
+        if constexpr (kJoined) word |= std::uint64_t{0x202c} << (8 * (2 + P));
+        out[0] = '-';
+        std::memcpy(out + negative, &word, sizeof word);
+        const std::size_t length = negative + 2 + P;
+        if constexpr (kListed && !kJoined) std::memcpy(out + length, ", ", 2);
+        return length + kSeparator;
+    }
 #endif
+    const std::size_t length = fixed_digits::FormatFixedApart(out, value, P);
+    if constexpr (kListed) std::memcpy(out + length, ", ", 2);
+    return length + kSeparator;
 }

@@ -20,12 +20,19 @@ constexpr std::size_t kFaceRoom = 7 * kLineRoom;
 template <int P>
 struct InlineNumbers {
     char* operator()(char* p, float value) const { return p + FormatFixedInline<P>(p, value); }
+    // The number, then ", ".
+    char* listed(char* p, float value) const { return p + FormatFixedInline<P, true>(p, value); }
 };
 
 // Writes numbers through the formatter of a precision without an inline route.
 struct FormatterNumbers {
     FixedFormatter format;
     char* operator()(char* p, float value) const { return p + format(p, value); }
+    char* listed(char* p, float value) const {
+        p += format(p, value);
+        std::memcpy(p, ", ", 2);
+        return p + 2;
+    }
 };
 
 // The line of vector `v`, its numbers written by `put` in place.
@@ -36,11 +43,9 @@ inline char* PutVectorLine(char* p, const LinePieces& line, Put put, const float
     std::memcpy(p, line.lead, kHalf);
     if (line.leadLength > kHalf) std::memcpy(p + kHalf, line.lead + kHalf, kHalf);
     p += line.leadLength;
-    p = put(p, v[0]);
-    std::memcpy(p, ", ", 2);
-    p = put(p + 2, v[1]);
-    std::memcpy(p, ", ", 2);
-    p = put(p + 2, v[2]);
+    p = put.listed(p, v[0]);
+    p = put.listed(p, v[1]);
+    p = put(p, v[2]);
     std::memcpy(p, line.tail, LinePieces::kTailRoom);
     return p + line.tailLength;
 }
@@ -125,15 +130,14 @@ char* TriangleRun::putPoint(char* p, std::int32_t point, Put put) const {
     return PutVectorLine(p, vertexLine_, put, lists_.points.values + static_cast<std::int64_t>(point) * 3);
 }
 
-void TriangleRun::prefetchAhead(std::int32_t position) const {
+inline void TriangleRun::prefetchAhead(std::int32_t position) const {
     // The corners of the face kPrefetchDistance entries ahead, when it is a
     // triangle too (a few faces ahead in a run).
     const std::int32_t ahead = position + kPrefetchDistance;
     if (ahead > lists_.coordIndex.size - 3) return;
-    for (std::int32_t q = ahead; q < ahead + 3; ++q) {
-        PrefetchVector(lists_.points, lists_.coordIndex[q]);
-        if (lists_.normalIndex.has(q)) PrefetchVector(lists_.normals, lists_.normalIndex[q]);
-    }
+    for (std::int32_t q = ahead; q < ahead + 3; ++q) PrefetchVector(lists_.points, lists_.coordIndex[q]);
+    if (!lists_.normalIndex.has(ahead + 2)) return;
+    for (std::int32_t q = ahead; q < ahead + 3; ++q) PrefetchVector(lists_.normals, lists_.normalIndex[q]);
 }
 
 template <int P>
@@ -152,6 +156,21 @@ TriangleRun::Writer TriangleRun::writerFor(std::uint16_t precision) {
     return kWriters[precision];
 }
 
+void TriangleRun::gatherNormals(NormalBlock& block, std::int32_t position, std::int32_t end) const {
+    const std::int32_t* index = lists_.coordIndex.values;
+    const std::int32_t size = lists_.coordIndex.size;
+    FaceCorners corners[NormalBlock::kFaces];
+    std::int32_t count = 0;
+    for (std::int32_t p = position; count < NormalBlock::kFaces && p < end && p <= size - 3; p += 4) {
+        if (index[p] == -1 || index[p + 1] == -1 || index[p + 2] == -1) break;
+        if (p + 3 != size && index[p + 3] != -1) break;
+        GetFaceCorners(lists_, counterClockwise_, p, corners[count++]);
+    }
+    for (std::int32_t k = 0; k < count; ++k) GetTriangleNormal(corners[k].a, corners[k].b, corners[k].c, block.value[k]);
+    block.count = count;
+    block.next = 0;
+}
+
 RunCursor TriangleRun::write(OutputFile& out, long depth, RunCursor c, std::int32_t end, const FaceStep& step) {
     setDepth(depth);
     return (this->*writerFor(precision_))(out, c, end, step);
@@ -163,6 +182,7 @@ RunCursor TriangleRun::writeFaces(OutputFile& out, RunCursor c, std::int32_t end
     const std::int32_t size = lists_.coordIndex.size;
     const std::int16_t binding = normalBinding_;
     const bool perCorner = StepsNormalPerCorner(binding);
+    NormalBlock block;
     while (c.position < end && c.position <= size - 3) {
         const std::int32_t p = c.position;
         if (index[p] == -1 || index[p + 1] == -1 || index[p + 2] == -1) break;
@@ -173,7 +193,10 @@ RunCursor TriangleRun::writeFaces(OutputFile& out, RunCursor c, std::int32_t end
         char* start = out.reserve(kFaceRoom);
         char* q = start;
         switch (binding) {
-            case BINDING_DEFAULT: q = putComputedNormal(q, p, normal, put); break;
+            case BINDING_DEFAULT:
+                if (block.next == block.count) gatherNormals(block, p, end);
+                q = PutVectorLine(q, normalLine_, put, block.value[block.next++]);
+                break;
             case BINDING_PER_PART:
             case BINDING_PER_FACE: q = putListNormal(q, c.face, p, normal, put); break;
             case BINDING_PER_PART_INDEXED:

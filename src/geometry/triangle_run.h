@@ -63,6 +63,16 @@ private:
         float value[3] = {};
         bool known = false;
     };
+    // The computed normals of the next triangles of a run, gathered ahead in
+    // two short loops (the corners, then the normals): the corners of many
+    // faces are read together, so that their cache misses overlap instead of
+    // stalling each face's lines.
+    struct NormalBlock {
+        static constexpr std::int32_t kFaces = 32;
+        float value[kFaces][3];
+        std::int32_t count = 0;
+        std::int32_t next = 0;
+    };
     using Writer = RunCursor (TriangleRun::*)(OutputFile&, RunCursor, std::int32_t, const FaceStep&);
     // The writer of faces at `precision` (at most the fast limit).
     static Writer writerFor(std::uint16_t precision);
@@ -81,6 +91,9 @@ private:
     template <class Put>
     char* putPoint(char* p, std::int32_t point, Put put) const;
     void prefetchAhead(std::int32_t position) const;
+    // Fills `block` with the normals of the triangles from `position` on
+    // (the first one a triangle), up to position `end`.
+    void gatherNormals(NormalBlock& block, std::int32_t position, std::int32_t end) const;
 
     const SetLists& lists_;
     const SetTexts& texts_;
