@@ -135,7 +135,12 @@ inline void TriangleRun::prefetchAhead(std::int32_t position) const {
     // triangle too (a few faces ahead in a run).
     const std::int32_t ahead = position + kPrefetchDistance;
     if (ahead > lists_.coordIndex.size - 3) return;
-    for (std::int32_t q = ahead; q < ahead + 3; ++q) PrefetchVector(lists_.points, lists_.coordIndex[q]);
+    for (std::int32_t q = ahead; q < ahead + 3; ++q) {
+        if (const float* v = lists_.points.find(lists_.coordIndex[q])) {
+            PrefetchLine(v);
+            PrefetchLine(v + 2);
+        }
+    }
     if (!lists_.normalIndex.has(ahead + 2)) return;
     for (std::int32_t q = ahead; q < ahead + 3; ++q) PrefetchVector(lists_.normals, lists_.normalIndex[q]);
 }
