@@ -56,15 +56,14 @@ constexpr std::uint64_t FractionDigits(std::uint32_t fraction) {
 // FormatFixed, kept out of line for the rare numbers.
 std::size_t FormatFixedApart(char* out, float value, std::uint16_t precision);
 
-// |value| x 10^P rounded half to even, exactly, when below 2^52; else 2^52
-// or more (also for an infinity or NaN). The product of a float and 10^P
-// (P <= 12) is exact in double, and adding 2^52 rounds it to an integer,
-// ties to even, in the low bits of the sum.
+// 2^52 + |value| x 10^P rounded half to even, exact when below 2^53 (NaN
+// for NaN): the product of a float and 10^P (P <= 12) is exact in double,
+// and adding 2^52 rounds it to an integer, ties to even, in the low bits of
+// the sum.
+inline constexpr double kTwo52 = 4503599627370496.0;
 template <int P>
-inline std::uint64_t ScaledMagnitude(float value) {
-    constexpr double kTwo52 = 4503599627370496.0;
-    const double sum = std::fabs(static_cast<double>(value)) * static_cast<double>(PowerOfTen(P)) + kTwo52;
-    return std::bit_cast<std::uint64_t>(sum) - std::bit_cast<std::uint64_t>(kTwo52);
+inline double ScaledSum(float value) {
+    return std::fabs(static_cast<double>(value)) * static_cast<double>(PowerOfTen(P)) + kTwo52;
 }
 }  // namespace fixed_digits
 
@@ -77,13 +76,15 @@ inline std::size_t FormatFixedInline(char* out, float value) {
     constexpr std::size_t kSeparator = kListed ? 2 : 0;
 #if KESTREL_FIXED_DIGITS_INLINE
     constexpr std::uint64_t kUnit = fixed_digits::PowerOfTen(P);
-    const std::uint64_t scaled = fixed_digits::ScaledMagnitude<P>(value);
-    if (scaled < 10 * kUnit) {
+    const double sum = fixed_digits::ScaledSum<P>(value);
+    // False for NaN too.
+    if (sum < fixed_digits::kTwo52 + static_cast<double>(10 * kUnit)) {
         // A zero has no sign; a nonzero value rounded to zero keeps its own.
         const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
         const std::size_t negative = bits > 0x80000000u ? 1 : 0;
-        // Below 10^7: 32-bit arithmetic from here on.
-        const auto small = static_cast<std::uint32_t>(scaled);
+        // The scaled magnitude, below 10^7, is the low word of the sum; 32-bit
+        // arithmetic from here on.
+        const auto small = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(sum));
         const std::uint32_t whole = small / static_cast<std::uint32_t>(kUnit);
         const std::uint32_t fraction = small - whole * static_cast<std::uint32_t>(kUnit);
         std::uint64_t word = (std::uint64_t{'0'} + whole) | (std::uint64_t{'.'} << 8) |
