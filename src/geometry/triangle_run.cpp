@@ -136,10 +136,12 @@ inline void TriangleRun::prefetchAhead(std::int32_t position) const {
     const std::int32_t ahead = position + kPrefetchDistance;
     if (ahead > lists_.coordIndex.size - 3) return;
     for (std::int32_t q = ahead; q < ahead + 3; ++q) {
-        if (const float* v = lists_.points.find(lists_.coordIndex[q])) {
-            PrefetchLine(v);
-            PrefetchLine(v + 2);
-        }
+        const std::int32_t n = lists_.coordIndex[q];
+        if (!Names(n, lists_.points.size)) continue;
+        // One point in eight spans two cache lines: ask for both.
+        const float* v = lists_.points.values + static_cast<std::int64_t>(n) * 3;
+        PrefetchLine(v);
+        PrefetchLine(v + 2);
     }
     if (!lists_.normalIndex.has(ahead + 2)) return;
     for (std::int32_t q = ahead; q < ahead + 3; ++q) PrefetchVector(lists_.normals, lists_.normalIndex[q]);
