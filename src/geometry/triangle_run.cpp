@@ -75,6 +75,12 @@ inline std::int32_t IndexedNormalNumber(const SetLists& lists, const IndexView& 
     return fallback;
 }
 
+// True when the face at position p (at most size - 3) of `index` is a
+// triangle: three corners, then -1 or the list's end.
+inline bool TriangleAt(const std::int32_t* index, std::int32_t size, std::int32_t p) {
+    return index[p] != -1 && index[p + 1] != -1 && index[p + 2] != -1 && (p + 3 == size || index[p + 3] == -1);
+}
+
 bool StepsNormalPerCorner(std::int16_t binding) {
     return binding == BINDING_PER_VERTEX || binding == BINDING_PER_VERTEX_INDEXED;
 }
@@ -169,8 +175,7 @@ void TriangleRun::gatherNormals(NormalBlock& block, std::int32_t position, std::
     FaceCorners corners[NormalBlock::kFaces];
     std::int32_t count = 0;
     for (std::int32_t p = position; count < NormalBlock::kFaces && p < end && p <= size - 3; p += 4) {
-        if (index[p] == -1 || index[p + 1] == -1 || index[p + 2] == -1) break;
-        if (p + 3 != size && index[p + 3] != -1) break;
+        if (!TriangleAt(index, size, p)) break;
         GetFaceCorners(lists_, counterClockwise_, p, corners[count++]);
     }
     for (std::int32_t k = 0; k < count; ++k) GetTriangleNormal(corners[k].a, corners[k].b, corners[k].c, block.value[k]);
@@ -192,9 +197,8 @@ RunCursor TriangleRun::writeFaces(OutputFile& out, RunCursor c, std::int32_t end
     NormalBlock block;
     while (c.position < end && c.position <= size - 3) {
         const std::int32_t p = c.position;
-        if (index[p] == -1 || index[p + 1] == -1 || index[p + 2] == -1) break;
+        if (!TriangleAt(index, size, p)) break;
         const bool last = p + 3 == size;
-        if (!last && index[p + 3] != -1) break;  // four corners or more
         prefetchAhead(p);
         FaceNormal normal;
         char* start = out.reserve(kFaceRoom);

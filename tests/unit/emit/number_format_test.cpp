@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "emit/fixed_digits.h"
@@ -158,6 +159,17 @@ TEST(NumberFormat, HugeValuesWithoutDecimalsStayCConstants) {
     EXPECT_EQ(Fixed(2.2222222e20f, 1), "222222224721063182336.0");
 }
 
+namespace {
+// Calls `check` with std::integral_constant<int, P> for every precision P
+// that has an inline formatter.
+template <class Check>
+void ForEachInlinePrecision(Check check) {
+    [&]<int... P>(std::integer_sequence<int, P...>) {
+        (check(std::integral_constant<int, P + 1>{}), ...);
+    }(std::make_integer_sequence<int, fixed_digits::kMaxInlinePrecision>());
+}
+}  // namespace
+
 // The digit words of the inline formatter: every fraction of every inline
 // precision against the C library's zero-padded rendering.
 TEST(NumberFormat, FractionDigitWordsHoldEveryFraction) {
@@ -173,12 +185,7 @@ TEST(NumberFormat, FractionDigitWordsHoldEveryFraction) {
             ASSERT_EQ(word >> (8 * P) , 0u) << "bytes past the digits, precision " << P << " fraction " << fraction;
         }
     };
-    check(std::integral_constant<int, 1>{});
-    check(std::integral_constant<int, 2>{});
-    check(std::integral_constant<int, 3>{});
-    check(std::integral_constant<int, 4>{});
-    check(std::integral_constant<int, 5>{});
-    check(std::integral_constant<int, 6>{});
+    ForEachInlinePrecision(check);
 }
 
 // The inline formatter, alone and followed by its separator, writes what
@@ -214,10 +221,5 @@ TEST(NumberFormat, InlineFormatterMatchesFormatFixed) {
                 << "value " << value << " precision " << P;
         }
     };
-    check(std::integral_constant<int, 1>{});
-    check(std::integral_constant<int, 2>{});
-    check(std::integral_constant<int, 3>{});
-    check(std::integral_constant<int, 4>{});
-    check(std::integral_constant<int, 5>{});
-    check(std::integral_constant<int, 6>{});
+    ForEachInlinePrecision(check);
 }
