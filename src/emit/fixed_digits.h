@@ -1,7 +1,8 @@
 // FormatFixed for one precision P, inlined where many numbers are written
 // (the lines of a mesh): a value below 10 in magnitude, the common case, is
-// written from a few multiplications, in one 8-byte store; anything else
-// takes FormatFixed out of line.
+// written from a few multiplications, in one 8-byte store, and so is one
+// below 100 when the word holds it; anything else takes FormatFixed out of
+// line.
 #pragma once
 
 #include <bit>
@@ -19,6 +20,14 @@
 #define KESTREL_FIXED_DIGITS_INLINE 1
 #else
 #define KESTREL_FIXED_DIGITS_INLINE 0
+#endif
+
+#if defined(__GNUC__) || defined(__clang__)
+#define KESTREL_FIXED_DIGITS_NOINLINE [[gnu::noinline]]
+#elif defined(_MSC_VER)
+#define KESTREL_FIXED_DIGITS_NOINLINE __declspec(noinline)
+#else
+#define KESTREL_FIXED_DIGITS_NOINLINE
 #endif
 
 namespace fixed_digits {
@@ -67,39 +76,70 @@ inline double ScaledSum(float value) {
 }
 }  // namespace fixed_digits
 
+namespace fixed_digits {
+// Writes the scaled magnitude `small` (below 10^(W+P), W = 1 or 2 digits
+// before the point, W + 1 + P <= 8) after a '-' when `negative`, then ", "
+// when `kListed`; returns the length. One 8-byte word holds the number,
+// and the separator too when it fits.
+template <int P, int W, bool kListed>
+inline std::size_t PutSmallScaled(char* out, std::size_t negative, std::uint32_t small) {
+    static_assert((W == 1 || W == 2) && W + 1 + P <= 8);
+    constexpr auto kUnit = static_cast<std::uint32_t>(PowerOfTen(P));
+    const std::uint32_t whole = small / kUnit;
+    const std::uint32_t fraction = small - whole * kUnit;
+    std::uint64_t word = std::uint64_t{'0'} + whole;
+    if constexpr (W == 2) {
+        const std::uint32_t tens = (whole * 103u) >> 10;  // whole / 10 below 179
+        word = (std::uint64_t{'0'} + tens) | ((std::uint64_t{'0'} + whole - tens * 10u) << 8);
+    }
+    word |= (std::uint64_t{'.'} << (8 * W)) | (FractionDigits<P>(fraction) << (8 * (W + 1)));
+    constexpr std::size_t kLength = W + 1 + P;
+    constexpr bool kJoined = kListed && kLength + 2 <= 8;
+    if constexpr (kJoined) word |= std::uint64_t{0x202c} << (8 * kLength);
+    out[0] = '-';
+    std::memcpy(out + negative, &word, sizeof word);
+    if constexpr (kListed && !kJoined) std::memcpy(out + negative + kLength, ", ", 2);
+    return negative + kLength + (kListed ? 2 : 0);
+}
+}  // namespace fixed_digits
+
+// FormatFixedInline beyond one digit before the point (or without the
+// inline route): two digits still in the word, anything else FormatFixed.
+// Kept out of line so that the common case inlines small.
+template <int P, bool kListed>
+KESTREL_FIXED_DIGITS_NOINLINE std::size_t FormatFixedBeyondOne(char* out, float value, double sum) {
+#if KESTREL_FIXED_DIGITS_INLINE
+    if constexpr (P + 3 <= 8) {
+        // Two digits before the point (the points of a larger mesh).
+        constexpr double kUnit = static_cast<double>(fixed_digits::PowerOfTen(P));
+        if (sum < fixed_digits::kTwo52 + 100 * kUnit) {
+            const auto small = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(sum));
+            return fixed_digits::PutSmallScaled<P, 2, kListed>(out, std::bit_cast<std::uint32_t>(value) >> 31, small);
+        }
+    }
+#endif
+    (void)sum;
+    const std::size_t length = fixed_digits::FormatFixedApart(out, value, P);
+    if constexpr (kListed) std::memcpy(out + length, ", ", 2);
+    return length + (kListed ? 2 : 0);
+}
+
 // Writes what FormatFixed(out, value, P) writes (1 <= P <= 6), followed by
 // ", " when `kListed` (the numbers of a vector before its last); writes
 // within 64 bytes at `out`, past the returned length too.
 template <int P, bool kListed = false>
 inline std::size_t FormatFixedInline(char* out, float value) {
     static_assert(P >= 1 && P <= fixed_digits::kMaxInlinePrecision);
-    constexpr std::size_t kSeparator = kListed ? 2 : 0;
-#if KESTREL_FIXED_DIGITS_INLINE
-    constexpr std::uint64_t kUnit = fixed_digits::PowerOfTen(P);
     const double sum = fixed_digits::ScaledSum<P>(value);
+#if KESTREL_FIXED_DIGITS_INLINE
     // False for NaN too.
-    if (sum < fixed_digits::kTwo52 + static_cast<double>(10 * kUnit)) {
-        // A zero has no sign; a nonzero value rounded to zero keeps its own.
-        const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
-        const std::size_t negative = bits > 0x80000000u ? 1 : 0;
-        // The scaled magnitude, below 10^7, is the low word of the sum; 32-bit
-        // arithmetic from here on.
+    if (sum < fixed_digits::kTwo52 + 10 * static_cast<double>(fixed_digits::PowerOfTen(P))) {
+        // The scaled magnitude, below 10^7 here, is the low word of the sum.
         const auto small = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(sum));
-        const std::uint32_t whole = small / static_cast<std::uint32_t>(kUnit);
-        const std::uint32_t fraction = small - whole * static_cast<std::uint32_t>(kUnit);
-        std::uint64_t word = (std::uint64_t{'0'} + whole) | (std::uint64_t{'.'} << 8) |
-                             (fixed_digits::FractionDigits<P>(fraction) << 16);
-        // The separator joins the word when it fits.
-        constexpr bool kJoined = kListed && P <= 4;
-        if constexpr (kJoined) word |= std::uint64_t{0x202c} << (8 * (2 + P));
-        out[0] = '-';
-        std::memcpy(out + negative, &word, sizeof word);
-        const std::size_t length = negative + 2 + P;
-        if constexpr (kListed && !kJoined) std::memcpy(out + length, ", ", 2);
-        return length + kSeparator;
+        // A zero has no sign; a nonzero value rounded to zero keeps its own.
+        const std::size_t negative = std::bit_cast<std::uint32_t>(value) > 0x80000000u ? 1 : 0;
+        return fixed_digits::PutSmallScaled<P, 1, kListed>(out, negative, small);
     }
 #endif
-    const std::size_t length = fixed_digits::FormatFixedApart(out, value, P);
-    if constexpr (kListed) std::memcpy(out + length, ", ", 2);
-    return length + kSeparator;
+    return FormatFixedBeyondOne<P, kListed>(out, value, sum);
 }

@@ -196,16 +196,17 @@ KESTREL_NOINLINE std::size_t FormatFixedOutOfLine(char* out, float value, std::u
 // FormatFixed.
 template <int P>
 std::size_t FormatFixedAt(char* out, float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if ((bits << 1) == 0) {
+        // A zero of either sign (common in the nodes' fields): "0" and P
+        // zeros after the point, copied whole.
+        std::memcpy(out, "0.000000000000", 14);
+        return P == 0 ? 1 : 2 + P;
+    }
     if constexpr (P >= 1 && P <= fixed_digits::kMaxInlinePrecision) {
         return FormatFixedInline<P>(out, value);
     } else {
-        std::uint32_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        if ((bits << 1) == 0) {
-            // A zero of either sign: "0" and P zeros after the point, copied whole.
-            std::memcpy(out, "0.000000000000", 14);
-            return P == 0 ? 1 : 2 + P;
-        }
         const int biased = static_cast<int>((bits >> 23) & 0xffu);
         const int right = 150 - biased - P;
         if (biased == 0 || static_cast<unsigned>(right - 1) >= 62u) return FormatFixedOutOfLine(out, value, P);

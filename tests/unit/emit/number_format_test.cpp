@@ -189,12 +189,14 @@ TEST(NumberFormat, FractionDigitWordsHoldEveryFraction) {
 }
 
 // The inline formatter, alone and followed by its separator, writes what
-// FormatFixed writes: at the edges of its range (the rounding up to 10, the
-// exactness limit of its sum near 2^52, zeros, subnormals, non-finite
-// values) and over random floats below 16 and of every magnitude.
+// FormatFixed writes: at the edges of its ranges (the rounding up to 10 and
+// to 100, the exactness limit of its sum near 2^52, zeros, subnormals,
+// non-finite values) and over random floats below 128 and of every
+// magnitude.
 TEST(NumberFormat, InlineFormatterMatchesFormatFixed) {
     std::vector<float> values = {0.0f, -0.0f, INFINITY, -INFINITY, NAN, -NAN, 1e-45f, -1e-45f, 9.99995f,
                                  -9.99995f, 9.9999495f, 9.999995f, 9.9999995f, 0.99995f, 0.00005f, -0.00004999f,
+                                 10.0f, -10.00004f, 99.99995f, -99.99995f, 99.9999f, 99.999995f, 100.0f,
                                  0.000125f, 0.000375f, 4.5e15f, 4.5e11f, 4.5e9f, 1e30f, 3.4028235e38f};
     for (int e = -50; e <= 60; ++e) {
         values.push_back(std::ldexp(1.0f, e));
@@ -202,7 +204,7 @@ TEST(NumberFormat, InlineFormatterMatchesFormatFixed) {
     }
     std::mt19937 random(2718);
     std::uniform_int_distribution<std::uint32_t> bits;
-    std::uniform_real_distribution<float> small(-16.0f, 16.0f);
+    std::uniform_real_distribution<float> small(-128.0f, 128.0f);
     for (int i = 0; i < 20000; ++i) {
         const std::uint32_t word = bits(random);
         float value;
