@@ -82,14 +82,19 @@ private:
     // choice per run, so that the numbers of a line are formatted inline.
     template <int P>
     RunCursor writeAt(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step);
+    // The loop of write(), its numbers written by `put`.
     template <class Put>
     RunCursor writeFaces(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step, Put put);
+    // The normal line of the face at `facePosition`, computed; returns the end.
     template <class Put>
     char* putComputedNormal(char* p, std::int32_t facePosition, FaceNormal& normal, Put put) const;
+    // The normal line of list normal n, else the computed one; returns the end.
     template <class Put>
     char* putListNormal(char* p, std::int32_t n, std::int32_t facePosition, FaceNormal& normal, Put put) const;
+    // The vertex line of `point` (the origin when it names none); returns the end.
     template <class Put>
     char* putPoint(char* p, std::int32_t point, Put put) const;
+    // Asks for the points (and indexed normals) of a face ahead of `position`.
     void prefetchAhead(std::int32_t position) const;
     // Fills `block` with the normals of the triangles from `position` on
     // (the first one a triangle), up to position `end`.
