@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "emit/fixed_digits.h"
 #include "emit/output_file.h"
 
 #if defined(__GNUC__) || defined(__clang__)
@@ -180,15 +181,15 @@ std::size_t WriteNonFinite(char* out, float value) {
 }  // namespace
 
 namespace {
-// FormatFixed for one precision P, whole: the hot lines select it once and
-// call it per number.
 // FormatFixed, never inlined into the fast formatters (which then keep no
 // saved registers).
 KESTREL_NOINLINE std::size_t FormatFixedOutOfLine(char* out, float value, std::uint16_t precision) {
     return FormatFixed(out, value, precision);
 }
 
-// The common case whole: a normal value whose scaled magnitude
+// FormatFixed for one precision P, whole: the hot lines select it once and
+// call it per number. The precisions with an inline route take it; for the
+// others, the common case whole: a normal value whose scaled magnitude
 // m x 5^P x 2^(e+P) is a right shift of 1 to 62 bits (magnitudes from
 // 2^(-39-P) to below 2^(23-P)), rounded half to even by one addition.
 // Anything else (zeros, subnormals, huge values, infinities, NaN) takes
@@ -198,17 +199,22 @@ std::size_t FormatFixedAt(char* out, float value) {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     if ((bits << 1) == 0) {
-        // A zero of either sign: "0" and P zeros after the point, copied whole.
+        // A zero of either sign (common in the nodes' fields): "0" and P
+        // zeros after the point, copied whole.
         std::memcpy(out, "0.000000000000", 14);
         return P == 0 ? 1 : 2 + P;
     }
-    const int biased = static_cast<int>((bits >> 23) & 0xffu);
-    const int right = 150 - biased - P;
-    if (biased == 0 || static_cast<unsigned>(right - 1) >= 62u) return FormatFixedOutOfLine(out, value, P);
-    const std::uint64_t x = (std::uint64_t{(bits & 0x7fffffu) | 0x800000u}) * kPowersOfFive[P];
-    const std::uint64_t half = std::uint64_t{1} << (right - 1);
-    const std::uint64_t scaled = (x + (half - 1) + ((x >> right) & 1u)) >> right;
-    return WriteScaledFixed<P>(out, (bits >> 31) != 0, scaled);
+    if constexpr (P >= 1 && P <= fixed_digits::kMaxInlinePrecision) {
+        return FormatFixedInline<P>(out, value);
+    } else {
+        const int biased = static_cast<int>((bits >> 23) & 0xffu);
+        const int right = 150 - biased - P;
+        if (biased == 0 || static_cast<unsigned>(right - 1) >= 62u) return FormatFixedOutOfLine(out, value, P);
+        const std::uint64_t x = (std::uint64_t{(bits & 0x7fffffu) | 0x800000u}) * kPowersOfFive[P];
+        const std::uint64_t half = std::uint64_t{1} << (right - 1);
+        const std::uint64_t scaled = (x + (half - 1) + ((x >> right) & 1u)) >> right;
+        return WriteScaledFixed<P>(out, (bits >> 31) != 0, scaled);
+    }
 }
 
 template <std::size_t... P>
@@ -226,6 +232,10 @@ const FixedFormatter kFixedFormatterTable[kFastPrecisionLimit + 1] = {
     kFixedFormatters[10], kFixedFormatters[11], kFixedFormatters[12]};
 static_assert(kFixedFormatters.size() == kFastPrecisionLimit + 1);
 }  // namespace detail
+
+KESTREL_NOINLINE std::size_t fixed_digits::FormatFixedApart(char* out, float value, std::uint16_t precision) {
+    return FormatFixed(out, value, precision);
+}
 
 std::size_t FormatFixed(char* out, float value, std::uint16_t precision) {
     if (!std::isfinite(value)) return WriteNonFinite(out, value);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "base/vector_math.h"
 #include "conversion/conversion.h"
@@ -73,20 +74,32 @@ SetLists CurrentSetLists(Conversion& conv);
 // when neither names a normal.
 const float* IndexedNormal(const SetLists& lists, const IndexView& index, std::int32_t i, std::int32_t fallback);
 
-// The unit normal of the face that starts at `facePosition` of coordIndex,
-// from its first three points; a clockwise face hands them over reversed, so
-// that the normal still leaves the front face.
-inline void ComputeFaceNormal(const SetLists& lists, bool counterClockwise, std::int32_t facePosition,
-                              float (&normal)[3]) {
+// The first three points of the face that starts at `facePosition` of
+// coordIndex, in the order its normal takes them: a clockwise face hands
+// them over reversed, so that the normal still leaves the front face.
+struct FaceCorners {
+    float a[3], b[3], c[3];
+};
+
+// The corners of that face (the origin for an index that names no point).
+inline void GetFaceCorners(const SetLists& lists, bool counterClockwise, std::int32_t facePosition,
+                           FaceCorners& corners) {
     const float* p0 = PointOrOrigin(lists.points, lists.coordIndex[facePosition]);
     const float* p1 = PointOrOrigin(lists.points, lists.coordIndex[facePosition + 1]);
     const float* p2 = PointOrOrigin(lists.points, lists.coordIndex[facePosition + 2]);
-    const float a[3] = {p0[0], p0[1], p0[2]};
-    const float b[3] = {p1[0], p1[1], p1[2]};
-    const float c[3] = {p2[0], p2[1], p2[2]};
-    if (counterClockwise) {
-        GetTriangleNormal(a, b, c, normal);
-    } else {
-        GetTriangleNormal(c, b, a, normal);
+    if (!counterClockwise) std::swap(p0, p2);
+    for (int i = 0; i < 3; ++i) {
+        corners.a[i] = p0[i];
+        corners.b[i] = p1[i];
+        corners.c[i] = p2[i];
     }
+}
+
+// The unit normal of the face that starts at `facePosition` of coordIndex,
+// from its first three points.
+inline void ComputeFaceNormal(const SetLists& lists, bool counterClockwise, std::int32_t facePosition,
+                              float (&normal)[3]) {
+    FaceCorners corners;
+    GetFaceCorners(lists, counterClockwise, facePosition, corners);
+    GetTriangleNormal(corners.a, corners.b, corners.c, normal);
 }

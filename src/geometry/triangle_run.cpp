@@ -1,9 +1,12 @@
 #include "geometry/triangle_run.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 #include "conversion/conversion.h"
+#include "emit/fixed_digits.h"
 
 namespace {
 // Room one line may take in the output: its lead copied whole, three
@@ -13,26 +16,36 @@ constexpr std::size_t kLineRoom = LinePieces::kLeadRoom + 3 * 64 + 4 + LinePiece
 // per corner.
 constexpr std::size_t kFaceRoom = 7 * kLineRoom;
 
-// The line of a text whose bytes may be copied `Room` at a time.
-template <std::size_t Room>
-inline char* PutLine(char* p, const LinePieces& line, const char* text, std::size_t length) {
-    std::memcpy(p, line.lead, LinePieces::kLeadRoom);
-    p += line.leadLength;
-    if (length <= Room) {
-        std::memcpy(p, text, Room);
-    } else {
-        std::memcpy(p, text, length);
-    }
-    p += length;
-    std::memcpy(p, line.tail, LinePieces::kTailRoom);
-    return p + line.tailLength;
-}
+// Writes the numbers of precision P with the inline formatter.
+template <int P>
+struct InlineNumbers {
+    char* operator()(char* p, float value) const { return p + FormatFixedInline<P>(p, value); }
+    // The number, then ", ".
+    char* listed(char* p, float value) const { return p + FormatFixedInline<P, true>(p, value); }
+};
 
-// The line of vector `v`, formatted in place.
-char* PutFormattedLine(char* p, const LinePieces& line, FixedFormatter format, const float* v) {
-    std::memcpy(p, line.lead, LinePieces::kLeadRoom);
+// Writes numbers through the formatter of a precision without an inline route.
+struct FormatterNumbers {
+    FixedFormatter format;
+    char* operator()(char* p, float value) const { return p + format(p, value); }
+    char* listed(char* p, float value) const {
+        p += format(p, value);
+        std::memcpy(p, ", ", 2);
+        return p + 2;
+    }
+};
+
+// The line of vector `v`, its numbers written by `put` in place.
+template <class Put>
+inline char* PutVectorLine(char* p, const LinePieces& line, Put put, const float* v) {
+    // Most leads (a few tabs and the call) fit the first half.
+    constexpr std::size_t kHalf = LinePieces::kLeadRoom / 2;
+    std::memcpy(p, line.lead, kHalf);
+    if (line.leadLength > kHalf) std::memcpy(p + kHalf, line.lead + kHalf, kHalf);
     p += line.leadLength;
-    p += FormatVectorText(p, format, v);
+    p = put.listed(p, v[0]);
+    p = put.listed(p, v[1]);
+    p = put(p, v[2]);
     std::memcpy(p, line.tail, LinePieces::kTailRoom);
     return p + line.tailLength;
 }
@@ -62,6 +75,12 @@ inline std::int32_t IndexedNormalNumber(const SetLists& lists, const IndexView& 
     return fallback;
 }
 
+// True when the face at position p (at most size - 3) of `index` is a
+// triangle: three corners, then -1 or the list's end.
+inline bool TriangleAt(const std::int32_t* index, std::int32_t size, std::int32_t p) {
+    return index[p] != -1 && index[p + 1] != -1 && index[p + 2] != -1 && (p + 3 == size || index[p + 3] == -1);
+}
+
 bool StepsNormalPerCorner(std::int16_t binding) {
     return binding == BINDING_PER_VERTEX || binding == BINDING_PER_VERTEX_INDEXED;
 }
@@ -76,6 +95,7 @@ TriangleRun::TriangleRun(const SetLists& lists, const SetTexts& texts, std::uint
                          bool counterClockwise, std::int16_t normalBinding)
     : lists_(lists),
       texts_(texts),
+      precision_(precision),
       format_(FixedFormatterFor(precision)),
       counterClockwise_(counterClockwise),
       normalBinding_(normalBinding) {}
@@ -94,58 +114,105 @@ void TriangleRun::setDepth(long depth) {
     depth_ = depth;
 }
 
-char* TriangleRun::putComputedNormal(char* p, std::int32_t facePosition, FaceNormalText& normal) const {
-    if (normal.length == 0) {
-        float value[3];
-        ComputeFaceNormal(lists_, counterClockwise_, facePosition, value);
-        normal.length = FormatVectorText(normal.text, format_, value);
+template <class Put>
+char* TriangleRun::putComputedNormal(char* p, std::int32_t facePosition, FaceNormal& normal, Put put) const {
+    if (!normal.known) {
+        ComputeFaceNormal(lists_, counterClockwise_, facePosition, normal.value);
+        normal.known = true;
     }
-    return PutLine<32>(p, normalLine_, normal.text, normal.length);
+    return PutVectorLine(p, normalLine_, put, normal.value);
 }
 
-char* TriangleRun::putListNormal(char* p, std::int32_t n, std::int32_t facePosition, FaceNormalText& normal) const {
-    if (!Names(n, lists_.normals.size)) return putComputedNormal(p, facePosition, normal);
-    return PutFormattedLine(p, normalLine_, format_, lists_.normals.values + static_cast<std::int64_t>(n) * 3);
+template <class Put>
+char* TriangleRun::putListNormal(char* p, std::int32_t n, std::int32_t facePosition, FaceNormal& normal,
+                                 Put put) const {
+    if (!Names(n, lists_.normals.size)) return putComputedNormal(p, facePosition, normal, put);
+    return PutVectorLine(p, normalLine_, put, lists_.normals.values + static_cast<std::int64_t>(n) * 3);
 }
 
-char* TriangleRun::putPoint(char* p, std::int32_t point) const {
-    if (!Names(point, lists_.points.size)) return PutFormattedLine(p, vertexLine_, format_, kOrigin);
-    return PutFormattedLine(p, vertexLine_, format_, lists_.points.values + static_cast<std::int64_t>(point) * 3);
+template <class Put>
+char* TriangleRun::putPoint(char* p, std::int32_t point, Put put) const {
+    if (!Names(point, lists_.points.size)) return PutVectorLine(p, vertexLine_, put, kOrigin);
+    return PutVectorLine(p, vertexLine_, put, lists_.points.values + static_cast<std::int64_t>(point) * 3);
 }
 
-void TriangleRun::prefetchAhead(std::int32_t position) const {
+inline void TriangleRun::prefetchAhead(std::int32_t position) const {
     // The corners of the face kPrefetchDistance entries ahead, when it is a
     // triangle too (a few faces ahead in a run).
     const std::int32_t ahead = position + kPrefetchDistance;
     if (ahead > lists_.coordIndex.size - 3) return;
     for (std::int32_t q = ahead; q < ahead + 3; ++q) {
-        PrefetchVector(lists_.points, lists_.coordIndex[q]);
-        if (lists_.normalIndex.has(q)) PrefetchVector(lists_.normals, lists_.normalIndex[q]);
+        const std::int32_t n = lists_.coordIndex[q];
+        if (!Names(n, lists_.points.size)) continue;
+        // One point in eight spans two cache lines: ask for both.
+        const float* v = lists_.points.values + static_cast<std::int64_t>(n) * 3;
+        PrefetchLine(v);
+        PrefetchLine(v + 2);
     }
+    if (!lists_.normalIndex.has(ahead + 2)) return;
+    for (std::int32_t q = ahead; q < ahead + 3; ++q) PrefetchVector(lists_.normals, lists_.normalIndex[q]);
+}
+
+template <int P>
+RunCursor TriangleRun::writeAt(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step) {
+    if constexpr (P >= 1 && P <= fixed_digits::kMaxInlinePrecision) {
+        return writeFaces(out, c, end, step, InlineNumbers<P>{});
+    } else {
+        return writeFaces(out, c, end, step, FormatterNumbers{format_});
+    }
+}
+
+TriangleRun::Writer TriangleRun::writerFor(std::uint16_t precision) {
+    constexpr auto kWriters = []<std::size_t... P>(std::index_sequence<P...>) {
+        return std::array<Writer, sizeof...(P)>{&TriangleRun::writeAt<static_cast<int>(P)>...};
+    }(std::make_index_sequence<detail::kFastPrecisionLimit + 1>());
+    return kWriters[precision];
+}
+
+void TriangleRun::gatherNormals(NormalBlock& block, std::int32_t position, std::int32_t end) const {
+    const std::int32_t* index = lists_.coordIndex.values;
+    const std::int32_t size = lists_.coordIndex.size;
+    FaceCorners corners[NormalBlock::kFaces];
+    std::int32_t count = 0;
+    for (std::int32_t p = position; count < NormalBlock::kFaces && p < end && p <= size - 3; p += 4) {
+        if (!TriangleAt(index, size, p)) break;
+        GetFaceCorners(lists_, counterClockwise_, p, corners[count++]);
+    }
+    for (std::int32_t k = 0; k < count; ++k) GetTriangleNormal(corners[k].a, corners[k].b, corners[k].c, block.value[k]);
+    block.count = count;
+    block.next = 0;
 }
 
 RunCursor TriangleRun::write(OutputFile& out, long depth, RunCursor c, std::int32_t end, const FaceStep& step) {
     setDepth(depth);
+    return (this->*writerFor(precision_))(out, c, end, step);
+}
+
+template <class Put>
+RunCursor TriangleRun::writeFaces(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step, Put put) {
     const std::int32_t* index = lists_.coordIndex.values;
     const std::int32_t size = lists_.coordIndex.size;
     const std::int16_t binding = normalBinding_;
     const bool perCorner = StepsNormalPerCorner(binding);
+    NormalBlock block;
     while (c.position < end && c.position <= size - 3) {
         const std::int32_t p = c.position;
-        if (index[p] == -1 || index[p + 1] == -1 || index[p + 2] == -1) break;
+        if (!TriangleAt(index, size, p)) break;
         const bool last = p + 3 == size;
-        if (!last && index[p + 3] != -1) break;  // four corners or more
         prefetchAhead(p);
-        FaceNormalText normal;
+        FaceNormal normal;
         char* start = out.reserve(kFaceRoom);
         char* q = start;
         switch (binding) {
-            case BINDING_DEFAULT: q = putComputedNormal(q, p, normal); break;
+            case BINDING_DEFAULT:
+                if (block.next == block.count) gatherNormals(block, p, end);
+                q = PutVectorLine(q, normalLine_, put, block.value[block.next++]);
+                break;
             case BINDING_PER_PART:
-            case BINDING_PER_FACE: q = putListNormal(q, c.face, p, normal); break;
+            case BINDING_PER_FACE: q = putListNormal(q, c.face, p, normal, put); break;
             case BINDING_PER_PART_INDEXED:
             case BINDING_PER_FACE_INDEXED:
-                q = putListNormal(q, IndexedNormalNumber(lists_, lists_.normalIndex, c.face, c.face), p, normal);
+                q = putListNormal(q, IndexedNormalNumber(lists_, lists_.normalIndex, c.face, c.face), p, normal, put);
                 break;
             default: break;
         }
@@ -160,9 +227,9 @@ RunCursor TriangleRun::write(OutputFile& out, long depth, RunCursor c, std::int3
                 const std::int32_t v = c.vertex + k;
                 const std::int32_t n =
                     binding == BINDING_PER_VERTEX ? v : IndexedNormalNumber(lists_, lists_.normalIndex, p + k, v);
-                q = putListNormal(q, n, p, normal);
+                q = putListNormal(q, n, p, normal, put);
             }
-            q = putPoint(q, index[p + k]);
+            q = putPoint(q, index[p + k], put);
         }
         out.commit(static_cast<std::size_t>(q - start));
         c.position = last ? p + 3 : p + 4;

@@ -58,20 +58,51 @@ public:
     RunCursor write(OutputFile& out, long depth, RunCursor c, std::int32_t end, const FaceStep& step);
 
 private:
-    // The face's normal: its text formatted once, on its first use.
-    struct FaceNormalText {
-        char text[3 * 64 + 4 + 32];
-        std::size_t length = 0;
+    // The face's computed normal, computed once, on its first use.
+    struct FaceNormal {
+        float value[3] = {};
+        bool known = false;
     };
+    // The computed normals of the next triangles of a run, gathered ahead in
+    // two short loops (the corners, then the normals): the corners of many
+    // faces are read together, so that their cache misses overlap instead of
+    // stalling each face's lines.
+    struct NormalBlock {
+        static constexpr std::int32_t kFaces = 32;
+        float value[kFaces][3];
+        std::int32_t count = 0;
+        std::int32_t next = 0;
+    };
+    using Writer = RunCursor (TriangleRun::*)(OutputFile&, RunCursor, std::int32_t, const FaceStep&);
+    // The writer of faces at `precision` (at most the fast limit).
+    static Writer writerFor(std::uint16_t precision);
 
     void setDepth(long depth);
-    char* putComputedNormal(char* p, std::int32_t facePosition, FaceNormalText& normal) const;
-    char* putListNormal(char* p, std::int32_t n, std::int32_t facePosition, FaceNormalText& normal) const;
-    char* putPoint(char* p, std::int32_t point) const;
+    // write() at one precision P (with its numbers written by `put`): one
+    // choice per run, so that the numbers of a line are formatted inline.
+    template <int P>
+    RunCursor writeAt(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step);
+    // The loop of write(), its numbers written by `put`.
+    template <class Put>
+    RunCursor writeFaces(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step, Put put);
+    // The normal line of the face at `facePosition`, computed; returns the end.
+    template <class Put>
+    char* putComputedNormal(char* p, std::int32_t facePosition, FaceNormal& normal, Put put) const;
+    // The normal line of list normal n, else the computed one; returns the end.
+    template <class Put>
+    char* putListNormal(char* p, std::int32_t n, std::int32_t facePosition, FaceNormal& normal, Put put) const;
+    // The vertex line of `point` (the origin when it names none); returns the end.
+    template <class Put>
+    char* putPoint(char* p, std::int32_t point, Put put) const;
+    // Asks for the points (and indexed normals) of a face ahead of `position`.
     void prefetchAhead(std::int32_t position) const;
+    // Fills `block` with the normals of the triangles from `position` on
+    // (the first one a triangle), up to position `end`.
+    void gatherNormals(NormalBlock& block, std::int32_t position, std::int32_t end) const;
 
     const SetLists& lists_;
     const SetTexts& texts_;
+    std::uint16_t precision_;
     FixedFormatter format_;
     bool counterClockwise_;
     std::int16_t normalBinding_;

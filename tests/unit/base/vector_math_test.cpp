@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "base/float_rounding.h"
 #include "base/vector_math.h"
 
 namespace {
@@ -63,4 +67,37 @@ TEST(VectorMath, GetTriangleNormal) {
         GetTriangleNormal(c.a, c.b, c.c, normal);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(normal[i], c.normal[i]) << c.what << ", component " << i;
     }
+}
+
+// The rounding that every computed normal goes through: the nearest float,
+// overflow to an infinity of the value's sign from FLT_MAX plus half an ulp
+// on, NaN kept.
+TEST(VectorMath, RoundToFloatAtTheEdges) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const double limit = 3.4028235677973366e38;
+    const struct {
+        double in;
+        float out;
+    } cases[] = {
+        {0.1, 0.1f},
+        {-0.0, -0.0f},
+        {1e-50, 0.0f},
+        {static_cast<double>(kMax), kMax},
+        {std::nextafter(limit, 0.0), kMax},
+        {-std::nextafter(limit, 0.0), -kMax},
+        {limit, kInf},
+        {-limit, -kInf},
+        {1e300, kInf},
+        {-1e300, -kInf},
+        {std::numeric_limits<double>::infinity(), kInf},
+        {-std::numeric_limits<double>::infinity(), -kInf},
+    };
+    for (const auto& c : cases) {
+        const float out = RoundToFloat(c.in);
+        EXPECT_EQ(out, c.out) << c.in;
+        EXPECT_EQ(std::signbit(out), std::signbit(c.out)) << c.in;
+    }
+    EXPECT_TRUE(std::isnan(RoundToFloat(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_TRUE(std::isnan(RoundToFloat(-std::numeric_limits<double>::quiet_NaN())));
 }

@@ -6,8 +6,11 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "emit/fixed_digits.h"
 #include "emit/number_format.h"
 
 namespace {
@@ -154,4 +157,71 @@ TEST(NumberFormat, HugeValuesWithoutDecimalsStayCConstants) {
     EXPECT_EQ(Fixed(-9.2233720368547758e18f, 0), "-9223372036854775808.");
     EXPECT_EQ(Fixed(9.2233715e18f, 0), "9223371487098961920");
     EXPECT_EQ(Fixed(2.2222222e20f, 1), "222222224721063182336.0");
+}
+
+namespace {
+// Calls `check` with std::integral_constant<int, P> for every precision P
+// that has an inline formatter.
+template <class Check>
+void ForEachInlinePrecision(Check check) {
+    [&]<int... P>(std::integer_sequence<int, P...>) {
+        (check(std::integral_constant<int, P + 1>{}), ...);
+    }(std::make_integer_sequence<int, fixed_digits::kMaxInlinePrecision>());
+}
+}  // namespace
+
+// The digit words of the inline formatter: every fraction of every inline
+// precision against the C library's zero-padded rendering.
+TEST(NumberFormat, FractionDigitWordsHoldEveryFraction) {
+    auto check = [](auto precision) {
+        constexpr int P = decltype(precision)::value;
+        char expected[16];
+        for (std::uint32_t fraction = 0; fraction < fixed_digits::PowerOfTen(P); ++fraction) {
+            std::snprintf(expected, sizeof expected, "%0*u", P, fraction);
+            const std::uint64_t word = fixed_digits::FractionDigits<P>(fraction);
+            char actual[8];
+            std::memcpy(actual, &word, sizeof word);
+            ASSERT_EQ(std::string(actual, P), expected) << "precision " << P;
+            ASSERT_EQ(word >> (8 * P) , 0u) << "bytes past the digits, precision " << P << " fraction " << fraction;
+        }
+    };
+    ForEachInlinePrecision(check);
+}
+
+// The inline formatter, alone and followed by its separator, writes what
+// FormatFixed writes: at the edges of its ranges (the rounding up to 10 and
+// to 100, the exactness limit of its sum near 2^52, zeros, subnormals,
+// non-finite values) and over random floats below 128 and of every
+// magnitude.
+TEST(NumberFormat, InlineFormatterMatchesFormatFixed) {
+    std::vector<float> values = {0.0f, -0.0f, INFINITY, -INFINITY, NAN, -NAN, 1e-45f, -1e-45f, 9.99995f,
+                                 -9.99995f, 9.9999495f, 9.999995f, 9.9999995f, 0.99995f, 0.00005f, -0.00004999f,
+                                 10.0f, -10.00004f, 99.99995f, -99.99995f, 99.9999f, 99.999995f, 100.0f,
+                                 0.000125f, 0.000375f, 4.5e15f, 4.5e11f, 4.5e9f, 1e30f, 3.4028235e38f};
+    for (int e = -50; e <= 60; ++e) {
+        values.push_back(std::ldexp(1.0f, e));
+        values.push_back(-std::nextafter(std::ldexp(1.0f, e), 0.0f));
+    }
+    std::mt19937 random(2718);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::uniform_real_distribution<float> small(-128.0f, 128.0f);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint32_t word = bits(random);
+        float value;
+        std::memcpy(&value, &word, sizeof value);
+        values.push_back(value);
+        values.push_back(small(random));
+    }
+    std::vector<char> expected(kMaxFixedText), actual(kMaxFixedText);
+    auto check = [&](auto precision) {
+        constexpr int P = decltype(precision)::value;
+        for (float value : values) {
+            const std::string reference(expected.data(), FormatFixed(expected.data(), value, P));
+            ASSERT_EQ(std::string(actual.data(), FormatFixedInline<P>(actual.data(), value)), reference)
+                << "value " << value << " precision " << P;
+            ASSERT_EQ(std::string(actual.data(), FormatFixedInline<P, true>(actual.data(), value)), reference + ", ")
+                << "value " << value << " precision " << P;
+        }
+    };
+    ForEachInlinePrecision(check);
 }
