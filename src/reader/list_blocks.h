@@ -19,6 +19,9 @@
 
 inline constexpr int kListBlockBytes = 64;
 
+// The low `n` bits set (n from 0 to 64): the bytes of a block before byte n.
+inline std::uint64_t LowBits(int n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
+
 struct ListBlock {
     std::uint64_t blank = 0;     // kValueEnd: a blank but the carriage return
     std::uint64_t value = 0;     // kValueCharacter

@@ -66,9 +66,6 @@ inline bool FillRun(const unsigned char* p, const unsigned char* after, const un
     return FillChecked(p, end, next) != nullptr;
 }
 
-// The low `n` bits set (n from 0 to 64).
-inline std::uint64_t LowBits(int n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
-
 // Fill's loop over whole blocks of 64 bytes while the room holds a block's
 // values: the values' starts and ends found in the block's masks, each value
 // read on its own (no value waits for the end of the one before). Stops
