@@ -1,8 +1,10 @@
 #include "reader/list_count.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 
+#include "reader/list_blocks.h"
 #include "reader/list_bytes.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -123,17 +125,35 @@ inline bool CountBytes(CountWalk& walk, const unsigned char* until) {
     }
     return true;
 }
+
+// The walk's first block at once from its masks, up to the first byte for
+// the byte loop; true when that byte ends the walk (no carriage return,
+// which the byte loop drops): most small lists end inside the block.
+bool CountFirstBlock(CountWalk& walk) {
+    const ListBlock block = ClassifyListBlock(walk.p);
+    const std::uint64_t other = ~(block.blank | block.value);
+    const int first = other ? std::countr_zero(other) : kListBlockBytes;
+    const std::uint64_t values = block.value & LowBits(first);
+    // The walk begins between values: a value byte at 0 begins one.
+    walk.values += std::popcount(values & ~(values << 1));
+    walk.lineFeeds += std::popcount(block.lineFeed & LowBits(first));
+    if (first > 0) walk.previous = (values >> (first - 1) & 1) != 0 ? COUNT_VALUE : COUNT_GAP;
+    walk.p += first;
+    return first < kListBlockBytes && *walk.p != '\r';
+}
 }  // namespace
 
 StretchCount CountStretch(const unsigned char* begin, const unsigned char* end) {
     CountWalk walk{begin};
-    // Long blocks, short ones, and byte by byte the block that stopped them:
-    // a carriage return leaves the blocks only for a few bytes.
-    for (;;) {
-        CountBlocks<4>(walk, end);
-        CountBlocks<1>(walk, end);
-        const unsigned char* const until = end - walk.p > kByteRun ? walk.p + kByteRun : end;
-        if (!CountBytes(walk, until) || walk.p == end) break;
+    if (end - begin < kListBlockBytes || !CountFirstBlock(walk)) {
+        // Long blocks, short ones, and byte by byte the block that stopped
+        // them: a carriage return leaves the blocks only for a few bytes.
+        for (;;) {
+            CountBlocks<4>(walk, end);
+            CountBlocks<1>(walk, end);
+            const unsigned char* const until = end - walk.p > kByteRun ? walk.p + kByteRun : end;
+            if (!CountBytes(walk, until) || walk.p == end) break;
+        }
     }
     StretchCount counted;
     counted.stopped = walk.p;

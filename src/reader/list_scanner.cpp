@@ -11,6 +11,7 @@
 #include "reader/input_source.h"
 #include "reader/list_bytes.h"
 #include "reader/list_count.h"
+#include "reader/list_fill.h"
 #include "reader/list_pieces.h"
 #include "reader/list_target.h"
 #include "reader/messages.h"
@@ -171,14 +172,109 @@ void TakeValueRun(SourceReader& source, ListState& s) {
     s.length += static_cast<int>(source.input->takeRun(kValueCharacter, s.text + s.length, room));
 }
 
-// The usual value, read as it is scanned (ReadShortDecimal). Returns the
-// byte after the value, or null (nothing consumed) for any other text.
-inline const unsigned char* TakeShortDecimal(SourceReader& source, ListState& s, const unsigned char* p,
-                                             const unsigned char* end) {
-    float value;
-    const unsigned char* after = ReadShortDecimal(p, end, value);
-    if (after) PutNumber(source, s, value);
-    return after;
+// A whole value from `p` (a value character) that ends inside [p, end):
+// stores (or counts) it and returns the byte after its characters (a
+// carriage return or a blank). Null, nothing stored, when the value reaches
+// `end` or a byte for the character loop.
+inline const unsigned char* TakeWholeValue(SourceReader& source, ListState& s, const unsigned char* p,
+                                           const unsigned char* end) {
+    if (s.scan.store) {
+        float value;
+        if (const unsigned char* after = ReadShortDecimal(p, end, value)) {
+            PutNumber(source, s, value);
+            return after;
+        }
+    }
+    const unsigned char* q = p + 1;
+    while (q < end && kValueCharacter[*q]) ++q;
+    if (!EndsValue(q, end)) return nullptr;
+    const std::size_t kept = std::min(static_cast<std::size_t>(q - p), static_cast<std::size_t>(kTokenSize - 1));
+    PutValue(source, s, std::string_view(reinterpret_cast<const char*>(p), kept));
+    return q;
+}
+
+// Values a target's list takes at a time from the hot loop.
+constexpr std::size_t kBatchValues = 1024;
+
+// FillFloats or FillIndices in batches appended to an active target's list,
+// the count grown by the values read, until the loop stops short of a
+// batch's end.
+template <typename T, typename FillLoop>
+const unsigned char* FillBatches(ListState& s, ListVector<T>& list, FillLoop fill, const unsigned char* p,
+                                 const unsigned char* end, int& lineFeeds) {
+    for (;;) {
+        T batch[kBatchValues];
+        // Values beyond the largest count are dropped (PutNumber): never here.
+        const std::size_t room = std::min(kBatchValues, static_cast<std::size_t>(kCountLimit - s.count));
+        T* out = batch;
+        p = fill(p, end, out, batch + room, lineFeeds);
+        const std::size_t n = static_cast<std::size_t>(out - batch);
+        AppendBatch(list, *s.target, batch, n);
+        s.count += static_cast<std::int32_t>(n);
+        if (n < kBatchValues) return p;
+    }
+}
+
+// The hot loop (FillFloats or FillIndices) into the list's storage: in place
+// in the room the number storage holds, or in batches to an active target.
+const unsigned char* FillListRoom(SourceReader& source, ListState& s, const unsigned char* p,
+                                  const unsigned char* end, int& lineFeeds) {
+    if (s.target && s.target->active) {
+        if (s.target->floats) return FillBatches(s, *s.target->floats, FillFloats, p, end, lineFeeds);
+        return FillBatches(s, *s.target->indices, FillIndices, p, end, lineFeeds);
+    }
+    std::vector<float>& values = source.numbers.values;
+    const std::size_t first = static_cast<std::size_t>(s.count);
+    if (first >= values.size()) return p;
+    const std::size_t room = std::min(values.size() - first, static_cast<std::size_t>(kCountLimit - s.count));
+    float* out = values.data() + first;
+    p = FillFloats(p, end, out, out + room, lineFeeds);
+    s.count += static_cast<std::int32_t>(out - (values.data() + first));
+    return p;
+}
+
+// Values without brackets straight from the input buffer, each with the
+// blank that ends it, as the character loop takes them: blanks and whole
+// values until the list is complete (true) or up to a byte the character
+// loop must see, a value that reaches the buffer's end or past a '[' that
+// opens the brackets (false).
+bool ScanLoose(SourceReader& source, ListState& s) {
+    const unsigned char* begin;
+    std::size_t available;
+    if (!source.input->window(begin, available)) return false;
+    const unsigned char* p = begin;
+    const unsigned char* const end = begin + available;
+    int lineFeeds = 0;
+    bool complete = false;
+    while (p < end) {
+        const unsigned char c = *p;
+        if (kGapCharacter[c]) {
+            lineFeeds += c == '\n';
+            ++p;
+            continue;
+        }
+        if (c == '[') {
+            // As the character loop takes it: the list is in brackets.
+            s.bracket = true;
+            s.length = 0;
+            ++p;
+            break;
+        }
+        if (!kValueCharacter[c]) break;
+        const unsigned char* q = TakeWholeValue(source, s, p, end);
+        if (!q) break;
+        // The blank after any carriage returns (TakeWholeValue saw it).
+        while (*q == '\r') ++q;
+        lineFeeds += *q == '\n';
+        p = q + 1;
+        if (Complete(s)) {
+            complete = true;
+            break;
+        }
+    }
+    source.lineNumber += lineFeeds;
+    source.input->advance(static_cast<std::size_t>(p - begin));
+    return complete;
 }
 
 // A list past its first stretch is long: from here on it is stored in its
@@ -246,7 +342,9 @@ void ScanBuffered(SourceReader& source, ListState& s) {
             source.pool->threads() > 1)
             p = ScanShared(source, s, begin, end, lineFeeds);
     }
+    const bool inPlace = s.scan.store && !s.scan.color;
     while (p < end) {
+        if (inPlace && (p = FillListRoom(source, s, p, end, lineFeeds)) == end) break;
         const unsigned char c = *p;
         if (kGapCharacter[c]) {
             lineFeeds += c == '\n';
@@ -254,26 +352,20 @@ void ScanBuffered(SourceReader& source, ListState& s) {
             continue;
         }
         if (!kValueCharacter[c]) break;
-        if (s.scan.store) {
-            if (const unsigned char* after = TakeShortDecimal(source, s, p, end)) {
-                p = after;
-                continue;
-            }
+        if (const unsigned char* after = TakeWholeValue(source, s, p, end)) {
+            p = after;
+            continue;
         }
+        // A value the character loop completes (a carriage return is
+        // dropped, not a blank: the value may go on).
         const unsigned char* q = p + 1;
         while (q < end && kValueCharacter[*q]) ++q;
-        const std::size_t length = static_cast<std::size_t>(q - p);
-        const std::size_t kept = std::min(length, static_cast<std::size_t>(kTokenSize - 1));
-        if (!EndsValue(q, end)) {
-            // A carriage return is dropped, not a blank: the value may go on.
-            std::memcpy(s.text, p, kept);
-            s.length = static_cast<int>(kept);
-            s.started = true;
-            p = q;
-            break;
-        }
-        PutValue(source, s, std::string_view(reinterpret_cast<const char*>(p), kept));
+        const std::size_t kept = std::min(static_cast<std::size_t>(q - p), static_cast<std::size_t>(kTokenSize - 1));
+        std::memcpy(s.text, p, kept);
+        s.length = static_cast<int>(kept);
+        s.started = true;
         p = q;
+        break;
     }
     s.scanned += static_cast<std::size_t>(p - begin);
     source.lineNumber += lineFeeds;
@@ -331,6 +423,17 @@ void CountBuffered(SourceReader& source, ListState& s) {
     TakeCount(source, s, begin, CountStretch(begin, begin + available));
 }
 
+// Takes the ']' that ends a list in brackets where it comes next in the
+// input's buffer with no value in progress (as the character loop ends the
+// list there); false, nothing taken, otherwise.
+bool TakeClosingBracket(SourceReader& source, const ListState& s) {
+    const unsigned char* bytes;
+    std::size_t available;
+    if (s.started || !source.input->window(bytes, available) || *bytes != ']') return false;
+    source.input->advance(1);
+    return true;
+}
+
 // A character of the token class. Returns 1 to go on reading, 0 when the
 // list is complete, -1 on a ']' without '['.
 int ListCharacter(SourceReader& source, ListState& s, int c) {
@@ -358,12 +461,14 @@ int ScanList(SourceReader& source, const ListScan& scan, std::int32_t& count, Li
     count = 0;
     ListState s(scan, count, target);
     for (;;) {
-        if (s.bracket && !s.started) {
+        if (!s.started && !s.bracket && ScanLoose(source, s)) return 0;
+        if (!s.started && s.bracket) {
             if (OnlyCounted(s.scan)) {
                 CountBuffered(source, s);
             } else {
                 ScanBuffered(source, s);
             }
+            if (TakeClosingBracket(source, s)) return 0;
         }
         const int c = ReadChar(source);
         if (c == InputSource::kEnd) return EndOfInput(source, s);

@@ -58,6 +58,18 @@ inline void StoreListValue(SourceReader& source, ListTarget* target, std::int32_
     else AppendGrowing(*target, value);
 }
 
+// Appends the `n` values of `batch` to the target's list, growing it (or
+// marking the target out of memory, the values dropped).
+template <typename T>
+inline void AppendBatch(ListVector<T>& list, ListTarget& target, const T* batch, std::size_t n) {
+    if (target.outOfMemory) return;
+    try {
+        list.insert(list.end(), batch, batch + n);
+    } catch (const std::bad_alloc&) {
+        target.outOfMemory = true;
+    }
+}
+
 // Makes room for `n` more entries in the target's list, left for the caller
 // to write; false (and `outOfMemory` set) when storage cannot be had.
 inline bool GrowListTarget(ListTarget& target, std::size_t n) {

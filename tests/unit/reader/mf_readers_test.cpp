@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <cstdint>
@@ -314,4 +315,90 @@ TEST_F(ListReaders, AFileListReadsTheSameAcrossEveryBufferEdge) {
         source.input = nullptr;
     }
     std::filesystem::remove_all(scratch);
+}
+
+// Lists of every length (one value to a few blocks' worth) of values of
+// every form, with and without brackets: each value stored must be what
+// ParseFloatText makes of its text (bitwise; truncated into an index list),
+// the lines counted and the rest left unread as the character loop leaves
+// them. The forms: lone digits, coordinates, long mantissas, leading zeros,
+// signs, '+', ".5", "5.", exponents, overflow, underflow, denormals,
+// integers past 32 bits, and words that are no number.
+TEST_F(ListReaders, ValuesOfEveryFormReadAsTheirText) {
+    std::uint64_t state = 88172645463325252ull;
+    auto next = [&state](std::uint64_t n) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state % n;
+    };
+    auto digits = [&next](std::uint64_t n) {
+        std::string text;
+        for (std::uint64_t k = 0; k < n; ++k) text += static_cast<char>('0' + next(10));
+        return text;
+    };
+    auto value = [&] {
+        const char* signs[] = {"", "", "-", "+"};
+        std::string text = signs[next(4)];
+        switch (next(8)) {
+        case 0: return text + digits(1);
+        case 1: return text + digits(1 + next(2)) + "." + digits(4);
+        case 2: return text + digits(next(12)) + "." + digits(next(12));
+        case 3: return text + std::string(next(6), '0') + digits(1 + next(18));
+        case 4: return text + digits(1 + next(3)) + (next(2) ? "e" : "E") + (next(2) ? "-" : "") + digits(1 + next(2));
+        case 5: {
+            const char* edges[] = {".5", "5.", "1e39", "-1e39", "1e-46", "1e-40", "4294967297", "-2147483649",
+                                   "2147483648", "16777217", "0.000000000000000000001", ".", "-", "x1", "1.2.3"};
+            return text + edges[next(sizeof edges / sizeof *edges)];
+        }
+        default: return text + digits(1 + next(7));
+        }
+    };
+    const char* gaps[] = {" ", ",", "\n", ", ", "\t", "\r\n", ",\n  "};
+    int wrong = 0;
+    for (int list = 0; list < 400; ++list) {
+        const bool bracket = list % 8 != 0;
+        const std::size_t values = bracket ? 1 + next(list % 3 == 0 ? 400 : 40) : 3;
+        std::string text = bracket ? "[" : "";
+        Floats expected;
+        int lines = 1;
+        for (std::size_t i = 0; i < values; ++i) {
+            text += gaps[next(7)];
+            const std::string v = value();
+            text += v;
+            expected.push_back(ParseFloatText(v));
+        }
+        const std::string gap = gaps[next(7)];
+        text += gap + (bracket ? "]" : "7 }");
+        // Without brackets the reader takes the blank after the last value
+        // (a carriage return dropped before it) and no more.
+        std::string rest = bracket ? "" : gap.substr(gap.find_first_not_of('\r') + 1) + "7 }";
+        for (char c : text) lines += c == '\n';
+        lines -= static_cast<int>(std::count(rest.begin(), rest.end(), '\n'));
+        rest.erase(std::remove(rest.begin(), rest.end(), '\r'), rest.end());
+        for (int into = 0; into < 3; ++into) {
+            Feed(text);
+            std::int32_t count = 0;
+            ListVector<float> floats;
+            ListTarget target;
+            target.floats = &floats;
+            ASSERT_EQ(into == 0 ? GetMFVec3f(source, count) : GetMFVec3f(source, count, target), 0) << text;
+            if (into == 2) {
+                Feed(text);
+                count = CountMFVec3f(source);
+            }
+            ASSERT_EQ(static_cast<std::size_t>(count), expected.size()) << text;
+            EXPECT_EQ(source.lineNumber, lines) << text;
+            EXPECT_EQ(Rest(), rest) << text;
+            if (into == 2) continue;
+            // Lists this short stay in the number storage.
+            ASSERT_FALSE(target.active);
+            const Floats stored = Stored(source, count);
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                if (std::memcmp(&stored[i], &expected[i], sizeof(float)) != 0 && ++wrong < 5)
+                    ADD_FAILURE() << text << ": value " << i;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }

@@ -3,8 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "reader/number_text.h"
+#include "reader/word_decimal.h"
 
 TEST(NumberText, FloatPrefixes) {
     struct Case { const char* text; float expected; } cases[] = {
@@ -53,4 +56,41 @@ TEST(NumberText, ShortDecimalsEqualGeneralConversion) {
         if (text[0] == '-') general = -general;
         ASSERT_EQ(ParseDoubleText(text), general) << text;
     }
+}
+
+// The word-at-a-time reader must end where the byte loop ends and give the
+// same bits, for every text: short forms of every length and place of the
+// point, and what is not one (exponents, more than 15 digits, signs alone,
+// two points), each followed by the bytes a list holds, read at every
+// distance from the end of the bytes.
+TEST(NumberText, WordDecimalsEqualTheByteLoop) {
+    const char alphabet[] = "0123456789.-+e, 0000\n.";
+    std::uint64_t state = 2463534242ull;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    const char* edges[] = {"5.", ".5", "-.5", "+5", "-0", "+.0", ".", "-", "+", "-+5", "1234567", "12345678",
+                           "1.234567", "0.0000001", "00000000000000000001", "123456789012345", "1234567890123456",
+                           "4294967297", "1e5", "1.5e-3", "9999999.", "-9.9999999"};
+    int wrong = 0;
+    auto check = [&wrong](const std::string& text) {
+        const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+        for (std::size_t cut = 1; cut <= text.size(); ++cut) {
+            double bytes = 0, word = 0;
+            const unsigned char* byteEnd = ReadShortDecimalPrefix(p, p + cut, bytes);
+            const unsigned char* wordEnd = ReadShortDecimalWord(p, p + cut, word);
+            if ((byteEnd != wordEnd || (byteEnd && std::memcmp(&bytes, &word, sizeof bytes) != 0)) && ++wrong < 5)
+                ADD_FAILURE() << text.substr(0, cut);
+        }
+    };
+    for (const char* edge : edges) check(std::string(edge) + ", 1 2 3 4 5 6 7 8");
+    for (int i = 0; i < 300000; ++i) {
+        std::string text;
+        for (int n = static_cast<int>(next() % 14); n > 0; --n) text += alphabet[next() % (sizeof alphabet - 1)];
+        check(text + " 7,8 9");
+    }
+    EXPECT_EQ(wrong, 0);
 }

@@ -1,0 +1,171 @@
+#include "reader/list_fill.h"
+
+#include <bit>
+#include <cstddef>
+
+#include "reader/list_blocks.h"
+#include "reader/list_bytes.h"
+#include "reader/number_text.h"
+#include "reader/word_decimal.h"
+
+#if defined(__GNUC__) || defined(__clang__)
+#define KESTREL_FILL_APART [[gnu::noinline]]
+#elif defined(_MSC_VER)
+#define KESTREL_FILL_APART __declspec(noinline)
+#else
+#define KESTREL_FILL_APART
+#endif
+
+namespace {
+// Bytes from a value's start that the unchecked reading may touch: a sign
+// and a word, with room to spare.
+constexpr std::ptrdiff_t kUncheckedBytes = 16;
+
+inline void Assign(float& entry, float value) { entry = value; }
+inline void Assign(std::int32_t& entry, float value) { entry = TruncateToIndex(value); }
+
+// An entry from the short form's parts, as from its value rounded to float.
+// Rounding to nearest is symmetric: the sign is set on the rounded
+// magnitude, without a branch (in a list of coordinates it is random).
+inline void Assign(float& entry, std::uint64_t digits, int fraction, bool negative) {
+    const float magnitude = static_cast<float>(ShortDecimalValue(digits, fraction, false));
+    entry = std::bit_cast<float>(std::bit_cast<std::uint32_t>(magnitude) | static_cast<std::uint32_t>(negative) << 31);
+}
+inline void Assign(std::int32_t& entry, std::uint64_t digits, int fraction, bool negative) {
+    // An integer up to 2^24 is a float of its own: truncating gives it back.
+    if (fraction == 0 && digits <= (std::uint64_t{1} << 24)) {
+        const std::int32_t magnitude = static_cast<std::int32_t>(digits);
+        entry = negative ? -magnitude : magnitude;
+        return;
+    }
+    entry = TruncateToIndex(static_cast<float>(ShortDecimalValue(digits, fraction, negative)));
+}
+
+// One value with every read checked against `end` (ReadShortDecimal), at
+// the stretch's last bytes and for whatever the word cannot read.
+template <typename T>
+inline const unsigned char* FillChecked(const unsigned char* p, const unsigned char* end, T*& next) {
+    float value;
+    const unsigned char* after = p < end ? ReadShortDecimal(p, end, value) : nullptr;
+    if (after) Assign(*next++, value);
+    return after;
+}
+
+// The value whose characters are [p, after) at a value start, read as Fill
+// reads it; false (nothing written) for any other text.
+template <typename T>
+inline bool FillRun(const unsigned char* p, const unsigned char* after, const unsigned char* end, T*& next) {
+    std::uint64_t digits;
+    int fraction;
+    bool negative;
+    if (ReadShortDecimalParts(p, digits, fraction, negative) == after) {
+        Assign(*next++, digits, fraction, negative);
+        return true;
+    }
+    // Longer forms (the value then ends at `after`, a blank) or none.
+    return FillChecked(p, end, next) != nullptr;
+}
+
+// Fill's loop over whole blocks of 64 bytes while the room holds a block's
+// values: the values' starts and ends found in the block's masks, each value
+// read on its own (no value waits for the end of the one before). Stops
+// where a block holds a byte for the character loop or a value of another
+// form, for Fill's loop to go on from there.
+// Compiled apart from the value loop, so that neither crowds the other's
+// registers.
+template <typename T>
+KESTREL_FILL_APART const unsigned char* FillBlocks(const unsigned char* p, const unsigned char* end, T*& out,
+                                                   T* const last, int& lineFeeds) {
+    T* next = out;
+    int feeds = 0;
+    while (end - p >= kListBlockBytes + kUncheckedBytes && last - next >= kListBlockBytes) {
+        const ListBlock block = ClassifyListBlock(p);
+        const std::uint64_t other = ~(block.blank | block.value);
+        const int first = other ? std::countr_zero(other) : kListBlockBytes;  // the first byte for the character loop
+        const std::uint64_t values = block.value & LowBits(first);
+        std::uint64_t starts = values & ~(values << 1);
+        // A value is whole where a blank follows it within the block.
+        std::uint64_t ends = values & (block.blank >> 1);
+        int taken = first;          // where the block's reading stops
+        bool stopped = other != 0;  // Fill's loop goes on from there
+        for (; starts != 0; starts &= starts - 1, ends &= ends - 1) {
+            const int start = std::countr_zero(starts);
+            if (ends == 0) {
+                // The last value reaches the first byte for the character
+                // loop or the block's end: the next block begins with it.
+                taken = start;
+                break;
+            }
+            if (!FillRun(p + start, p + std::countr_zero(ends) + 1, end, next)) {
+                taken = start;
+                stopped = true;
+                break;
+            }
+        }
+        feeds += std::popcount(block.lineFeed & LowBits(taken));
+        p += taken;
+        if (stopped || taken == 0) break;
+    }
+    out = next;
+    lineFeeds += feeds;
+    return p;
+}
+
+// Fill's loop value by value, up to the first value from `limit` on (or a
+// stop). Every read is checked against `end` in the last bytes.
+template <typename T>
+KESTREL_FILL_APART const unsigned char* FillEach(const unsigned char* p, const unsigned char* end, T*& out,
+                                                 T* const last, int& lineFeeds, const unsigned char* limit) {
+    // Locals, so that no store through `out` may seem to change them.
+    T* next = out;
+    int feeds = 0;
+    while (next != last) {
+        while (p < end && kGapCharacter[*p]) {
+            feeds += *p == '\n';
+            ++p;
+        }
+        if (p >= limit) break;
+        const unsigned char* after;
+        if (end - p < kUncheckedBytes) {
+            after = FillChecked(p, end, next);
+        } else if (const unsigned digit = static_cast<unsigned>(*p) - '0'; kValueEnd[p[1]] && digit < 10) {
+            Assign(*next++, digit, 0, false);  // a lone digit, as in most small lists
+            after = p + 1;
+        } else {
+            std::uint64_t digits;
+            int fraction;
+            bool negative;
+            after = ReadShortDecimalParts(p, digits, fraction, negative);
+            if (after && EndsValue(after, end)) Assign(*next++, digits, fraction, negative);
+            else after = FillChecked(p, end, next);
+        }
+        if (!after) break;
+        p = after;
+    }
+    out = next;
+    lineFeeds += feeds;
+    return p;
+}
+
+// Small lists are read value by value (a block's masks would cost more than
+// their few values); once a list proves long, in blocks, and what the blocks
+// leave value by value again.
+template <typename T>
+const unsigned char* Fill(const unsigned char* p, const unsigned char* end, T*& out, T* const last, int& lineFeeds) {
+    const unsigned char* const small = end - p > 2 * kListBlockBytes ? p + 2 * kListBlockBytes : end;
+    p = FillEach(p, end, out, last, lineFeeds, small);
+    if (p == end || p < small || out == last) return p;
+    p = FillBlocks(p, end, out, last, lineFeeds);
+    return FillEach(p, end, out, last, lineFeeds, end);
+}
+}  // namespace
+
+const unsigned char* FillFloats(const unsigned char* p, const unsigned char* end, float*& out, float* last,
+                                int& lineFeeds) {
+    return Fill(p, end, out, last, lineFeeds);
+}
+
+const unsigned char* FillIndices(const unsigned char* p, const unsigned char* end, std::int32_t*& out,
+                                 std::int32_t* last, int& lineFeeds) {
+    return Fill(p, end, out, last, lineFeeds);
+}
