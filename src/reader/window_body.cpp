@@ -59,8 +59,9 @@ std::string_view KeptText(const BodyWalk& walk, const BodyToken& token) {
 }
 
 // One number read as ReadWindowNumber reads a token no brace touches: the
-// short decimal in one pass, any other token from its text.
-bool ReadNumber(BodyWalk& walk, float& value) {
+// short decimal in one pass, any other token from its text unless only short
+// decimals are `plain` (then false).
+bool ReadNumber(BodyWalk& walk, float& value, bool plain) {
     BodyToken token;
     if (!walk.next(token) || walk.isBrace(token)) return false;
     const unsigned char* p = walk.start(token);
@@ -70,7 +71,12 @@ bool ReadNumber(BodyWalk& walk, float& value) {
                                      ? detail::ReadShortDecimalInPlace(p, parsed)
                                      : ReadShortDecimalPrefix(p, end, parsed);
     // A short decimal is below 1e15: it rounds to a finite float as it stands.
-    value = after == end ? static_cast<float>(parsed) : ParseFloatText(KeptText(walk, token));
+    if (after == end) {
+        value = static_cast<float>(parsed);
+        return true;
+    }
+    if (plain) return false;
+    value = ParseFloatText(KeptText(walk, token));
     return true;
 }
 
@@ -97,7 +103,7 @@ int FindField(std::span<const WindowField> fields, const unsigned char* name, st
 bool ReadFieldValue(BodyWalk& walk, const WindowField& field, std::size_t index, WindowValues& values) {
     if (field.count == 0) return ReadInteger(walk, values.integers[index]);
     for (std::size_t k = 0; k < field.count; ++k)
-        if (!ReadNumber(walk, values.numbers[index][k])) return false;
+        if (!ReadNumber(walk, values.numbers[index][k], field.listValue)) return false;
     return true;
 }
 

@@ -18,6 +18,11 @@ struct WindowField {
     // Numbers it takes (1 to 4), each as GetSFFloatValue and GetSFVec3f read
     // a number; 0: one integer, read from the value's text by ParseIntText.
     std::uint8_t count;
+    // The value of a list field written without brackets: only numbers that
+    // are short decimals whole are taken (any other token, a '[' first of
+    // all, leaves the body to the list readers, which read such a value as
+    // its text).
+    bool listValue = false;
 };
 
 constexpr std::size_t kMostWindowFields = 8;
