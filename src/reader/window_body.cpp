@@ -120,6 +120,13 @@ bool ReadFields(BodyWalk& walk, std::span<const WindowField> fields, WindowValue
         values.given |= 1u << i;
     }
 }
+
+// Takes what the walk read: every byte up to where it stands, each line feed
+// counted once.
+void Consume(SourceReader& source, const BodyWalk& walk) {
+    source.input->advance(walk.at);
+    source.lineNumber += walk.blocks.lineFeedsBefore(walk.at);
+}
 }  // namespace
 
 bool ReadWindowBody(SourceReader& source, std::span<const WindowField> fields, WindowValues& values) {
@@ -131,8 +138,20 @@ bool ReadWindowBody(SourceReader& source, std::span<const WindowField> fields, W
     if (!walk.next(open) || !walk.isBrace(open, '{')) return false;
     values.given = 0;
     if (!ReadFields(walk, fields, values)) return false;
-    // Every byte up to the closing brace is consumed, each line feed once.
-    source.input->advance(walk.at);
-    source.lineNumber += walk.blocks.lineFeedsBefore(walk.at);
+    Consume(source, walk);
+    return true;
+}
+
+bool ReadWindowOpening(SourceReader& source, std::string_view field) {
+    const unsigned char* bytes;
+    std::size_t available;
+    if (!source.input || !source.input->window(bytes, available)) return false;
+    BodyWalk walk{BodyBlocks(bytes, available)};
+    BodyToken open;
+    BodyToken name;
+    if (!walk.next(open) || !walk.isBrace(open, '{') || !walk.next(name) || walk.isBrace(name) ||
+        walk.length(name) != field.size() || !SameBytes(walk.start(name), field.data(), field.size()))
+        return false;
+    Consume(source, walk);
     return true;
 }

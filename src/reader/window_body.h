@@ -42,3 +42,9 @@ struct WindowValues {
 // value is a plain token that no brace touches; false with nothing consumed
 // otherwise (`values` then means nothing).
 bool ReadWindowBody(SourceReader& source, std::span<const WindowField> fields, WindowValues& values);
+
+// Reads a node's opening "{ field" at the input, as two token reads read it
+// (the blank or line feed after the field name consumed too). True with it
+// consumed (and its lines counted) when both lie whole in the window as
+// plain tokens; false with nothing consumed otherwise.
+bool ReadWindowOpening(SourceReader& source, std::string_view field);
