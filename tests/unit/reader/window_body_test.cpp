@@ -126,6 +126,43 @@ TEST_F(WindowBody, ChunksOfTheWindowBoundTheWalk) {
     EXPECT_EQ(read.rest, std::string(16, ' ') + "x");
 }
 
+// A node's opening "{ field" read in place leaves the input and the line
+// count as two token reads leave them; any other opening is not consumed.
+TEST_F(WindowBody, OpeningReadsAsTwoTokenReads) {
+    const std::string tail = "[ 0 0 0 ] }\n" + std::string(40, ' ');
+    struct Case {
+        std::string opening;
+        bool taken;
+    } cases[] = {
+        {"{ point ", true},
+        {"\n\n  {\n point\n", true},
+        {"{point,", true},
+        {"{ points ", false},
+        {"{ poin ", false},
+        {"{ point[", false},
+        {"{ point# x\n", false},
+        {"{ \"point\" ", false},
+        {"point { ", false},
+        {"{ { point ", false},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.opening + tail;
+        Feed(text);
+        const bool taken = ReadWindowOpening(source, "point");
+        EXPECT_EQ(taken, c.taken) << c.opening;
+        const std::string rest = Rest();
+        const int line = source.lineNumber;
+        Feed(text);
+        if (taken) {
+            char token[kTokenSize];
+            ASSERT_EQ(GetSFToken(source, token), 0);
+            ASSERT_EQ(GetSFToken(source, token), 0);
+        }
+        EXPECT_EQ(rest, Rest()) << c.opening;
+        EXPECT_EQ(line, source.lineNumber) << c.opening;
+    }
+}
+
 // The chunk masks sorted with SIMD and from the byte classes agree for every
 // byte at every place in a chunk.
 TEST(BodyChunks, MasksAgreeForEveryByte) {
