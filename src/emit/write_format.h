@@ -68,7 +68,14 @@ void WriteIndentedFormat(OutputFile& out, long depth, std::uint16_t precision, c
 // decimals. A template that does not match its arguments does not compile.
 template <typename... Args>
 void WriteFormat(OutputFile& out, std::uint16_t precision, const FormatFor<Args...>& format, const Args&... args) {
-    WriteIndentedFormat(out, 0, precision, format, args...);
+    if constexpr (kAllFloats<Args...>) {
+        WriteIndentedFormat(out, 0, precision, format, args...);
+    } else {
+        // The lines written so are seldom ones: no writer inlined for them.
+        const auto list = FormatArgs(args...);
+        const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
+        WritePlannedFormat(out, 0, precision, format.plan(), list.data(), sizeof...(Args), most);
+    }
 }
 
 // The same template appended to a string.
