@@ -1,19 +1,21 @@
 // The Material node: six lists read, their first entries written at the
 // closing brace.
-#include <cstring>
+#include <array>
+#include <string_view>
 
 #include "appearance/material_writes.h"
 #include "conversion/conversion.h"
 #include "reader/messages.h"
 #include "reader/mf_readers.h"
 #include "reader/token_reader.h"
+#include "reader/window_body.h"
 #include "scene/node_handlers.h"
 
 namespace {
 constexpr const char* kDiffuseCall = "glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );\n";
 
 struct MaterialField {
-    const char* name;
+    std::string_view name;
     FloatList ObjectState::*list;
     std::int32_t ObjectState::*count;
     bool colour;
@@ -29,11 +31,26 @@ constexpr MaterialField kFields[] = {
     {"transparency", &ObjectState::transparencyList, &ObjectState::transparencyCount, false},
 };
 
-const MaterialField* FindField(const char* token) {
+// The same fields for the read in place: one colour or number each.
+constexpr std::array<WindowField, std::size(kFields)> kWindowFields = [] {
+    std::array<WindowField, std::size(kFields)> fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i] = {kFields[i].name, static_cast<std::uint8_t>(kFields[i].colour ? 3 : 1), true};
+    return fields;
+}();
+
+const MaterialField* FindField(std::string_view token) {
     for (const MaterialField& field : kFields) {
-        if (std::strcmp(token, field.name) == 0) return &field;
+        if (token == field.name) return &field;
     }
     return nullptr;
+}
+
+// Makes the `count` floats at `values` the field's list.
+void KeepList(Conversion& conv, const MaterialField& field, const float* values, std::int32_t count) {
+    ObjectState& object = conv.object;
+    (object.*field.list).assign(values, static_cast<std::size_t>(count));
+    object.*field.count = count;
 }
 
 // Reads the field's values and makes them the field's list.
@@ -41,10 +58,26 @@ int ReadField(Conversion& conv, const MaterialField& field) {
     std::int32_t count = 0;
     int status = field.colour ? GetMFColor(conv.source, count) : GetMFLong(conv.source, count);
     if (status != 0) return status;
-    ObjectState& object = conv.object;
-    (object.*field.list).assign(conv.source.numbers.values.data(), static_cast<std::size_t>(count));
-    object.*field.count = count;
+    KeepList(conv, field, conv.source.numbers.values.data(), count);
     return 0;
+}
+
+// The common body, one plain value a field, read in place, each value kept
+// as the list readers keep it (a colour with its alpha, and in the number
+// storage too, which so grows as they grow it). False, nothing consumed, for
+// any other body.
+bool ReadPlainBody(Conversion& conv) {
+    WindowValues values;
+    if (!ReadWindowBody(conv.source, kWindowFields, values)) return false;
+    for (std::size_t i = 0; i < kWindowFields.size(); ++i) {
+        if (!values.has(i)) continue;
+        std::array<float, 4>& value = values.numbers[i];
+        value[3] = 1.0f;
+        const std::int32_t count = kFields[i].colour ? 4 : 1;
+        StoreScratchRange(conv.source, 0, value.data(), static_cast<std::size_t>(count));
+        KeepList(conv, kFields[i], value.data(), count);
+    }
+    return true;
 }
 
 // Writes ambient or diffuse entry 0: as the current colour in colour-material
@@ -94,6 +127,10 @@ void WriteFirstEntries(Conversion& conv) {
 }  // namespace
 
 int ConvertMaterial(Conversion& conv) {
+    if (ReadPlainBody(conv)) {
+        WriteFirstEntries(conv);
+        return 0;
+    }
     char token[kTokenSize];
     bool opened = false;
     for (;;) {

@@ -4,9 +4,11 @@
 // copies each literal piece with moves of a size the compiler knows.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "emit/format_string.h"
 #include "emit/number_format.h"
@@ -74,23 +76,38 @@ inline char* StartPlannedLine(OutputFile& out, long depth, std::size_t most, cha
     return start + tabs;
 }
 
-// The planned template whose arguments are all numbers, `values`, written
-// as WritePlannedFormat writes it; false (nothing written) when the
-// template, the precision or the output needs the general path.
-template <std::size_t N>
-inline bool WritePlannedFloats(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
-                               const float (&values)[N]) {
+// One argument written at `p` as WritePlannedFormat writes it after its
+// template piece `piece`; returns the end.
+template <typename T>
+inline char* PutPlannedArgument(char* p, const FormatPiece& piece, FixedFormatter fast, const T& value) {
+    if constexpr (FormatKindOf<T>() == FormatKind::FLOAT) {
+        return p + fast(p, value);
+    } else if constexpr (FormatKindOf<T>() == FormatKind::INTEGER) {
+        const auto i = static_cast<std::int64_t>(value);
+        if (piece.hex) return std::to_chars(p, p + 24, static_cast<std::uint32_t>(i), 16).ptr;
+        return std::to_chars(p, p + 24, i).ptr;
+    } else {
+        const std::string_view text(value);
+        return CopyPiece(p, text.data(), text.size());
+    }
+}
+
+// The planned template with `args` (of at most `most` bytes) written as
+// WritePlannedFormat writes it, each argument in place by its type; false
+// (nothing written) when the template, the precision or the output needs
+// the general path.
+template <typename... Args>
+inline bool WritePlannedLine(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
+                             std::size_t most, const Args&... args) {
     const FixedFormatter fast = FixedFormatterFor(precision);
-    const std::size_t most = plan.text.size() + 64 * N;
     if (!TakesPlannedLine(out, depth, plan, fast, most)) return false;
     char* start;
     char* p = StartPlannedLine(out, depth, most, start);
     const char* text = plan.text.data();
-    for (std::size_t i = 0; i < N; ++i) {
-        p = CopyPiece(p, text + plan.pieces[i].start, plan.pieces[i].length);
-        p += fast(p, values[i]);
-    }
-    p = CopyPiece(p, text + plan.pieces[N].start, plan.pieces[N].length);
+    const FormatPiece* piece = plan.pieces;
+    ((p = CopyPiece(p, text + piece->start, piece->length), p = PutPlannedArgument(p, *piece, fast, args), ++piece),
+     ...);
+    p = CopyPiece(p, text + piece->start, piece->length);
     out.commit(static_cast<std::size_t>(p - start));
     return true;
 }

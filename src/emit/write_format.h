@@ -53,31 +53,29 @@ std::size_t MostArgumentLength(const T& value) {
 void AppendFormatArgs(std::string& text, std::uint16_t precision, std::string_view format, const FormatArg* args,
                       std::size_t count);
 
+// `depth` tabs (none when depth is not positive), then the template with
+// `args`, as writeTabs and then the template would write them.
+template <typename... Args>
+void WriteIndentedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatFor<Args...>& format,
+                         const Args&... args) {
+    const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
+    if (planned::WritePlannedLine(out, depth, precision, format.plan(), most, args...)) return;
+    const auto list = FormatArgs(args...);
+    WritePlannedFormat(out, depth, precision, format.plan(), list.data(), sizeof...(Args), most);
+}
+
 // Writes the template to `out` with `args`, "%.*f" values with `precision`
 // decimals. A template that does not match its arguments does not compile.
 template <typename... Args>
 void WriteFormat(OutputFile& out, std::uint16_t precision, const FormatFor<Args...>& format, const Args&... args) {
     if constexpr (kAllFloats<Args...>) {
-        const float values[] = {args...};
-        if (planned::WritePlannedFloats(out, 0, precision, format.plan(), values)) return;
+        WriteIndentedFormat(out, 0, precision, format, args...);
+    } else {
+        // The lines written so are seldom ones: no writer inlined for them.
+        const auto list = FormatArgs(args...);
+        const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
+        WritePlannedFormat(out, 0, precision, format.plan(), list.data(), sizeof...(Args), most);
     }
-    const auto list = FormatArgs(args...);
-    const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
-    WritePlannedFormat(out, 0, precision, format.plan(), list.data(), sizeof...(Args), most);
-}
-
-// `depth` tabs (none when depth is not positive), then the template with
-// `args`, as writeTabs and WriteFormat would write them.
-template <typename... Args>
-void WriteIndentedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatFor<Args...>& format,
-                         const Args&... args) {
-    if constexpr (kAllFloats<Args...>) {
-        const float values[] = {args...};
-        if (planned::WritePlannedFloats(out, depth, precision, format.plan(), values)) return;
-    }
-    const auto list = FormatArgs(args...);
-    const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
-    WritePlannedFormat(out, depth, precision, format.plan(), list.data(), sizeof...(Args), most);
 }
 
 // The same template appended to a string.

@@ -8,6 +8,7 @@
 #include "reader/messages.h"
 #include "reader/mf_readers.h"
 #include "reader/token_reader.h"
+#include "reader/window_body.h"
 #include "scene/node_handlers.h"
 
 namespace {
@@ -26,21 +27,29 @@ constexpr ListNode kNormal = {"Normal", "vector", false, &ObjectState::normals, 
 constexpr ListNode kTextureCoordinate2 = {"TextureCoordinate2", "point", true,
                                           &ObjectState::textureCoordinates, &ObjectState::textureCoordinatesCount};
 
-// Reads "{ <field> <values> }" after the node's keyword.
-int ConvertListNode(Conversion& conv, const ListNode& node) {
+// Reads "{ <field>" token by token: false when the source holds something
+// else there (a message recorded) or ends.
+bool ReadOpening(Conversion& conv, const ListNode& node) {
     char token[kTokenSize];
-    if (GetSFToken(conv.source, token) != 0) return 0;
+    if (GetSFToken(conv.source, token) != 0) return false;
     if (std::strcmp(token, "{") != 0) {
         RecordMessage(conv.source, "Expecting '%s {' but found '%s %s' (Line:%d).", node.name, node.name, token,
                       conv.source.lineNumber);
-        return 0;
+        return false;
     }
-    if (GetSFToken(conv.source, token) != 0) return 0;
+    if (GetSFToken(conv.source, token) != 0) return false;
     if (std::strcmp(token, node.field) != 0) {
         RecordMessage(conv.source, "Expecting '%s { %s' but found '%s { %s' (Line:%d).", node.name, node.field,
                       node.name, token, conv.source.lineNumber);
-        return 0;
+        return false;
     }
+    return true;
+}
+
+// Reads "{ <field> <values> }" after the node's keyword.
+int ConvertListNode(Conversion& conv, const ListNode& node) {
+    char token[kTokenSize];
+    if (!ReadWindowOpening(conv.source, node.field) && !ReadOpening(conv, node)) return 0;
     // A list that no node has filled yet stays absent when this one is empty.
     const TargetReader reader = node.pairs ? TargetReader{GetMFVec2f} : TargetReader{GetMFVec3f};
     const ListRead read = ReadFloatList(conv.source, reader, conv.object.*node.list, conv.object.*node.count, true);

@@ -59,8 +59,9 @@ std::string_view KeptText(const BodyWalk& walk, const BodyToken& token) {
 }
 
 // One number read as ReadWindowNumber reads a token no brace touches: the
-// short decimal in one pass, any other token from its text.
-bool ReadNumber(BodyWalk& walk, float& value) {
+// short decimal in one pass, any other token from its text unless only short
+// decimals are `plain` (then false).
+bool ReadNumber(BodyWalk& walk, float& value, bool plain) {
     BodyToken token;
     if (!walk.next(token) || walk.isBrace(token)) return false;
     const unsigned char* p = walk.start(token);
@@ -70,7 +71,12 @@ bool ReadNumber(BodyWalk& walk, float& value) {
                                      ? detail::ReadShortDecimalInPlace(p, parsed)
                                      : ReadShortDecimalPrefix(p, end, parsed);
     // A short decimal is below 1e15: it rounds to a finite float as it stands.
-    value = after == end ? static_cast<float>(parsed) : ParseFloatText(KeptText(walk, token));
+    if (after == end) {
+        value = static_cast<float>(parsed);
+        return true;
+    }
+    if (plain) return false;
+    value = ParseFloatText(KeptText(walk, token));
     return true;
 }
 
@@ -97,7 +103,7 @@ int FindField(std::span<const WindowField> fields, const unsigned char* name, st
 bool ReadFieldValue(BodyWalk& walk, const WindowField& field, std::size_t index, WindowValues& values) {
     if (field.count == 0) return ReadInteger(walk, values.integers[index]);
     for (std::size_t k = 0; k < field.count; ++k)
-        if (!ReadNumber(walk, values.numbers[index][k])) return false;
+        if (!ReadNumber(walk, values.numbers[index][k], field.listValue)) return false;
     return true;
 }
 
@@ -114,6 +120,13 @@ bool ReadFields(BodyWalk& walk, std::span<const WindowField> fields, WindowValue
         values.given |= 1u << i;
     }
 }
+
+// Takes what the walk read: every byte up to where it stands, each line feed
+// counted once.
+void Consume(SourceReader& source, const BodyWalk& walk) {
+    source.input->advance(walk.at);
+    source.lineNumber += walk.blocks.lineFeedsBefore(walk.at);
+}
 }  // namespace
 
 bool ReadWindowBody(SourceReader& source, std::span<const WindowField> fields, WindowValues& values) {
@@ -125,8 +138,20 @@ bool ReadWindowBody(SourceReader& source, std::span<const WindowField> fields, W
     if (!walk.next(open) || !walk.isBrace(open, '{')) return false;
     values.given = 0;
     if (!ReadFields(walk, fields, values)) return false;
-    // Every byte up to the closing brace is consumed, each line feed once.
-    source.input->advance(walk.at);
-    source.lineNumber += walk.blocks.lineFeedsBefore(walk.at);
+    Consume(source, walk);
+    return true;
+}
+
+bool ReadWindowOpening(SourceReader& source, std::string_view field) {
+    const unsigned char* bytes;
+    std::size_t available;
+    if (!source.input || !source.input->window(bytes, available)) return false;
+    BodyWalk walk{BodyBlocks(bytes, available)};
+    BodyToken open;
+    BodyToken name;
+    if (!walk.next(open) || !walk.isBrace(open, '{') || !walk.next(name) || walk.isBrace(name) ||
+        walk.length(name) != field.size() || !SameBytes(walk.start(name), field.data(), field.size()))
+        return false;
+    Consume(source, walk);
     return true;
 }

@@ -18,6 +18,11 @@ struct WindowField {
     // Numbers it takes (1 to 4), each as GetSFFloatValue and GetSFVec3f read
     // a number; 0: one integer, read from the value's text by ParseIntText.
     std::uint8_t count;
+    // The value of a list field written without brackets: only numbers that
+    // are short decimals whole are taken (any other token, a '[' first of
+    // all, leaves the body to the list readers, which read such a value as
+    // its text).
+    bool listValue = false;
 };
 
 constexpr std::size_t kMostWindowFields = 8;
@@ -37,3 +42,9 @@ struct WindowValues {
 // value is a plain token that no brace touches; false with nothing consumed
 // otherwise (`values` then means nothing).
 bool ReadWindowBody(SourceReader& source, std::span<const WindowField> fields, WindowValues& values);
+
+// Reads a node's opening "{ field" at the input, as two token reads read it
+// (the blank or line feed after the field name consumed too). True with it
+// consumed (and its lines counted) when both lie whole in the window as
+// plain tokens; false with nothing consumed otherwise.
+bool ReadWindowOpening(SourceReader& source, std::string_view field);

@@ -190,3 +190,33 @@ TEST(Material, EndOfSourceInsideTheNodeStopsTheConversionWithoutOutput) {
         EXPECT_EQ(DrawingBody(run).find("GL_"), std::string::npos);
     }
 }
+
+// The common body is read in place: each body, and the lists it leaves in
+// force for the next node, must write what reading it token by token writes
+// (a comment in the body leaves it to the token and list readers).
+TEST(Material, BodyReadInPlaceWritesWhatTheListReadersWrite) {
+    const std::string bodies[] = {
+        "diffuseColor 0.23 0.49 0.25 shininess 0.4",
+        "diffuseColor 1 0 0 diffuseColor 0 1 0 transparency 0.25",
+        "ambientColor 0.5,0.5,0.5 emissiveColor -1 +0 .5 specularColor 0.1 0.2 0.3",
+        "transparency 0.5",
+        "",
+        // Left to the readers, who read these otherwise than a field's numbers.
+        "diffuseColor [ 0 1 0, 0 0 1 ] shininess 0.5",
+        "diffuseColor [1 0.5] transparency 0.25",
+        "shininess [0.5]",
+        "diffuseColor 0 0 1 transparency 0.5]",
+        "diffuseColor 1e-1 2 3 shininess 5x",
+        "diffuseColor 1 0 shininess 0.5",
+        "foo 1 2 3 diffuseColor 0 0 1",
+    };
+    const std::string padding = "\n" + std::string(48, ' ');
+    for (const char* config : {"PRECISION 3\n", "PRECISION 3\nGL_COLOR 1\n"}) {
+        for (const std::string& body : bodies) {
+            const std::string then = "Material { transparency 0.125 }" + padding;
+            const std::string inPlace = "Material { " + body + " }" + padding + then;
+            const std::string byTokens = "Material {\n# by tokens\n" + body + " }" + padding + then;
+            EXPECT_EQ(BodyOf(inPlace, config), BodyOf(byTokens, config)) << body << "\n" << config;
+        }
+    }
+}

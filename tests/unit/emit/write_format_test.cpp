@@ -101,6 +101,9 @@ TEST(WriteFormat, PlannedTemplatesMatchPrintf) {
                 WriteIndentedFormat(out, depth, p, "%x%s", 0xBEEFu, text);
                 // Numbers only: written from their own array.
                 WriteIndentedFormat(out, depth, p, "glMaterialfv( GL_FRONT, %.*f, %.*f );\n", 0.5f, -3.0f);
+                // No arguments: the text as it stands (a '%' of its own too).
+                WriteIndentedFormat(out, depth, p, "glEnd();\n");
+                WriteIndentedFormat(out, depth, p, "100%% of it\n");
                 std::vector<char> buffer(512);
                 std::snprintf(buffer.data(), buffer.size(), "%s|glVertex3f( %.*f, %.*f );%d\n", text.c_str(), precision,
                               0.0, precision, 12.375, -17);
@@ -108,7 +111,8 @@ TEST(WriteFormat, PlannedTemplatesMatchPrintf) {
                 std::snprintf(numbers.data(), numbers.size(), "glMaterialfv( GL_FRONT, %.*f, %.*f );\n", precision, 0.5,
                               precision, -3.0);
                 const std::string tabs(static_cast<std::size_t>(depth), '\t');
-                ASSERT_EQ(std::string(out.text()), tabs + buffer.data() + tabs + "beef" + text + tabs + numbers.data())
+                ASSERT_EQ(std::string(out.text()), tabs + buffer.data() + tabs + "beef" + text + tabs + numbers.data() + tabs +
+                                                     "glEnd();\n" + tabs + "100% of it\n")
                     << n;
             }
         }

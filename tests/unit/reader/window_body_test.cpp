@@ -12,6 +12,12 @@
 namespace {
 constexpr WindowField kFields[] = {{"translation", 3}, {"angle", 1}, {"rotation", 4}, {"startIndex", 0}};
 
+// A text to read in place and whether it is taken there.
+struct TextCase {
+    std::string text;
+    bool taken;
+};
+
 // What the token and value readers make of a body: the values each field
 // was last given, where they stop and the line they reach.
 struct ReadBody {
@@ -58,10 +64,7 @@ protected:
 // line count the readers give; one left to them is not consumed at all.
 TEST_F(WindowBody, TakesWhatTheReadersReadAlikeAndLeavesTheRest) {
     const std::string tail = " Next { }\n" + std::string(40, ' ');
-    struct Case {
-        std::string body;
-        bool taken;
-    } cases[] = {
+    const TextCase cases[] = {
         {"{ translation 1.030 0.422 2.279 }", true},
         {"{\n  translation -1 +2 .5\n  angle 3.\n}\n", true},
         {" \t{ rotation 0 1 0 1.5708, angle 2 angle 7 }", true},
@@ -84,28 +87,28 @@ TEST_F(WindowBody, TakesWhatTheReadersReadAlikeAndLeavesTheRest) {
         {"{ angle " + std::string(300, '1') + " }", false},
         {"{ rotation " + std::string(60, '0') + "1 0 0 0 " + std::string(200, ' ') + "}", false},
     };
-    for (const Case& c : cases) {
-        const std::string text = c.body + tail;
+    for (const TextCase& c : cases) {
+        const std::string text = c.text + tail;
         ReadBody read;
         const bool taken = InPlace(text, read);
-        EXPECT_EQ(taken, c.taken) << c.body;
+        EXPECT_EQ(taken, c.taken) << c.text;
         if (!taken) {
             Feed(text);
-            EXPECT_EQ(read.rest, Rest()) << c.body;
-            EXPECT_EQ(read.line, 1) << c.body;
+            EXPECT_EQ(read.rest, Rest()) << c.text;
+            EXPECT_EQ(read.line, 1) << c.text;
             continue;
         }
         const ReadBody expected = ByReaders(text);
-        EXPECT_EQ(read.rest, expected.rest) << c.body;
-        EXPECT_EQ(read.line, expected.line) << c.body;
-        EXPECT_EQ(read.values.given, expected.values.given) << c.body;
+        EXPECT_EQ(read.rest, expected.rest) << c.text;
+        EXPECT_EQ(read.line, expected.line) << c.text;
+        EXPECT_EQ(read.values.given, expected.values.given) << c.text;
         for (std::size_t i = 0; i < std::size(kFields); ++i) {
             if (!expected.values.has(i)) continue;
             if (kFields[i].count == 0) {
-                EXPECT_EQ(read.values.integers[i], expected.values.integers[i]) << c.body;
+                EXPECT_EQ(read.values.integers[i], expected.values.integers[i]) << c.text;
             }
             for (std::size_t k = 0; k < kFields[i].count; ++k)
-                EXPECT_EQ(read.values.numbers[i][k], expected.values.numbers[i][k]) << c.body << " " << i << " " << k;
+                EXPECT_EQ(read.values.numbers[i][k], expected.values.numbers[i][k]) << c.text << " " << i << " " << k;
         }
     }
 }
@@ -124,6 +127,40 @@ TEST_F(WindowBody, ChunksOfTheWindowBoundTheWalk) {
     EXPECT_EQ(read.line, 22);
     EXPECT_EQ(read.values.numbers[1][0], 19.0f);
     EXPECT_EQ(read.rest, std::string(16, ' ') + "x");
+}
+
+// A node's opening "{ field" read in place leaves the input and the line
+// count as two token reads leave them; any other opening is not consumed.
+TEST_F(WindowBody, OpeningReadsAsTwoTokenReads) {
+    const std::string tail = "[ 0 0 0 ] }\n" + std::string(40, ' ');
+    const TextCase cases[] = {
+        {"{ point ", true},
+        {"\n\n  {\n point\n", true},
+        {"{point,", true},
+        {"{ points ", false},
+        {"{ poin ", false},
+        {"{ point[", false},
+        {"{ point# x\n", false},
+        {"{ \"point\" ", false},
+        {"point { ", false},
+        {"{ { point ", false},
+    };
+    for (const TextCase& c : cases) {
+        const std::string text = c.text + tail;
+        Feed(text);
+        const bool taken = ReadWindowOpening(source, "point");
+        EXPECT_EQ(taken, c.taken) << c.text;
+        const std::string rest = Rest();
+        const int line = source.lineNumber;
+        Feed(text);
+        if (taken) {
+            char token[kTokenSize];
+            ASSERT_EQ(GetSFToken(source, token), 0);
+            ASSERT_EQ(GetSFToken(source, token), 0);
+        }
+        EXPECT_EQ(rest, Rest()) << c.text;
+        EXPECT_EQ(line, source.lineNumber) << c.text;
+    }
 }
 
 // The chunk masks sorted with SIMD and from the byte classes agree for every
