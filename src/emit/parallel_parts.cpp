@@ -54,8 +54,10 @@ public:
                 try {
                     prepare(p);
                 } catch (...) {
+                    // The parts before p are still written: those prepared but
+                    // taken by no thread are rendered below (no helper may come).
                     fail(p, std::current_exception());
-                    return;
+                    break;
                 }
                 prepared_ = ++p;
                 wake(slotOf(p - 1));

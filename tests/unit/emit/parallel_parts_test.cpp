@@ -137,6 +137,29 @@ TEST(ParallelParts, WritesEverythingWhenThePoolLendsNoThread) {
     EXPECT_TRUE(texts[1] == Expected(120));
 }
 
+TEST(ParallelParts, AFailingPrepareStillWritesEveryPartBeforeItWhenThePoolLendsNoThread) {
+    // The parts prepared before the failing one may be rendered by no helper
+    // (none started): the calling thread renders and writes them itself.
+    ThreadPool pool(4);
+    std::string failure;
+    std::string text;
+    pool.runInParallel(2, [&](std::size_t job) {
+        if (job != 0) return;
+        OutputFile out;
+        out.createInMemory();
+        try {
+            WritePartsInOrder(pool, out, 100, RenderPart, [](std::size_t i) {
+                if (i == 37) throw std::runtime_error("part 37");
+            });
+        } catch (const std::runtime_error& e) {
+            failure = e.what();
+        }
+        text = out.text();
+    });
+    EXPECT_EQ(failure, "part 37");
+    EXPECT_TRUE(text == Expected(37));
+}
+
 TEST(ParallelParts, RunInParallelRunsEveryItemOnceAndRethrows) {
     ThreadPool pool(4);
     std::vector<int> runs(1000, 0);
