@@ -203,8 +203,10 @@ bool WalkBlocks(const unsigned char* bytes, std::size_t available, const Attenti
         // given to `recent` once.
         for (std::uint64_t left = starts & m.letter; left != 0; left &= left - 1) {
             const std::size_t start = static_cast<std::size_t>(std::countr_zero(left));
+            const std::uint64_t lengths = attention[block.block[start]];
+            if (lengths == 0) continue;
             const std::size_t end = block.wordEnd(start);
-            if (((attention[block.block[start]] >> (end - start)) & 1) == 0) continue;
+            if (((lengths >> (end - start)) & 1) == 0) continue;
             block.passOver(starts & LowBits(start), recent);
             TakeToken(block, end, walk, brace);
             token = {reinterpret_cast<const char*>(block.block) + start, end - start};

@@ -95,6 +95,13 @@ TEST(PreScan, SameCountsAndFaultsWhereverAChunkEnds) {
         {"coord\rIndex [ 1 2 3 ]", 0, end, 3},
         {"Cube { }\x1a coordIndex [ 1 2 3 ]", 0, end, 1},
         {"Info { string \"coordIndex [ 1 2 3 ] {\" }", 0, end, 1},
+        // Names and long words that a 64-byte block's end cuts, wherever the
+        // blanks before move them: each is finished in the next block.
+        {"Separator { Material { diffuseColor [ 1 0 0, 0 1 0 ] } IndexedFaceSet { coordIndex [ 0 1 2 -1 ] }\n"
+         "Transform { translation 1 2 3 } IndexedFaceSet { coordIndex [ 0 1 2 -1 3 4 5 -1 ] } "
+         "a_word_that_runs_on_for_more_than_half_of_a_block coordIndex [ 1 2 3 4 5 6 7 8 9 10 11 ]\n"
+         "x_word_that_runs_on_for_more_than_half_of_a_block{ fields [ ] coordIndex [ 1 2 3 4 5 6 7 8 9 10 11 12 ] }\n"
+         "Normal { vector [ 1 0 0 ] } }\n", 0, end, 11},
         // Faults give the line they are met on.
         {"\r\n# c\r\n1 2\n3 4 0x5\r\n Normal { point [ ] }", -1,
          "Found 'Normal { point' instead of 'Normal { vector'. (Line:6).", 0},
