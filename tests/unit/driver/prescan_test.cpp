@@ -95,13 +95,6 @@ TEST(PreScan, SameCountsAndFaultsWhereverAChunkEnds) {
         {"coord\rIndex [ 1 2 3 ]", 0, end, 3},
         {"Cube { }\x1a coordIndex [ 1 2 3 ]", 0, end, 1},
         {"Info { string \"coordIndex [ 1 2 3 ] {\" }", 0, end, 1},
-        // Names and long words that a 64-byte block's end cuts, wherever the
-        // blanks before move them: each is finished in the next block.
-        {"Separator { Material { diffuseColor [ 1 0 0, 0 1 0 ] } IndexedFaceSet { coordIndex [ 0 1 2 -1 ] }\n"
-         "Transform { translation 1 2 3 } IndexedFaceSet { coordIndex [ 0 1 2 -1 3 4 5 -1 ] } "
-         "a_word_that_runs_on_for_more_than_half_of_a_block coordIndex [ 1 2 3 4 5 6 7 8 9 10 11 ]\n"
-         "x_word_that_runs_on_for_more_than_half_of_a_block{ fields [ ] coordIndex [ 1 2 3 4 5 6 7 8 9 10 11 12 ] }\n"
-         "Normal { vector [ 1 0 0 ] } }\n", 0, end, 11},
         // Faults give the line they are met on.
         {"\r\n# c\r\n1 2\n3 4 0x5\r\n Normal { point [ ] }", -1,
          "Found 'Normal { point' instead of 'Normal { vector'. (Line:6).", 0},
@@ -128,4 +121,28 @@ TEST(PreScan, SameCountsAndFaultsWhereverAChunkEnds) {
         }
     }
     std::filesystem::remove_all(scratch);
+}
+
+// The walk reads 64-byte blocks from where the last counted list ended: a
+// name, a long word or an extension node's keyword that a block's end cuts
+// is read whole, and the words before it are passed over in order (after
+// a node's keyword, "Ext" opens an extension node). Words of
+// every length between two lists move the second list's name and the node
+// across that end.
+TEST(PreScan, NamesFoundWhereverABlockEndCutsThem) {
+    for (std::size_t pad = 0; pad <= 140; ++pad) {
+        std::string pairs;
+        while (pairs.size() < pad) pairs += "x ";
+        std::string numbers;
+        while (numbers.size() < pad) numbers += "0.5 ";
+        for (const std::string& filler : {std::string(pad, 'w'), pairs, numbers}) {
+            const std::string body = "coordIndex [ 1 ] " + filler + " Cube Ext { fields [ ] coordIndex [ 1 2 3 4 5 ] } " +
+                                     filler + " coordIndex [ 1 2 3 ] Cube { width 2 }\n";
+            std::unique_ptr<InputSource> input = InputSource::FromString(body);
+            const PassResult pass = RunPass(*input);
+            EXPECT_EQ(pass.status, 0) << body;
+            EXPECT_EQ(pass.message, "Reached EOF at 'GetSFToken'.") << body;
+            EXPECT_EQ(pass.size, 3) << body;
+        }
+    }
 }
