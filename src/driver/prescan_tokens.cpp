@@ -160,6 +160,13 @@ int FinishCutWord(const unsigned char* bytes, const BlockTokens& block, std::siz
     return 0;
 }
 
+// True when the tokens that start in the block (`starts`) are number words
+// only, as in an image's run of words.
+bool BeginsNumberRun(const BlockTokens& block, std::uint64_t starts) {
+    return block.masks.brace == 0 && starts != 0 && BeginsNumberWord(block.block[std::countr_zero(starts)]) &&
+           (starts & ~NumberBytes(block.block)) == 0;
+}
+
 // Walks whole blocks of the window that hold no byte for the character
 // reader; true with `token` set at a token that needs the pass, read as
 // ScanWindowToken reads it (`brace`: the brace after it, to go back). False
@@ -181,13 +188,11 @@ bool WalkBlocks(const unsigned char* bytes, std::size_t available, const Attenti
             if (finished < 0) return state.stop();
             if (finished > 0) return true;
             // A run of number words after it is skipped from its end.
-            if (m.brace == 0 && starts != 0 && BeginsNumberWord(block.block[std::countr_zero(starts)]) &&
-                (starts & ~NumberBytes(block.block)) == 0) {
+            if (BeginsNumberRun(block, starts)) {
                 walk.at += end;
                 continue;
             }
-        } else if (m.brace == 0 && starts != 0 && BeginsNumberWord(block.block[std::countr_zero(starts)]) &&
-                   (starts & ~NumberBytes(block.block)) == 0 && SkipNumberRun(bytes, available, recent, walk)) {
+        } else if (BeginsNumberRun(block, starts) && SkipNumberRun(bytes, available, recent, walk)) {
             continue;
         }
         // A word that the block's end cuts is finished with the next block.
@@ -197,9 +202,9 @@ bool WalkBlocks(const unsigned char* bytes, std::size_t available, const Attenti
             state.cut = walk.at + last;
             starts &= LowBits(last);
         }
-        // Only a word that begins with a letter may need the pass: its
-        // first byte and length are looked up without a branch that the
-        // processor could not foresee. The last two tokens passed over are
+        // Only a word that begins with a letter may need the pass: a first
+        // letter that begins no counted name is passed at once, else the
+        // word's length is looked up. The last two tokens passed over are
         // given to `recent` once.
         for (std::uint64_t left = starts & m.letter; left != 0; left &= left - 1) {
             const std::size_t start = static_cast<std::size_t>(std::countr_zero(left));
