@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "driver/prescan_blocks.h"
 #include "reader/byte_blocks.h"
 #include "reader/source_reader.h"
 #include "reader/token_window.h"
@@ -86,32 +87,19 @@ bool SkipNumberRun(const unsigned char* bytes, std::size_t available, RecentToke
     return true;
 }
 
-// Bit i set when byte i of the 64 from `bytes` is a letter, as every name
-// the pass looks for begins.
-std::uint64_t LetterBytes(const unsigned char* bytes) {
-    std::uint64_t mask = 0;
-    for (unsigned part = 0; part < 4; ++part) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
-        // Lower case folded, 'a' to 'z' moved to the 26 lowest signed bytes.
-        const __m128i folded = _mm_or_si128(v, _mm_set1_epi8(0x20));
-        const __m128i moved = _mm_add_epi8(folded, _mm_set1_epi8(static_cast<char>(0x80 - 'a')));
-        const __m128i letter = _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(-128 + 26)));
-        mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(letter))) << (16 * part);
-    }
-    return mask;
-}
-
 // One block's bytes, read as tokens: a word runs over word bytes, a brace is
 // a token of one byte.
 struct BlockTokens {
     const unsigned char* block;
-    BlockMasks masks;
+    PassBlockMasks masks;
 
-    // The end of the token that starts at bit `start` (which must not
+    // The end of the word that runs on from bit `start` (which must not
     // reach the block's end).
-    std::size_t end(std::size_t start) const {
-        return start + static_cast<std::size_t>(std::countr_zero(~masks.word >> start)) + ((masks.brace >> start) & 1);
+    std::size_t wordEnd(std::size_t start) const {
+        return start + static_cast<std::size_t>(std::countr_zero(~masks.word >> start));
     }
+    // The end of the token that starts at bit `start`.
+    std::size_t end(std::size_t start) const { return wordEnd(start) + ((masks.brace >> start) & 1); }
     std::string_view text(std::size_t start) const {
         return {reinterpret_cast<const char*>(block) + start, end(start) - start};
     }
@@ -129,50 +117,112 @@ struct BlockTokens {
     }
 };
 
+// Where the block walk stands: the block at `walk.at`, and the start of a
+// word that the last block's end cut (`none` when it cut none), which the
+// walk finishes in this block rather than walking that block again.
+struct BlockWalk {
+    static constexpr std::size_t none = ~std::size_t{0};
+    WalkPosition& walk;
+    std::size_t cut = none;
+
+    // Leaves the walk at a token's start for the byte walk.
+    bool stop() {
+        if (cut != none) walk.at = cut;
+        return false;
+    }
+};
+
+// Reads the token that ends at bit `end` of `block` as ScanWindowToken reads
+// it: with what ends it, a separator, or a brace to go back.
+void TakeToken(const BlockTokens& block, std::size_t end, WalkPosition& walk, int& brace) {
+    const PassBlockMasks& m = block.masks;
+    brace = ((m.brace >> end) & 1) != 0 ? block.block[end] : 0;
+    walk.lineFeeds += BitCount64(m.lineFeed & LowBits(end + 1));
+    walk.at += end + 1;
+}
+
+// Finishes the word the last block cut, which runs on to bit `end` of this
+// one: 1 when it needs the pass (read, in `token`), 0 passed over, -1 when
+// the byte walk must read it (too long for a block walk's word).
+int FinishCutWord(const unsigned char* bytes, const BlockTokens& block, std::size_t end, const AttentionTable& attention,
+                  RecentTokens& recent, BlockWalk& state, std::string_view& token, int& brace) {
+    const std::size_t start = state.cut;
+    const std::size_t length = state.walk.at + end - start;
+    if (end >= kBlockBytes || length >= kBlockBytes) return -1;
+    const std::string_view text(reinterpret_cast<const char*>(bytes) + start, length);
+    state.cut = BlockWalk::none;
+    if (((attention[bytes[start]] >> length) & 1) != 0) {
+        TakeToken(block, end, state.walk, brace);
+        token = text;
+        return 1;
+    }
+    recent.passOver(text);
+    return 0;
+}
+
+// True when the tokens that start in the block (`starts`) are number words
+// only, as in an image's run of words.
+bool BeginsNumberRun(const BlockTokens& block, std::uint64_t starts) {
+    return block.masks.brace == 0 && starts != 0 && BeginsNumberWord(block.block[std::countr_zero(starts)]) &&
+           (starts & ~NumberBytes(block.block)) == 0;
+}
+
 // Walks whole blocks of the window that hold no byte for the character
 // reader; true with `token` set at a token that needs the pass, read as
 // ScanWindowToken reads it (`brace`: the brace after it, to go back). False
 // where a block needs the byte walk, `walk` at a token's start.
 bool WalkBlocks(const unsigned char* bytes, std::size_t available, const AttentionTable& attention,
                 RecentTokens& recent, WalkPosition& walk, std::string_view& token, int& brace) {
+    BlockWalk state{walk};
     while (available - walk.at >= kBlockBytes) {
-        const BlockTokens block{bytes + walk.at, ScanBlock(bytes + walk.at)};
-        const BlockMasks& m = block.masks;
-        if (m.special != 0) return false;
-        // The block begins at a token's start or between tokens.
-        std::uint64_t starts = (m.word & ~(m.word << 1)) | m.brace;
-        if (m.brace == 0 && starts != 0 && BeginsNumberWord(block.block[std::countr_zero(starts)]) &&
-            (starts & ~NumberBytes(block.block)) == 0 && SkipNumberRun(bytes, available, recent, walk))
+        const BlockTokens block{bytes + walk.at, ScanPassBlock(bytes + walk.at)};
+        const PassBlockMasks& m = block.masks;
+        if (m.special) return state.stop();
+        // The block begins at a token's start, between tokens, or inside
+        // the word the last block cut.
+        const std::uint64_t carried = state.cut != BlockWalk::none ? 1 : 0;
+        std::uint64_t starts = (m.word & ~((m.word << 1) | carried)) | m.brace;
+        if (carried != 0) {
+            const std::size_t end = block.wordEnd(0);
+            const int finished = FinishCutWord(bytes, block, end, attention, recent, state, token, brace);
+            if (finished < 0) return state.stop();
+            if (finished > 0) return true;
+            // A run of number words after it is skipped from its end.
+            if (BeginsNumberRun(block, starts)) {
+                walk.at += end;
+                continue;
+            }
+        } else if (BeginsNumberRun(block, starts) && SkipNumberRun(bytes, available, recent, walk)) {
             continue;
-        // A word that the block's end cuts is walked with the next block.
-        std::size_t next = kBlockBytes;
-        if ((m.word >> 63) != 0) {
-            next = static_cast<std::size_t>(63 - std::countl_zero(starts));
-            starts &= LowBits(next);
         }
-        // Only a word that begins with a letter may need the pass: its
-        // first byte and length are looked up without a branch that the
-        // processor could not foresee. The last two tokens passed over are
+        // A word that the block's end cuts is finished with the next block.
+        if ((m.word >> 63) != 0) {
+            const std::size_t last = static_cast<std::size_t>(63 - std::countl_zero(starts));
+            if (last == 0) return false;  // a word longer than the block (none is carried then)
+            state.cut = walk.at + last;
+            starts &= LowBits(last);
+        }
+        // Only a word that begins with a letter may need the pass: a first
+        // letter that begins no counted name is passed at once, else the
+        // word's length is looked up. The last two tokens passed over are
         // given to `recent` once.
-        for (std::uint64_t left = starts & LetterBytes(block.block); left != 0; left &= left - 1) {
+        for (std::uint64_t left = starts & m.letter; left != 0; left &= left - 1) {
             const std::size_t start = static_cast<std::size_t>(std::countr_zero(left));
-            const std::string_view text = block.text(start);
-            if (((attention[block.block[start]] >> text.size()) & 1) == 0) continue;
+            const std::uint64_t lengths = attention[block.block[start]];
+            if (lengths == 0) continue;
+            const std::size_t end = block.wordEnd(start);
+            if (((lengths >> (end - start)) & 1) == 0) continue;
             block.passOver(starts & LowBits(start), recent);
-            const std::size_t end = start + text.size();
-            // Read with what ends it: a separator, or a brace to go back.
-            brace = ((m.brace >> end) & 1) != 0 ? block.block[end] : 0;
-            walk.lineFeeds += BitCount64(m.lineFeed & LowBits(end + 1));
-            walk.at += end + 1;
-            token = text;
+            TakeToken(block, end, walk, brace);
+            token = {reinterpret_cast<const char*>(block.block) + start, end - start};
+            state.cut = BlockWalk::none;
             return true;
         }
         block.passOver(starts, recent);
-        walk.lineFeeds += BitCount64(m.lineFeed & LowBits(next));
-        walk.at += next;
-        if (next == 0) return false;  // a word longer than the block
+        walk.lineFeeds += BitCount64(m.lineFeed);
+        walk.at += kBlockBytes;
     }
-    return false;
+    return state.stop();
 }
 #endif
 

@@ -122,3 +122,27 @@ TEST(PreScan, SameCountsAndFaultsWhereverAChunkEnds) {
     }
     std::filesystem::remove_all(scratch);
 }
+
+// The walk reads 64-byte blocks from where the last counted list ended: a
+// name, a long word or an extension node's keyword that a block's end cuts
+// is read whole, and the words before it are passed over in order (after
+// a node's keyword, "Ext" opens an extension node). Words of
+// every length between two lists move the second list's name and the node
+// across that end.
+TEST(PreScan, NamesFoundWhereverABlockEndCutsThem) {
+    for (std::size_t pad = 0; pad <= 140; ++pad) {
+        std::string pairs;
+        while (pairs.size() < pad) pairs += "x ";
+        std::string numbers;
+        while (numbers.size() < pad) numbers += "0.5 ";
+        for (const std::string& filler : {std::string(pad, 'w'), pairs, numbers}) {
+            const std::string body = "coordIndex [ 1 ] " + filler + " Cube Ext { fields [ ] coordIndex [ 1 2 3 4 5 ] } " +
+                                     filler + " coordIndex [ 1 2 3 ] Cube { width 2 }\n";
+            std::unique_ptr<InputSource> input = InputSource::FromString(body);
+            const PassResult pass = RunPass(*input);
+            EXPECT_EQ(pass.status, 0) << body;
+            EXPECT_EQ(pass.message, "Reached EOF at 'GetSFToken'.") << body;
+            EXPECT_EQ(pass.size, 3) << body;
+        }
+    }
+}

@@ -1,0 +1,56 @@
+// The counting pass's view of 64-byte blocks of the input's window: the
+// masks its walk needs (bit i for byte i), built with as few steps a byte as
+// SSE2 allows. Only where KESTREL_BYTE_BLOCKS (reader/byte_blocks.h) is set.
+#pragma once
+
+#include <cstdint>
+
+#include "reader/byte_blocks.h"
+
+#if KESTREL_BYTE_BLOCKS
+// One block's bytes by the token reader's classes, as the pass reads them.
+struct PassBlockMasks {
+    std::uint64_t word = 0;      // bytes of a token that is no brace (where `special` is false)
+    std::uint64_t brace = 0;     // '{' and '}'
+    std::uint64_t lineFeed = 0;  // line feeds (also among the separators)
+    std::uint64_t letter = 0;    // letters, as every name the pass looks for begins
+    bool special = false;        // a '#', '"', carriage return, byte 26 or 127: for the character reader
+};
+
+namespace detail {
+inline std::uint64_t MaskBits(__m128i m) {
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(m)));
+}
+}  // namespace detail
+
+// The masks of the 64 bytes from `bytes` (all of them must be readable).
+inline PassBlockMasks ScanPassBlock(const unsigned char* bytes) {
+    PassBlockMasks masks;
+    __m128i special = _mm_setzero_si128();
+    for (unsigned part = 0; part < 4; ++part) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+        // '"' and '#' differ in the lowest bit only.
+        const __m128i quoteHash = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(~1)), _mm_set1_epi8('"'));
+        special = _mm_or_si128(special, _mm_or_si128(_mm_or_si128(quoteHash, is(127)), _mm_or_si128(is('\r'), is(26))));
+        // '{' and '}' are the bytes that move to 0 and 2 from '{'.
+        const __m128i fromOpen = _mm_sub_epi8(v, _mm_set1_epi8('{'));
+        const __m128i brace = _mm_cmpeq_epi8(_mm_and_si128(fromOpen, _mm_set1_epi8(~2)), _mm_setzero_si128());
+        // Above ' ' (signed: bytes above 127 are below it and separate like
+        // blanks), no brace, no comma. Exact in a block without special
+        // bytes, the only blocks whose words are read: '"', '#' and 127
+        // (no word bytes) are among those.
+        const __m128i word = _mm_andnot_si128(_mm_or_si128(brace, is(',')), _mm_cmpgt_epi8(v, _mm_set1_epi8(' ')));
+        // Lower case folded, 'a' to 'z' moved to the 26 lowest signed bytes.
+        const __m128i moved = _mm_add_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8(static_cast<char>(0x80 - 'a')));
+        const __m128i letter = _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(-128 + 26)));
+        const unsigned shift = 16 * part;
+        masks.word |= detail::MaskBits(word) << shift;
+        masks.brace |= detail::MaskBits(brace) << shift;
+        masks.lineFeed |= detail::MaskBits(is('\n')) << shift;
+        masks.letter |= detail::MaskBits(letter) << shift;
+    }
+    masks.special = _mm_movemask_epi8(special) != 0;
+    return masks;
+}
+#endif
