@@ -18,11 +18,12 @@ void TrackedMatrix::keep(StepKind kind, float a, float b, float c, float d) {
 
 void TrackedMatrix::settle() {
     for (const WaitingStep& step : waiting_) {
-        const float* v = step.values;
+        // The matrices are built in double from the steps' float values.
+        const auto v = [&step](int i) { return static_cast<double>(step.values[i]); };
         switch (step.kind) {
-        case StepKind::TRANSLATE: composeNow(TranslationMatrix(v[0], v[1], v[2])); break;
-        case StepKind::ROTATE: composeNow(RotationMatrix(v[0], v[1], v[2], v[3])); break;
-        case StepKind::SCALE: composeNow(ScaleMatrix(v[0], v[1], v[2])); break;
+        case StepKind::TRANSLATE: composeNow(TranslationMatrix(v(0), v(1), v(2))); break;
+        case StepKind::ROTATE: composeNow(RotationMatrix(v(0), v(1), v(2), v(3))); break;
+        case StepKind::SCALE: composeNow(ScaleMatrix(v(0), v(1), v(2))); break;
         case StepKind::PUSH: pushNow(); break;
         case StepKind::POP: popNow(); break;
         case StepKind::GROUP: groupNow(); break;

@@ -74,8 +74,9 @@ float Product(float a, double b) { return RoundToFloat(static_cast<double>(a) * 
 
 // The colour GL takes: the light's colour scaled by its intensity.
 void WriteColour(Conversion& conv, const Light& light) {
-    const float scaled[3] = {Product(light.color[0], light.intensity), Product(light.color[1], light.intensity),
-                             Product(light.color[2], light.intensity)};
+    const double intensity = static_cast<double>(light.intensity);
+    const float scaled[3] = {Product(light.color[0], intensity), Product(light.color[1], intensity),
+                             Product(light.color[2], intensity)};
     WriteVector(conv, kColourLine, scaled);
 }
 
