@@ -3,6 +3,7 @@
 // SSE2 allows. Only where KESTREL_BYTE_BLOCKS (reader/byte_blocks.h) is set.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "reader/byte_blocks.h"
@@ -16,6 +17,9 @@ struct PassBlockMasks {
     std::uint64_t letter = 0;    // letters, as every name the pass looks for begins
     bool special = false;        // a '#', '"', carriage return, byte 26 or 127: for the character reader
 };
+
+// Ones in the `n` low bits: the bytes of a block before byte n.
+inline std::uint64_t BitsBelow(std::size_t n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
 
 namespace detail {
 inline std::uint64_t MaskBits(__m128i m) {
