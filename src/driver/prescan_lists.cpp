@@ -12,22 +12,38 @@ namespace {
 // see them (bit i for byte i).
 struct ListView {
     const unsigned char* bytes;
-    std::uint64_t solid;    // no gap: token bytes and braces
-    std::uint64_t word;     // token bytes (brackets among them)
-    std::uint64_t value;    // token bytes but brackets: a value's characters
-    std::uint64_t marks;    // brackets and braces: where a bracketed list stops
+    std::uint64_t solid = 0;     // no gap: token bytes and braces
+    std::uint64_t value = 0;     // token bytes but brackets: a value's characters
+    std::uint64_t marks = 0;     // brackets and braces: where a bracketed list stops
+    std::uint64_t lineFeed = 0;  // line feeds (among the gaps)
 };
 
-// '[' and ']', the bytes that move to 0 and 2 from '['.
-std::uint64_t BracketBits(const unsigned char* bytes) {
-    std::uint64_t mask = 0;
+// The view of the 64 bytes from `bytes`; false when one of them is for the
+// character reader ('#', '"', carriage return, byte 26).
+bool ScanListView(const unsigned char* bytes, ListView& view) {
+    view.bytes = bytes;
+    __m128i special = _mm_setzero_si128();
     for (unsigned part = 0; part < 4; ++part) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
-        const __m128i fromOpen = _mm_sub_epi8(v, _mm_set1_epi8('['));
-        const __m128i bracket = _mm_cmpeq_epi8(_mm_and_si128(fromOpen, _mm_set1_epi8(~2)), _mm_setzero_si128());
-        mask |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(bracket))) << (16 * part);
+        auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+        // '"' and '#' differ in the lowest bit only.
+        const __m128i quoteHash = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(~1)), _mm_set1_epi8('"'));
+        special = _mm_or_si128(special, _mm_or_si128(quoteHash, _mm_or_si128(is('\r'), is(26))));
+        // '!' to '~' but ','; one added first, so that 127 (a separator)
+        // and the bytes above it are signed below '"'.
+        const __m128i above = _mm_cmpgt_epi8(_mm_add_epi8(v, _mm_set1_epi8(1)), _mm_set1_epi8('!'));
+        const __m128i solid = _mm_andnot_si128(is(','), above);
+        // With bit 5 set, '[' and ']' are '{' and '}': the bytes that move
+        // to 0 and 2 from '{'.
+        const __m128i fromOpen = _mm_sub_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8('{'));
+        const __m128i marks = _mm_cmpeq_epi8(_mm_and_si128(fromOpen, _mm_set1_epi8(~2)), _mm_setzero_si128());
+        const unsigned shift = 16 * part;
+        view.solid |= detail::MaskBits(solid) << shift;
+        view.marks |= detail::MaskBits(marks) << shift;
+        view.lineFeed |= detail::MaskBits(is('\n')) << shift;
     }
-    return mask;
+    view.value = view.solid & ~view.marks;
+    return _mm_movemask_epi8(special) == 0;
 }
 
 constexpr std::size_t kViewBytes = 64;
@@ -73,9 +89,11 @@ bool ReadList(const ListView& v, std::size_t& at, int withoutBrackets, std::int6
 bool ReadOpening(const ListView& v, std::size_t& at, std::string_view field) {
     std::size_t p = NextBit(v.solid, at);
     if (p >= kViewBytes || v.bytes[p] != '{') return false;
+    // A token of value bytes ended by a gap: a bracket or brace would end
+    // or go on the token otherwise.
     p = NextBit(v.solid, p + 1);
-    if (!Bit(v.word, p)) return false;
-    const std::size_t end = NextBit(~v.word, p);
+    if (!Bit(v.value, p)) return false;
+    const std::size_t end = NextBit(~v.value, p);
     if (end >= kViewBytes || Bit(v.solid, end) || end - p != field.size() ||
         std::memcmp(v.bytes + p, field.data(), field.size()) != 0)
         return false;
@@ -93,17 +111,15 @@ bool ReadClosing(const ListView& v, std::size_t& at) {
 }  // namespace
 
 bool ReadCountedInPlace(const unsigned char* bytes, const CountedName& name, InPlaceRead& read) {
-    const PassBlockMasks m = ScanPassBlock(bytes);
-    if (m.special) return false;
-    const std::uint64_t bracket = BracketBits(bytes);
-    const ListView v{bytes, m.word | m.brace, m.word, m.word & ~bracket, bracket | m.brace};
+    ListView v;
+    if (!ScanListView(bytes, v)) return false;
     std::size_t at = 0;
     std::int64_t values = 0;
     if (!name.field.empty() && !ReadOpening(v, at, name.field)) return false;
     if (!ReadList(v, at, name.withoutBrackets, values)) return false;
     if (name.closingBrace && !ReadClosing(v, at)) return false;
     read.consumed = at;
-    read.lineFeeds = BitCount64(m.lineFeed & BitsBelow(at));
+    read.lineFeeds = BitCount64(v.lineFeed & BitsBelow(at));
     read.values = values;
     return true;
 }
