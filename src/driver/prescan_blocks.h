@@ -15,7 +15,7 @@ struct PassBlockMasks {
     std::uint64_t brace = 0;     // '{' and '}'
     std::uint64_t lineFeed = 0;  // line feeds (also among the separators)
     std::uint64_t letter = 0;    // letters, as every name the pass looks for begins
-    bool special = false;        // a '#', '"', carriage return, byte 26 or 127: for the character reader
+    bool special = false;        // a '#', '"', carriage return or byte 26: for the character reader
 };
 
 // Ones in the `n` low bits: the bytes of a block before byte n.
@@ -36,15 +36,16 @@ inline PassBlockMasks ScanPassBlock(const unsigned char* bytes) {
         auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
         // '"' and '#' differ in the lowest bit only.
         const __m128i quoteHash = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(~1)), _mm_set1_epi8('"'));
-        special = _mm_or_si128(special, _mm_or_si128(_mm_or_si128(quoteHash, is(127)), _mm_or_si128(is('\r'), is(26))));
+        special = _mm_or_si128(special, _mm_or_si128(quoteHash, _mm_or_si128(is('\r'), is(26))));
         // '{' and '}' are the bytes that move to 0 and 2 from '{'.
         const __m128i fromOpen = _mm_sub_epi8(v, _mm_set1_epi8('{'));
         const __m128i brace = _mm_cmpeq_epi8(_mm_and_si128(fromOpen, _mm_set1_epi8(~2)), _mm_setzero_si128());
-        // Above ' ' (signed: bytes above 127 are below it and separate like
-        // blanks), no brace, no comma. Exact in a block without special
-        // bytes, the only blocks whose words are read: '"', '#' and 127
-        // (no word bytes) are among those.
-        const __m128i word = _mm_andnot_si128(_mm_or_si128(brace, is(',')), _mm_cmpgt_epi8(v, _mm_set1_epi8(' ')));
+        // '!' to '~', no brace, no comma: one added first, so that 127 and
+        // the bytes above it (separators) are signed below '"'. Exact in a
+        // block without special bytes, the only blocks whose words are
+        // read: '"' and '#' (no word bytes) are among those.
+        const __m128i above = _mm_cmpgt_epi8(_mm_add_epi8(v, _mm_set1_epi8(1)), _mm_set1_epi8('!'));
+        const __m128i word = _mm_andnot_si128(_mm_or_si128(brace, is(',')), above);
         // Lower case folded, 'a' to 'z' moved to the 26 lowest signed bytes.
         const __m128i moved = _mm_add_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8(static_cast<char>(0x80 - 'a')));
         const __m128i letter = _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(-128 + 26)));
