@@ -181,6 +181,7 @@ TEST(PreScan, ListsReadInPlaceCountAsTheReadersDo) {
         // 127, NUL and the bytes above 127 separate; a carriage return is
         // dropped (one value); a comment ends at its line.
         {std::string("coordIndex [ 1\x7f" "2\x00" "3\xc3" "4 ]", 22), 4},
+        {"\x7f" "coordIndex\x7f[ 1 2 3 ]\x7f" "Cube", 3},
         {"coordIndex [ 1\r2 3 ]", 2},
         {"coordIndex [ 1 # 2 3\n 4 ]", 2},
         {"emissiveColor 1 0 0 # 1\n", 3},
