@@ -25,6 +25,27 @@ namespace detail {
 inline std::uint64_t MaskBits(__m128i m) {
     return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(m)));
 }
+
+// 0xff in the bytes for the character reader: '#', '"' (which differ in
+// the lowest bit only), carriage return, byte 26.
+inline __m128i SpecialBytes(__m128i v) {
+    const __m128i quoteHash = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(~1)), _mm_set1_epi8('"'));
+    return _mm_or_si128(quoteHash, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                                _mm_cmpeq_epi8(v, _mm_set1_epi8(26))));
+}
+
+// 0xff in the bytes from '!' to '~': one added first, so that 127 and the
+// bytes above it (separators) are signed below '"'.
+inline __m128i AboveBlank(__m128i v) {
+    return _mm_cmpgt_epi8(_mm_add_epi8(v, _mm_set1_epi8(1)), _mm_set1_epi8('!'));
+}
+
+// 0xff in the bytes `first` and `first` + 2 (the bytes that move to 0 and 2
+// from `first`): '{' and '}', '[' and ']'.
+inline __m128i PairBytes(__m128i v, char first) {
+    const __m128i from = _mm_sub_epi8(v, _mm_set1_epi8(first));
+    return _mm_cmpeq_epi8(_mm_and_si128(from, _mm_set1_epi8(~2)), _mm_setzero_si128());
+}
 }  // namespace detail
 
 // The masks of the 64 bytes from `bytes` (all of them must be readable).
@@ -34,18 +55,12 @@ inline PassBlockMasks ScanPassBlock(const unsigned char* bytes) {
     for (unsigned part = 0; part < 4; ++part) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
         auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-        // '"' and '#' differ in the lowest bit only.
-        const __m128i quoteHash = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(~1)), _mm_set1_epi8('"'));
-        special = _mm_or_si128(special, _mm_or_si128(quoteHash, _mm_or_si128(is('\r'), is(26))));
-        // '{' and '}' are the bytes that move to 0 and 2 from '{'.
-        const __m128i fromOpen = _mm_sub_epi8(v, _mm_set1_epi8('{'));
-        const __m128i brace = _mm_cmpeq_epi8(_mm_and_si128(fromOpen, _mm_set1_epi8(~2)), _mm_setzero_si128());
-        // '!' to '~', no brace, no comma: one added first, so that 127 and
-        // the bytes above it (separators) are signed below '"'. Exact in a
-        // block without special bytes, the only blocks whose words are
-        // read: '"' and '#' (no word bytes) are among those.
-        const __m128i above = _mm_cmpgt_epi8(_mm_add_epi8(v, _mm_set1_epi8(1)), _mm_set1_epi8('!'));
-        const __m128i word = _mm_andnot_si128(_mm_or_si128(brace, is(',')), above);
+        special = _mm_or_si128(special, detail::SpecialBytes(v));
+        const __m128i brace = detail::PairBytes(v, '{');
+        // No brace, no comma. Exact in a block without special bytes, the
+        // only blocks whose words are read: '"' and '#' (no word bytes) are
+        // among those.
+        const __m128i word = _mm_andnot_si128(_mm_or_si128(brace, is(',')), detail::AboveBlank(v));
         // Lower case folded, 'a' to 'z' moved to the 26 lowest signed bytes.
         const __m128i moved = _mm_add_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8(static_cast<char>(0x80 - 'a')));
         const __m128i letter = _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(-128 + 26)));

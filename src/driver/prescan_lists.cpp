@@ -26,17 +26,10 @@ bool ScanListView(const unsigned char* bytes, ListView& view) {
     for (unsigned part = 0; part < 4; ++part) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
         auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-        // '"' and '#' differ in the lowest bit only.
-        const __m128i quoteHash = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(~1)), _mm_set1_epi8('"'));
-        special = _mm_or_si128(special, _mm_or_si128(quoteHash, _mm_or_si128(is('\r'), is(26))));
-        // '!' to '~' but ','; one added first, so that 127 (a separator)
-        // and the bytes above it are signed below '"'.
-        const __m128i above = _mm_cmpgt_epi8(_mm_add_epi8(v, _mm_set1_epi8(1)), _mm_set1_epi8('!'));
-        const __m128i solid = _mm_andnot_si128(is(','), above);
-        // With bit 5 set, '[' and ']' are '{' and '}': the bytes that move
-        // to 0 and 2 from '{'.
-        const __m128i fromOpen = _mm_sub_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8('{'));
-        const __m128i marks = _mm_cmpeq_epi8(_mm_and_si128(fromOpen, _mm_set1_epi8(~2)), _mm_setzero_si128());
+        special = _mm_or_si128(special, detail::SpecialBytes(v));
+        const __m128i solid = _mm_andnot_si128(is(','), detail::AboveBlank(v));
+        // With bit 5 set, '[' and ']' are '{' and '}'.
+        const __m128i marks = detail::PairBytes(_mm_or_si128(v, _mm_set1_epi8(0x20)), '{');
         const unsigned shift = 16 * part;
         view.solid |= detail::MaskBits(solid) << shift;
         view.marks |= detail::MaskBits(marks) << shift;
