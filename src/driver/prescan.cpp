@@ -25,6 +25,9 @@ struct ListNode {
     bool closingBrace;  // the list must be followed by "}"
 };
 
+// The values a list without brackets holds: CountMFVec3f's three, or one.
+constexpr int WithoutBrackets(bool vector3) { return vector3 ? 3 : 1; }
+
 constexpr std::array<ListNode, 3> kListNodes = {{
     {"Coordinate3", "point", true, true},
     {"Normal", "vector", true, true},
@@ -110,6 +113,40 @@ constexpr AttentionTable BuildAttentionTable() {
 }
 
 constexpr AttentionTable kAttention = BuildAttentionTable();
+
+// The counted names' values as the walk reads them in place, in the order
+// of the tables above.
+constexpr std::size_t kCountedNames = kListNodes.size() + kValueFields.size() + kColorFields.size();
+
+constexpr std::array<CountedName, kCountedNames> BuildCountedNames() {
+    std::array<CountedName, kCountedNames> names{};
+    std::size_t k = 0;
+    for (const ListNode& node : kListNodes) names[k++] = {node.field, WithoutBrackets(node.vector3), node.closingBrace};
+    for (std::size_t i = 0; i < kValueFields.size(); ++i) names[k++] = {{}, WithoutBrackets(false), false};
+    for (std::size_t i = 0; i < kColorFields.size(); ++i) names[k++] = {{}, WithoutBrackets(true), false};
+    return names;
+}
+
+constexpr std::array<CountedName, kCountedNames> kCountedRows = BuildCountedNames();
+
+// The row of `token` among the counted names, or null (the image's field
+// and "fields" are always handed to the pass).
+const CountedName* FindCountedName(std::string_view token) {
+    std::size_t k = 0;
+    for (const ListNode& node : kListNodes) {
+        if (token == node.name) return &kCountedRows[k];
+        ++k;
+    }
+    for (std::string_view field : kValueFields) {
+        if (token == field) return &kCountedRows[k];
+        ++k;
+    }
+    for (std::string_view field : kColorFields) {
+        if (token == field) return &kCountedRows[k];
+        ++k;
+    }
+    return nullptr;
+}
 static_assert(OnlyLettersBegin(kAttention), "the token walk looks up only words that begin with a letter");
 
 // Handles one token of the pass: a counted name is read with its value.
@@ -130,8 +167,10 @@ Scan ScanToken(Conversion& conv, LargestCounts& largest, std::string_view token)
 // Reads the source to its end. 0, or -1 on the first fault.
 int ScanSource(Conversion& conv, LargestCounts& largest) {
     RecentTokens recent;
+    InPlaceCounts counts{FindCountedName};
     std::string_view token;
-    while (NextToken(conv.source, kAttention, recent, token) == 0) {
+    while (NextToken(conv.source, kAttention, counts, recent, token) == 0) {
+        largest.list = std::max(largest.list, counts.largest);
         switch (ScanToken(conv, largest, token)) {
         case Scan::FAULT:
             return -1;
@@ -148,6 +187,7 @@ int ScanSource(Conversion& conv, LargestCounts& largest) {
             break;
         }
     }
+    largest.list = std::max(largest.list, counts.largest);
     return 0;
 }
 }  // namespace

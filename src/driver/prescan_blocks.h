@@ -3,6 +3,7 @@
 // SSE2 allows. Only where KESTREL_BYTE_BLOCKS (reader/byte_blocks.h) is set.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "reader/byte_blocks.h"
@@ -14,12 +15,36 @@ struct PassBlockMasks {
     std::uint64_t brace = 0;     // '{' and '}'
     std::uint64_t lineFeed = 0;  // line feeds (also among the separators)
     std::uint64_t letter = 0;    // letters, as every name the pass looks for begins
-    bool special = false;        // a '#', '"', carriage return, byte 26 or 127: for the character reader
+    bool special = false;        // a '#', '"', carriage return or byte 26: for the character reader
 };
+
+// Ones in the `n` low bits: the bytes of a block before byte n.
+inline std::uint64_t BitsBelow(std::size_t n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
 
 namespace detail {
 inline std::uint64_t MaskBits(__m128i m) {
     return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(m)));
+}
+
+// 0xff in the bytes for the character reader: '#', '"' (which differ in
+// the lowest bit only), carriage return, byte 26.
+inline __m128i SpecialBytes(__m128i v) {
+    const __m128i quoteHash = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(~1)), _mm_set1_epi8('"'));
+    return _mm_or_si128(quoteHash, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                                _mm_cmpeq_epi8(v, _mm_set1_epi8(26))));
+}
+
+// 0xff in the bytes from '!' to '~': one added first, so that 127 and the
+// bytes above it (separators) are signed below '"'.
+inline __m128i AboveBlank(__m128i v) {
+    return _mm_cmpgt_epi8(_mm_add_epi8(v, _mm_set1_epi8(1)), _mm_set1_epi8('!'));
+}
+
+// 0xff in the bytes `first` and `first` + 2 (the bytes that move to 0 and 2
+// from `first`): '{' and '}', '[' and ']'.
+inline __m128i PairBytes(__m128i v, char first) {
+    const __m128i from = _mm_sub_epi8(v, _mm_set1_epi8(first));
+    return _mm_cmpeq_epi8(_mm_and_si128(from, _mm_set1_epi8(~2)), _mm_setzero_si128());
 }
 }  // namespace detail
 
@@ -30,17 +55,12 @@ inline PassBlockMasks ScanPassBlock(const unsigned char* bytes) {
     for (unsigned part = 0; part < 4; ++part) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
         auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-        // '"' and '#' differ in the lowest bit only.
-        const __m128i quoteHash = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(~1)), _mm_set1_epi8('"'));
-        special = _mm_or_si128(special, _mm_or_si128(_mm_or_si128(quoteHash, is(127)), _mm_or_si128(is('\r'), is(26))));
-        // '{' and '}' are the bytes that move to 0 and 2 from '{'.
-        const __m128i fromOpen = _mm_sub_epi8(v, _mm_set1_epi8('{'));
-        const __m128i brace = _mm_cmpeq_epi8(_mm_and_si128(fromOpen, _mm_set1_epi8(~2)), _mm_setzero_si128());
-        // Above ' ' (signed: bytes above 127 are below it and separate like
-        // blanks), no brace, no comma. Exact in a block without special
-        // bytes, the only blocks whose words are read: '"', '#' and 127
-        // (no word bytes) are among those.
-        const __m128i word = _mm_andnot_si128(_mm_or_si128(brace, is(',')), _mm_cmpgt_epi8(v, _mm_set1_epi8(' ')));
+        special = _mm_or_si128(special, detail::SpecialBytes(v));
+        const __m128i brace = detail::PairBytes(v, '{');
+        // No brace, no comma. Exact in a block without special bytes, the
+        // only blocks whose words are read: '"' and '#' (no word bytes) are
+        // among those.
+        const __m128i word = _mm_andnot_si128(_mm_or_si128(brace, is(',')), detail::AboveBlank(v));
         // Lower case folded, 'a' to 'z' moved to the 26 lowest signed bytes.
         const __m128i moved = _mm_add_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8(static_cast<char>(0x80 - 'a')));
         const __m128i letter = _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(-128 + 26)));

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "driver/prescan_blocks.h"
+#include "reader/bit_count.h"
 #include "reader/byte_blocks.h"
 #include "reader/source_reader.h"
 #include "reader/token_window.h"
@@ -62,18 +63,6 @@ void Consume(SourceReader& source, const WalkPosition& walk, int brace) {
 }
 
 #if KESTREL_BYTE_BLOCKS
-// Ones in the `n` low bits.
-std::uint64_t LowBits(std::size_t n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
-
-// The set bits of `x`, without the library call that a processor lacking a
-// bit-count instruction would get.
-int BitCount64(std::uint64_t x) {
-    x = x - ((x >> 1) & 0x5555555555555555u);
-    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-    return static_cast<int>((x * 0x0101010101010101u) >> 56);
-}
-
 // Passes over the run of number words from `walk` (an image's words, say),
 // whole words only; false when the run holds no whole word.
 bool SkipNumberRun(const unsigned char* bytes, std::size_t available, RecentTokens& recent, WalkPosition& walk) {
@@ -137,27 +126,60 @@ struct BlockWalk {
 void TakeToken(const BlockTokens& block, std::size_t end, WalkPosition& walk, int& brace) {
     const PassBlockMasks& m = block.masks;
     brace = ((m.brace >> end) & 1) != 0 ? block.block[end] : 0;
-    walk.lineFeeds += BitCount64(m.lineFeed & LowBits(end + 1));
+    walk.lineFeeds += BitCount64(m.lineFeed & BitsBelow(end + 1));
     walk.at += end + 1;
 }
 
+// The window the block walk reads, and what it reads in place.
+struct WalkWindowBytes {
+    const unsigned char* bytes;
+    std::size_t available;
+    InPlaceCounts& counts;
+};
+
+// Reads in place what follows the name `name` that ends at bit `end` of
+// `block` (a counted name's value, its largest count kept), when the walk
+// may: true with the walk past it and nothing recent passed over.
+bool ReadInPlace(const WalkWindowBytes& window, const BlockTokens& block, std::size_t end, std::string_view name,
+                 RecentTokens& recent, WalkPosition& walk) {
+    const std::size_t after = walk.at + end;
+    if (window.available - after < kBlockBytes) return false;
+    const CountedName* counted = window.counts.find(name);
+    InPlaceRead read;
+    if (!counted || !ReadCountedInPlace(window.bytes + after, *counted, read)) return false;
+    window.counts.largest = std::max(window.counts.largest, read.values);
+    walk.lineFeeds += BitCount64(block.masks.lineFeed & BitsBelow(end)) + read.lineFeeds;
+    walk.at = after + read.consumed;
+    recent.clear();
+    return true;
+}
+
+// What the walk found in a block.
+enum class Found { NOTHING, TOKEN, READ };
+
 // Finishes the word the last block cut, which runs on to bit `end` of this
-// one: 1 when it needs the pass (read, in `token`), 0 passed over, -1 when
-// the byte walk must read it (too long for a block walk's word).
-int FinishCutWord(const unsigned char* bytes, const BlockTokens& block, std::size_t end, const AttentionTable& attention,
-                  RecentTokens& recent, BlockWalk& state, std::string_view& token, int& brace) {
+// one: TOKEN when it needs the pass (read, in `token`), READ when its value
+// was read in place, NOTHING when passed over; false when the byte walk
+// must read it (too long for a block walk's word).
+bool FinishCutWord(const WalkWindowBytes& window, const BlockTokens& block, std::size_t end,
+                   const AttentionTable& attention, RecentTokens& recent, BlockWalk& state, std::string_view& token,
+                   int& brace, Found& found) {
     const std::size_t start = state.cut;
     const std::size_t length = state.walk.at + end - start;
-    if (end >= kBlockBytes || length >= kBlockBytes) return -1;
-    const std::string_view text(reinterpret_cast<const char*>(bytes) + start, length);
+    if (end >= kBlockBytes || length >= kBlockBytes) return false;
+    const std::string_view text(reinterpret_cast<const char*>(window.bytes) + start, length);
     state.cut = BlockWalk::none;
-    if (((attention[bytes[start]] >> length) & 1) != 0) {
+    found = Found::NOTHING;
+    if (((attention[window.bytes[start]] >> length) & 1) == 0) {
+        recent.passOver(text);
+    } else if (ReadInPlace(window, block, end, text, recent, state.walk)) {
+        found = Found::READ;
+    } else {
         TakeToken(block, end, state.walk, brace);
         token = text;
-        return 1;
+        found = Found::TOKEN;
     }
-    recent.passOver(text);
-    return 0;
+    return true;
 }
 
 // True when the tokens that start in the block (`starts`) are number words
@@ -167,12 +189,41 @@ bool BeginsNumberRun(const BlockTokens& block, std::uint64_t starts) {
            (starts & ~NumberBytes(block.block)) == 0;
 }
 
+// The first of the words whose starts are in `starts` that needs the pass,
+// its value read in place where the walk may (READ, the walk past it), else
+// taken (TOKEN, in `token`); NOTHING when none needs it. Only a word that
+// begins with a letter may: a first letter that begins no counted name is
+// passed at once, else the word's length is looked up. The last two tokens
+// passed over are given to `recent` once.
+Found FindInBlock(const WalkWindowBytes& window, const BlockTokens& block, std::uint64_t starts,
+                  const AttentionTable& attention, RecentTokens& recent, WalkPosition& walk, std::string_view& token,
+                  int& brace) {
+    for (std::uint64_t left = starts & block.masks.letter; left != 0; left &= left - 1) {
+        const std::size_t start = static_cast<std::size_t>(std::countr_zero(left));
+        const std::uint64_t lengths = attention[block.block[start]];
+        if (lengths == 0) continue;
+        const std::size_t end = block.wordEnd(start);
+        if (((lengths >> (end - start)) & 1) == 0) continue;
+        const std::string_view name{reinterpret_cast<const char*>(block.block) + start, end - start};
+        if (ReadInPlace(window, block, end, name, recent, walk)) return Found::READ;
+        block.passOver(starts & BitsBelow(start), recent);
+        TakeToken(block, end, walk, brace);
+        token = name;
+        return Found::TOKEN;
+    }
+    block.passOver(starts, recent);
+    return Found::NOTHING;
+}
+
 // Walks whole blocks of the window that hold no byte for the character
-// reader; true with `token` set at a token that needs the pass, read as
-// ScanWindowToken reads it (`brace`: the brace after it, to go back). False
-// where a block needs the byte walk, `walk` at a token's start.
-bool WalkBlocks(const unsigned char* bytes, std::size_t available, const AttentionTable& attention,
-                RecentTokens& recent, WalkPosition& walk, std::string_view& token, int& brace) {
+// reader, reading counted values in place where it may; true with `token`
+// set at a token that needs the pass, read as ScanWindowToken reads it
+// (`brace`: the brace after it, to go back). False where a block needs the
+// byte walk, `walk` at a token's start.
+bool WalkBlocks(const WalkWindowBytes& window, const AttentionTable& attention, RecentTokens& recent,
+                WalkPosition& walk, std::string_view& token, int& brace) {
+    const unsigned char* const bytes = window.bytes;
+    const std::size_t available = window.available;
     BlockWalk state{walk};
     while (available - walk.at >= kBlockBytes) {
         const BlockTokens block{bytes + walk.at, ScanPassBlock(bytes + walk.at)};
@@ -184,9 +235,10 @@ bool WalkBlocks(const unsigned char* bytes, std::size_t available, const Attenti
         std::uint64_t starts = (m.word & ~((m.word << 1) | carried)) | m.brace;
         if (carried != 0) {
             const std::size_t end = block.wordEnd(0);
-            const int finished = FinishCutWord(bytes, block, end, attention, recent, state, token, brace);
-            if (finished < 0) return state.stop();
-            if (finished > 0) return true;
+            Found found = Found::NOTHING;
+            if (!FinishCutWord(window, block, end, attention, recent, state, token, brace, found)) return state.stop();
+            if (found == Found::TOKEN) return true;
+            if (found == Found::READ) continue;
             // A run of number words after it is skipped from its end.
             if (BeginsNumberRun(block, starts)) {
                 walk.at += end;
@@ -200,25 +252,12 @@ bool WalkBlocks(const unsigned char* bytes, std::size_t available, const Attenti
             const std::size_t last = static_cast<std::size_t>(63 - std::countl_zero(starts));
             if (last == 0) return false;  // a word longer than the block (none is carried then)
             state.cut = walk.at + last;
-            starts &= LowBits(last);
+            starts &= BitsBelow(last);
         }
-        // Only a word that begins with a letter may need the pass: a first
-        // letter that begins no counted name is passed at once, else the
-        // word's length is looked up. The last two tokens passed over are
-        // given to `recent` once.
-        for (std::uint64_t left = starts & m.letter; left != 0; left &= left - 1) {
-            const std::size_t start = static_cast<std::size_t>(std::countr_zero(left));
-            const std::uint64_t lengths = attention[block.block[start]];
-            if (lengths == 0) continue;
-            const std::size_t end = block.wordEnd(start);
-            if (((lengths >> (end - start)) & 1) == 0) continue;
-            block.passOver(starts & LowBits(start), recent);
-            TakeToken(block, end, walk, brace);
-            token = {reinterpret_cast<const char*>(block.block) + start, end - start};
-            state.cut = BlockWalk::none;
-            return true;
-        }
-        block.passOver(starts, recent);
+        const Found found = FindInBlock(window, block, starts, attention, recent, walk, token, brace);
+        if (found != Found::NOTHING) state.cut = BlockWalk::none;
+        if (found == Found::TOKEN) return true;
+        if (found == Found::READ) continue;
         walk.lineFeeds += BitCount64(m.lineFeed);
         walk.at += kBlockBytes;
     }
@@ -258,7 +297,8 @@ int WalkTokens(const unsigned char* bytes, std::size_t available, std::size_t un
 // block that stopped them. True with `token` set at one that needs the
 // pass, false where the window needs the token reader. What was walked is
 // consumed either way.
-bool WalkWindow(SourceReader& source, const AttentionTable& attention, RecentTokens& recent, std::string_view& token) {
+bool WalkWindow(SourceReader& source, const AttentionTable& attention, InPlaceCounts& counts, RecentTokens& recent,
+                std::string_view& token) {
     const unsigned char* bytes;
     std::size_t available;
     if (!source.input || !source.input->window(bytes, available)) return false;
@@ -266,10 +306,12 @@ bool WalkWindow(SourceReader& source, const AttentionTable& attention, RecentTok
     int brace = 0;
     for (;;) {
 #if KESTREL_BYTE_BLOCKS
-        if (WalkBlocks(bytes, available, attention, recent, walk, token, brace)) {
+        if (WalkBlocks({bytes, available, counts}, attention, recent, walk, token, brace)) {
             Consume(source, walk, brace);
             return true;
         }
+#else
+        (void)counts;
 #endif
         const std::size_t until = kByteBlocks ? std::min(available, walk.at + kBlockBytes) : available;
         const int walked = WalkTokens(bytes, available, until, attention, recent, walk, token, brace);
@@ -281,8 +323,9 @@ bool WalkWindow(SourceReader& source, const AttentionTable& attention, RecentTok
 }
 }  // namespace
 
-int NextToken(SourceReader& source, const AttentionTable& attention, RecentTokens& recent, std::string_view& token) {
-    if (WalkWindow(source, attention, recent, token)) return 0;
+int NextToken(SourceReader& source, const AttentionTable& attention, InPlaceCounts& counts, RecentTokens& recent,
+              std::string_view& token) {
+    if (WalkWindow(source, attention, counts, recent, token)) return 0;
     recent.keep();
     char* buffer = recent.spare();
     if (GetSFToken(source, buffer) != 0) return -1;

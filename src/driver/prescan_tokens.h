@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "driver/prescan_lists.h"
 #include "reader/token_reader.h"
 
 struct Conversion;
@@ -66,8 +67,19 @@ private:
     std::string_view latest_;  // the last token passed over
 };
 
+// The pass's counted names, for the walk to read their values in place, and
+// the largest count that such reads met.
+struct InPlaceCounts {
+    // The row of a name whose value the walk may read in place, or null.
+    const CountedName* (*find)(std::string_view token);
+    std::int64_t largest = 0;
+};
+
 // Passes over the tokens that need no attention (into `recent`) and gives
 // the next one that may in `token`: 0, or -1 at the end of the input. A token
 // lying whole in the window is read in place (a run of number words after a
-// number at once, its last word given); others go through GetSFToken.
-int NextToken(SourceReader& source, const AttentionTable& attention, RecentTokens& recent, std::string_view& token);
+// number at once, its last word given); others go through GetSFToken. A
+// counted name whose value is plain bytes in the window is read with it
+// (`counts`), as the pass would, and the walk goes on.
+int NextToken(SourceReader& source, const AttentionTable& attention, InPlaceCounts& counts, RecentTokens& recent,
+              std::string_view& token);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 
+#include "reader/bit_count.h"
 #include "reader/list_blocks.h"
 #include "reader/list_bytes.h"
 
@@ -135,8 +136,8 @@ bool CountFirstBlock(CountWalk& walk) {
     const int first = other ? std::countr_zero(other) : kListBlockBytes;
     const std::uint64_t values = block.value & LowBits(first);
     // The walk begins between values: a value byte at 0 begins one.
-    walk.values += std::popcount(values & ~(values << 1));
-    walk.lineFeeds += std::popcount(block.lineFeed & LowBits(first));
+    walk.values += BitCount64(values & ~(values << 1));
+    walk.lineFeeds += BitCount64(block.lineFeed & LowBits(first));
     if (first > 0) walk.previous = (values >> (first - 1) & 1) != 0 ? COUNT_VALUE : COUNT_GAP;
     walk.p += first;
     return first < kListBlockBytes && *walk.p != '\r';

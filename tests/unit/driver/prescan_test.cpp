@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conversion/conversion.h"
@@ -143,6 +144,104 @@ TEST(PreScan, NamesFoundWhereverABlockEndCutsThem) {
             EXPECT_EQ(pass.status, 0) << body;
             EXPECT_EQ(pass.message, "Reached EOF at 'GetSFToken'.") << body;
             EXPECT_EQ(pass.size, 3) << body;
+        }
+    }
+}
+
+// The walk reads a counted name's list in place where its bytes allow and
+// leaves the others to the readers: every form of list, with the bytes
+// that separate alike, at every offset to the window's 64-byte blocks and
+// from files cut into chunks of every size, counts what the readers count,
+// and the fault after it gives the line the readers would (every line feed
+// in and around the list counted once).
+TEST(PreScan, ListsReadInPlaceCountAsTheReadersDo) {
+    // Blanks after the text, so that a list's bytes are read in place
+    // (never at the window's end).
+    const std::string fault = " Normal { point [ ] }" + std::string(70, ' ');
+    const std::string tail(70, ' ');
+    struct Case {
+        std::string list;
+        std::int32_t size;  // the largest list counted (at least 1)
+    } cases[] = {
+        {"Coordinate3 { point [ 0 0 0, 1 0 0, 1 1 0, 0 1 0 ] }", 12},
+        {"Coordinate3 {\npoint\n[\n0 0 0\n1 1 1\n]\n}\n", 6},
+        {"Coordinate3{point [0 0 0,1 1 1]}", 6},
+        {"Normal { vector [ 1 0 0 ] } TextureCoordinate2 { point [ 0 0, 1 1 ] } }", 4},
+        {"TextureCoordinate2 {\n point 0 0\n}", 1},
+        {"coordIndex [0,1,2,-1]", 4},
+        {"coordIndex [ 1 2 3 ]x", 3},
+        {"coordIndex\n[\n]\n", 1},
+        {"coordIndex [ 1 2 [ 3 ] ]", 3},
+        {"diffuseColor 1 0 0 shininess 0.5", 3},
+        {"diffuseColor 1 [ 2 3 4 ]", 4},
+        {"diffuseColor 1 2 3\n", 3},
+        {"shininess }", 1},
+        {"shininess 0.5}", 1},
+        {"transparency\t0.5\t\tmaterialIndex\t[\t1\t2\t]", 2},
+        // 127, NUL and the bytes above 127 separate; a carriage return is
+        // dropped (one value); a comment ends at its line.
+        {std::string("coordIndex [ 1\x7f" "2\x00" "3\xc3" "4 ]", 22), 4},
+        {"\x7f" "coordIndex\x7f[ 1 2 3 ]\x7f" "Cube", 3},
+        {"coordIndex [ 1\r2 3 ]", 2},
+        {"coordIndex [ 1 # 2 3\n 4 ]", 2},
+        {"emissiveColor 1 0 0 # 1\n", 3},
+        // After a list the recent tokens are none: "fields" opens nothing.
+        {"Ext { coordIndex [ 1 ] fields [ ] coordIndex [ 1 2 3 4 ] }", 4},
+    };
+    const std::filesystem::path scratch = NewScratchDirectory();
+    const std::string counted = (scratch / "counted.wrl").string();
+    const std::string faulty = (scratch / "faulty.wrl").string();
+    for (const Case& c : cases) {
+        int lines = 3;  // the fault's line: the pass begins at line 2, after one line feed
+        for (char ch : c.list) lines += ch == '\n' ? 1 : 0;
+        const std::string message = "Found 'Normal { point' instead of 'Normal { vector'. (Line:" +
+                                    std::to_string(lines) + ").";
+        std::vector<std::pair<std::unique_ptr<InputSource>, std::unique_ptr<InputSource>>> inputs;
+        // Blanks before the list move it across the blocks; the last is a
+        // line feed, in the block of the list's name or before it.
+        for (std::size_t blanks = 0; blanks <= 80; ++blanks) {
+            const std::string body = std::string(blanks, ' ') + "\n" + c.list;
+            inputs.emplace_back(InputSource::FromString(body + tail), InputSource::FromString(body + fault));
+        }
+        WriteFile(counted, "\n" + c.list + tail);
+        WriteFile(faulty, "\n" + c.list + fault);
+        for (std::size_t chunk = 1; chunk <= c.list.size() + 1; ++chunk)
+            inputs.emplace_back(InputSource::OpenFile(counted, chunk), InputSource::OpenFile(faulty, chunk));
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            ASSERT_NE(inputs[i].first, nullptr);
+            ASSERT_NE(inputs[i].second, nullptr);
+            const PassResult pass = RunPass(*inputs[i].first);
+            EXPECT_EQ(pass.status, 0) << c.list << " input " << i;
+            EXPECT_EQ(pass.size, c.size) << c.list << " input " << i;
+            EXPECT_EQ(RunPass(*inputs[i].second).message, message) << c.list << " input " << i;
+        }
+    }
+    std::filesystem::remove_all(scratch);
+}
+
+// Faults met in a list that the walk could read in place but for them: the
+// readers' messages, with the line, wherever a block's end falls.
+TEST(PreScan, FaultsNearListsReadInPlace) {
+    struct Case {
+        std::string body;
+        std::string message;
+    } cases[] = {
+        {"Coordinate3 { point[0 0 0] }", "Found 'Coordinate3 { point[0' instead of 'Coordinate3 { point'. (Line:2)."},
+        {"Coordinate3 {\n vector [ 0 0 0 ] }", "Found 'Coordinate3 { vector' instead of 'Coordinate3 { point'. (Line:3)."},
+        {"Coordinate3\n[ 0 0 0 ]", "Found 'Coordinate3 [' instead of 'Coordinate3 {'. (Line:3)."},
+        {"Normal { vector [ 0 0 1 ]\n]", "Unbalance brace '}'. (Line:3)."},
+        {"coordIndex [ 1 2\n} ]", "Unbalanced braces '{}' in 'GetMFLong' (Line:3)."},
+        {"coordIndex\n]", "Unbalanced brackets '[]' in 'GetMFLong' (Line:3)."},
+        {"diffuseColor 1 ]", "Unbalanced brackets '[]' in 'GetMFLong' (Line:2)."},
+        {"diffuseColor 1 0 0]", "Unbalanced brackets '[]' in 'GetMFLong' (Line:2)."},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t blanks = 0; blanks <= 80; ++blanks) {
+            const std::string body = std::string(blanks, ' ') + c.body + std::string(70, ' ');
+            std::unique_ptr<InputSource> input = InputSource::FromString(body);
+            const PassResult pass = RunPass(*input);
+            EXPECT_EQ(pass.status, -1) << body;
+            EXPECT_EQ(pass.message, c.message) << body;
         }
     }
 }
