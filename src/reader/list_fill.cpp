@@ -69,15 +69,15 @@ KESTREL_FILL_APART bool FillCheckedApart(const unsigned char* p, const unsigned 
     return FillChecked(p, end, next) != nullptr;
 }
 
-// The value whose `length` characters from `p` a blank follows (the
+// The value whose characters are those from `p` to `p + last`, a blank after them (the
 // block's masks found them), read into `entry` as Fill reads it: from one
 // word where it fits, else by FillChecked. False for any other text.
 template <typename T>
-inline bool FillRun(const unsigned char* p, int length, const unsigned char* end, T& entry) {
+inline bool FillRun(const unsigned char* p, int last, const unsigned char* end, T& entry) {
     std::uint64_t digits;
     int fraction;
     bool negative;
-    if (ReadRunDecimal(p, length, digits, fraction, negative)) {
+    if (ReadRunDecimal(p, last, digits, fraction, negative)) {
         Assign(entry, digits, fraction, negative);
         return true;
     }
@@ -118,7 +118,7 @@ KESTREL_FILL_APART const unsigned char* FillBlocks(const unsigned char* p, const
         bool stopped = other != 0;  // Fill's loop goes on from there
         for (; ends != 0; starts &= starts - 1, ends &= ends - 1) {
             const int start = LowestBit(starts);  // a start before each end
-            if (!FillRun(p + start, LowestBit(ends) + 1 - start, end, *next)) {
+            if (!FillRun(p + start, LowestBit(ends) - start, end, *next)) {
                 stopped = true;
                 break;
             }

@@ -72,10 +72,11 @@ inline const unsigned char* ReadWordDecimal(const unsigned char* q, std::uint64_
 }
 
 // ReadRunDecimal past the first nondigit byte, at bit 7 of `other`, of the
-// run moved to the top of `values` (`bytes` long): digits around one point.
-inline bool ReadRunPoint(std::uint64_t values, std::uint64_t other, unsigned bytes, std::uint64_t& digits,
+// run moved to the top of `values` (`extra` + 1 bytes): digits around one
+// point.
+inline bool ReadRunPoint(std::uint64_t values, std::uint64_t other, unsigned extra, std::uint64_t& digits,
                          int& fraction) {
-    if ((other & (other - 1)) != 0 || bytes < 2) return false;  // two nondigits, or "." alone
+    if ((other & (other - 1)) != 0 || extra == 0) return false;  // two nondigits, or "." alone
     const int point = std::countr_zero(other) >> 3;
     if (static_cast<unsigned char>(values >> (8 * point)) != ('.' ^ '0')) return false;
     // The digits below the point moved up one byte over it.
@@ -86,20 +87,21 @@ inline bool ReadRunPoint(std::uint64_t values, std::uint64_t other, unsigned byt
 }
 }  // namespace detail
 
-// The short form as the `length` characters (1 on) from `p`, whose end a
-// mask of the bytes already found: [sign] then up to 8 digits and at most
-// one point, read from one word with no search for the end (9 bytes from
-// `p` may be read). Returns false where the run is anything else or longer,
-// and wherever the bytes are not little-endian.
-inline bool ReadRunDecimal(const unsigned char* p, int length, std::uint64_t& digits, int& fraction,
+// The short form as the characters from `p` to `p + last` (last >= 0),
+// whose end a mask of the bytes already found: [sign] then up to 8 digits
+// and at most one point, read from one word with no search for the end
+// (9 bytes from `p` may be read). Returns false where the run is anything
+// else or longer, and wherever the bytes are not little-endian.
+inline bool ReadRunDecimal(const unsigned char* p, int last, std::uint64_t& digits, int& fraction,
                            bool& negative) {
     if constexpr (std::endian::native != std::endian::little) return false;
-    negative = *p == '-';
-    const int sign = negative | (*p == '+');
-    const unsigned bytes = static_cast<unsigned>(length - sign);
-    if (bytes - 1 >= 8) return false;  // none, or more than a word
+    const unsigned first = *p;
+    negative = first == '-';
+    const unsigned sign = ((first - '+') & ~2u) == 0;  // '+' or '-'
+    const unsigned extra = static_cast<unsigned>(last) - sign;  // the bytes after the sign, but one
+    if (extra >= 8) return false;  // none, or more than a word
     // The run's bytes at the top of the word, zeros (digits 0) below them.
-    const std::uint64_t values = (detail::LoadWord(p + sign) ^ ('0' * detail::kEveryByte)) << (64 - 8 * bytes);
+    const std::uint64_t values = (detail::LoadWord(p + sign) ^ ('0' * detail::kEveryByte)) << (56 - 8 * extra);
     // Bit 7 of each byte above 9. Without the mask of NonDigitBytes a carry
     // may mark bytes above a nondigit, never below one nor none at all: the
     // lowest mark and whether there is one are exact.
@@ -109,7 +111,7 @@ inline bool ReadRunDecimal(const unsigned char* p, int length, std::uint64_t& di
         digits = detail::EightDigitsValue(values);
         return true;
     }
-    return detail::ReadRunPoint(values, other, bytes, digits, fraction);
+    return detail::ReadRunPoint(values, other, extra, digits, fraction);
 }
 
 // The value of the short form's parts, as ReadShortDecimalPrefix computes
