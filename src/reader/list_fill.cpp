@@ -106,7 +106,8 @@ KESTREL_FILL_APART const unsigned char* FillBlocks(const unsigned char* p, const
                                                    T* const last, int& lineFeeds) {
     T* next = out;
     int feeds = 0;
-    while (end - p >= kListBlockBytes + kUncheckedBytes && last - next >= kListBlockBytes) {
+    // A block holds at most 32 whole values, each with the blank after it.
+    while (end - p >= kListBlockBytes + kUncheckedBytes && last - next >= kListBlockBytes / 2) {
         const ListBlock block = ClassifyDenseListBlock(p);
         const std::uint64_t other = ~(block.blank | block.value);
         const int first = std::countr_zero(other);  // the first byte for the character loop (64: none)

@@ -100,8 +100,9 @@ inline bool ReadRunDecimal(const unsigned char* p, int last, std::uint64_t& digi
     const unsigned sign = ((first - '+') & ~2u) == 0;  // '+' or '-'
     const unsigned extra = static_cast<unsigned>(last) - sign;  // the bytes after the sign, but one
     if (extra >= 8) return false;  // none, or more than a word
-    // The run's bytes at the top of the word, zeros (digits 0) below them.
-    const std::uint64_t values = (detail::LoadWord(p + sign) ^ ('0' * detail::kEveryByte)) << (56 - 8 * extra);
+    // The run's bytes at the top of the word, zeros (digits 0) below them
+    // (the shift is 56 - 8 extra, in fewer instructions).
+    const std::uint64_t values = (detail::LoadWord(p + sign) ^ ('0' * detail::kEveryByte)) << (8 * (extra ^ 7));
     // Bit 7 of each byte above 9. Without the mask of NonDigitBytes a carry
     // may mark bytes above a nondigit, never below one nor none at all: the
     // lowest mark and whether there is one are exact.
