@@ -1,5 +1,6 @@
 #include "reader/list_fill.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 
@@ -146,6 +147,8 @@ KESTREL_FILL_APART const unsigned char* FillEach(const unsigned char* p, const u
     // Locals, so that no store through `out` may seem to change them.
     T* next = out;
     int feeds = 0;
+    // Values from here on are read with every read checked.
+    const unsigned char* const checked = end - std::min<std::ptrdiff_t>(end - p, kUncheckedBytes);
     while (next != last) {
         while (p < end && kGapCharacter[*p]) {
             feeds += *p == '\n';
@@ -153,11 +156,13 @@ KESTREL_FILL_APART const unsigned char* FillEach(const unsigned char* p, const u
         }
         if (p >= limit) break;
         const unsigned char* after;
-        if (end - p < kUncheckedBytes) {
+        if (p >= checked) {
             after = FillChecked(p, end, next);
         } else if (const unsigned digit = static_cast<unsigned>(*p) - '0'; kValueEnd[p[1]] && digit < 10) {
             Assign(*next++, digit, 0, false);  // a lone digit, as in most small lists
-            after = p + 1;
+            // The blank after it (never a carriage return) taken at once.
+            feeds += p[1] == '\n';
+            after = p + 2;
         } else {
             std::uint64_t digits;
             int fraction;
