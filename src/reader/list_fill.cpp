@@ -78,7 +78,7 @@ inline bool FillRun(const unsigned char* p, int last, const unsigned char* end, 
     std::uint64_t digits;
     int fraction;
     bool negative;
-    if (ReadRunDecimal(p, last, digits, fraction, negative)) {
+    if (ReadRunDecimal(p, last, digits, fraction, negative)) [[likely]] {
         Assign(entry, digits, fraction, negative);
         return true;
     }

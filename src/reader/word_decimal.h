@@ -88,7 +88,8 @@ inline bool ReadRunPoint(std::uint64_t values, std::uint64_t other, unsigned ext
 }  // namespace detail
 
 // The short form as the characters from `p` to `p + last` (last >= 0),
-// whose end a mask of the bytes already found: [sign] then up to 8 digits
+// bytes below 128 (value characters) whose end a mask of the bytes already
+// found: [sign] then up to 8 digits
 // and at most one point, read from one word with no search for the end
 // (9 bytes from `p` may be read). Returns false where the run is anything
 // else or longer, and wherever the bytes are not little-endian.
@@ -103,10 +104,9 @@ inline bool ReadRunDecimal(const unsigned char* p, int last, std::uint64_t& digi
     // The run's bytes at the top of the word, zeros (digits 0) below them
     // (the shift is 56 - 8 extra, in fewer instructions).
     const std::uint64_t values = (detail::LoadWord(p + sign) ^ ('0' * detail::kEveryByte)) << (8 * (extra ^ 7));
-    // Bit 7 of each byte above 9. Without the mask of NonDigitBytes a carry
-    // may mark bytes above a nondigit, never below one nor none at all: the
-    // lowest mark and whether there is one are exact.
-    const std::uint64_t other = ((values + 0x76 * detail::kEveryByte) | values) & (0x80 * detail::kEveryByte);
+    // Bit 7 of each byte above 9: every byte is below 128, so no addition
+    // carries out of its byte.
+    const std::uint64_t other = (values + 0x76 * detail::kEveryByte) & (0x80 * detail::kEveryByte);
     if (other == 0) {
         fraction = 0;
         digits = detail::EightDigitsValue(values);
