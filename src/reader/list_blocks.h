@@ -123,7 +123,8 @@ inline ListBlock ClassifyDenseListBlock(const unsigned char* bytes) {
     for (int part = 0; part < 4; ++part) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
         const __m128i lineFeed = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
-        const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8(','))), lineFeed);
+        const __m128i space = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
+        const __m128i blank = _mm_or_si128(_mm_or_si128(space, _mm_cmpeq_epi8(v, _mm_set1_epi8(','))), lineFeed);
         const __m128i number = _mm_cmpgt_epi8(aboveRange, _mm_add_epi8(v, bias));
         dense = _mm_and_si128(dense, _mm_or_si128(blank, number));
         const unsigned shift = 16 * static_cast<unsigned>(part);

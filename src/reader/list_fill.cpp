@@ -70,9 +70,10 @@ KESTREL_FILL_APART bool FillCheckedApart(const unsigned char* p, const unsigned 
     return FillChecked(p, end, next) != nullptr;
 }
 
-// The value whose characters are those from `p` to `p + last`, a blank after them (the
-// block's masks found them), read into `entry` as Fill reads it: from one
-// word where it fits, else by FillChecked. False for any other text.
+// The value whose characters are those from `p` to `p + last`, a blank
+// after them (the block's masks found them), read into `entry` as Fill reads
+// it: from one word where it fits, else by FillChecked. False for any other
+// text.
 template <typename T>
 inline bool FillRun(const unsigned char* p, int last, const unsigned char* end, T& entry) {
     std::uint64_t digits;

@@ -89,10 +89,10 @@ inline bool ReadRunPoint(std::uint64_t values, std::uint64_t other, unsigned ext
 
 // The short form as the characters from `p` to `p + last` (last >= 0),
 // bytes below 128 (value characters) whose end a mask of the bytes already
-// found: [sign] then up to 8 digits
-// and at most one point, read from one word with no search for the end
-// (9 bytes from `p` may be read). Returns false where the run is anything
-// else or longer, and wherever the bytes are not little-endian.
+// found: [sign] then up to 8 digits and at most one point, read from one
+// word with no search for the end (9 bytes from `p` may be read). Returns
+// false where the run is anything else or longer, and wherever the bytes
+// are not little-endian.
 inline bool ReadRunDecimal(const unsigned char* p, int last, std::uint64_t& digits, int& fraction,
                            bool& negative) {
     if constexpr (std::endian::native != std::endian::little) return false;

@@ -34,7 +34,9 @@ TEST(ListBlocks, MasksMatchTheByteTables) {
             expected.value |= std::uint64_t{kValueCharacter[bytes[i]]} << i;
             expected.lineFeed |= std::uint64_t{bytes[i] == '\n'} << i;
         }
-        for (const ListBlock& got : {ClassifyListBlock(bytes), ClassifyListBlockWords(bytes), ClassifyDenseListBlock(bytes)}) {
+        const ListBlock ways[] = {ClassifyListBlock(bytes), ClassifyListBlockWords(bytes),
+                                  ClassifyDenseListBlock(bytes)};
+        for (const ListBlock& got : ways) {
             if ((got.blank != expected.blank || got.value != expected.value || got.lineFeed != expected.lineFeed) &&
                 ++wrong < 5)
                 ADD_FAILURE() << "round " << round;
