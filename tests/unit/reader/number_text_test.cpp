@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -102,8 +103,9 @@ TEST(NumberText, WordDecimalsEqualTheByteLoop) {
         bool negative = false;
         const bool read = ReadRunDecimal(q, static_cast<int>(run) - 1, digits, fraction, negative);
         const double value = read ? ShortDecimalValue(digits, fraction, negative) : 0;
-        if ((read != (whole && run - sign <= 8) || (read && std::memcmp(&bytes, &value, sizeof value) != 0)) &&
-            ++wrong < 5)
+        // Where the bytes are not little-endian the word reads nothing.
+        const bool fits = std::endian::native == std::endian::little && whole && run - sign <= 8;
+        if ((read != fits || (read && std::memcmp(&bytes, &value, sizeof value) != 0)) && ++wrong < 5)
             ADD_FAILURE() << "run of " << text;
     };
     for (const char* edge : edges) check(std::string(edge) + ", 1 2 3 4 5 6 7 8");
