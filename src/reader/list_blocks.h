@@ -107,3 +107,34 @@ inline ListBlock ClassifyListBlock(const unsigned char* bytes) {
     return ClassifyListBlockWords(bytes);
 #endif
 }
+
+// The masks of ClassifyListBlock for the 64 bytes from `bytes`, sooner where
+// each is a space, comma, line feed or one of "+,-./0123456789" (as a
+// list of numbers is written): then the values are the other bytes, and the
+// few tests that sort those bytes give the masks; else ClassifyListBlock.
+inline ListBlock ClassifyDenseListBlock(const unsigned char* bytes) {
+#if KESTREL_LIST_BLOCKS_SSE2
+    ListBlock block;
+    // '+' to '9' moved to the lowest signed bytes (-128 to -114), every other
+    // byte above them: one addition and one comparison test the range.
+    const __m128i bias = _mm_set1_epi8(static_cast<char>(0x80 - '+'));
+    const __m128i aboveRange = _mm_set1_epi8(static_cast<char>(-128 + ('9' - '+') + 1));
+    __m128i dense = _mm_set1_epi8(-1);
+    for (int part = 0; part < 4; ++part) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        const __m128i lineFeed = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
+        const __m128i space = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
+        const __m128i blank = _mm_or_si128(_mm_or_si128(space, _mm_cmpeq_epi8(v, _mm_set1_epi8(','))), lineFeed);
+        const __m128i number = _mm_cmpgt_epi8(aboveRange, _mm_add_epi8(v, bias));
+        dense = _mm_and_si128(dense, _mm_or_si128(blank, number));
+        const unsigned shift = 16 * static_cast<unsigned>(part);
+        block.blank |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(blank))) << shift;
+        block.lineFeed |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(lineFeed))) << shift;
+    }
+    if (_mm_movemask_epi8(dense) != 0xFFFF) return ClassifyListBlock(bytes);
+    block.value = ~block.blank;
+    return block;
+#else
+    return ClassifyListBlock(bytes);
+#endif
+}

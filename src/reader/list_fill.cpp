@@ -1,5 +1,6 @@
 #include "reader/list_fill.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 
@@ -41,6 +42,16 @@ inline void Assign(std::int32_t& entry, std::uint64_t digits, int fraction, bool
     entry = TruncateToIndex(static_cast<float>(ShortDecimalValue(digits, fraction, negative)));
 }
 
+// The place of the lowest set bit of `nonzero`, with no test for zero
+// (which std::countr_zero makes where the target lacks the instruction).
+inline int LowestBit(std::uint64_t nonzero) {
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_ctzll(nonzero);
+#else
+    return std::countr_zero(nonzero);
+#endif
+}
+
 // One value with every read checked against `end` (ReadShortDecimal), at
 // the stretch's last bytes and for whatever the word cannot read.
 template <typename T>
@@ -51,19 +62,38 @@ inline const unsigned char* FillChecked(const unsigned char* p, const unsigned c
     return after;
 }
 
-// The value whose characters are [p, after) at a value start, read as Fill
-// reads it; false (nothing written) for any other text.
+// FillChecked out of line, into `entry`: the hot loop's rare way, kept
+// from crowding its registers (its pointers stay out of memory).
 template <typename T>
-inline bool FillRun(const unsigned char* p, const unsigned char* after, const unsigned char* end, T*& next) {
+KESTREL_FILL_APART bool FillCheckedApart(const unsigned char* p, const unsigned char* end, T& entry) {
+    T* next = &entry;
+    return FillChecked(p, end, next) != nullptr;
+}
+
+// The value whose characters are those from `p` to `p + last`, a blank
+// after them (the block's masks found them), read into `entry` as Fill reads
+// it: from one word where it fits, else by FillChecked. False for any other
+// text.
+template <typename T>
+inline bool FillRun(const unsigned char* p, int last, const unsigned char* end, T& entry) {
     std::uint64_t digits;
     int fraction;
     bool negative;
-    if (ReadShortDecimalParts(p, digits, fraction, negative) == after) {
-        Assign(*next++, digits, fraction, negative);
+    if (ReadRunDecimal(p, last, digits, fraction, negative)) [[likely]] {
+        Assign(entry, digits, fraction, negative);
         return true;
     }
-    // Longer forms (the value then ends at `after`, a blank) or none.
-    return FillChecked(p, end, next) != nullptr;
+    // Longer forms (ending at the same blank) or none.
+    return FillCheckedApart(p, end, entry);
+}
+
+// The line feeds among `lineFeeds` (a mask): few, so bit by bit (the
+// portable popcount would be a call where the target lacks the
+// instruction).
+inline int CountLineFeeds(std::uint64_t lineFeeds) {
+    int count = 0;
+    for (; lineFeeds != 0; lineFeeds &= lineFeeds - 1) ++count;
+    return count;
 }
 
 // Fill's loop over whole blocks of 64 bytes while the room holds a block's
@@ -78,31 +108,30 @@ KESTREL_FILL_APART const unsigned char* FillBlocks(const unsigned char* p, const
                                                    T* const last, int& lineFeeds) {
     T* next = out;
     int feeds = 0;
-    while (end - p >= kListBlockBytes + kUncheckedBytes && last - next >= kListBlockBytes) {
-        const ListBlock block = ClassifyListBlock(p);
+    // A block holds at most 32 whole values, each with the blank after it.
+    while (end - p >= kListBlockBytes + kUncheckedBytes && last - next >= kListBlockBytes / 2) {
+        const ListBlock block = ClassifyDenseListBlock(p);
         const std::uint64_t other = ~(block.blank | block.value);
-        const int first = other ? std::countr_zero(other) : kListBlockBytes;  // the first byte for the character loop
+        const int first = std::countr_zero(other);  // the first byte for the character loop (64: none)
         const std::uint64_t values = block.value & LowBits(first);
         std::uint64_t starts = values & ~(values << 1);
-        // A value is whole where a blank follows it within the block.
+        // A value is whole where a blank follows it within the block: only
+        // the last may not be, so the loop runs over the ends.
         std::uint64_t ends = values & (block.blank >> 1);
-        int taken = first;          // where the block's reading stops
         bool stopped = other != 0;  // Fill's loop goes on from there
-        for (; starts != 0; starts &= starts - 1, ends &= ends - 1) {
-            const int start = std::countr_zero(starts);
-            if (ends == 0) {
-                // The last value reaches the first byte for the character
-                // loop or the block's end: the next block begins with it.
-                taken = start;
-                break;
-            }
-            if (!FillRun(p + start, p + std::countr_zero(ends) + 1, end, next)) {
-                taken = start;
+        for (; ends != 0; starts &= starts - 1, ends &= ends - 1) {
+            const int start = LowestBit(starts);  // a start before each end
+            if (!FillRun(p + start, LowestBit(ends) - start, end, *next)) {
                 stopped = true;
                 break;
             }
+            ++next;
         }
-        feeds += std::popcount(block.lineFeed & LowBits(taken));
+        // Where the block's reading stops: at the value left (one that
+        // reaches the first byte for the character loop or the block's end
+        // begins the next block), else at that byte or the block's end.
+        const int taken = starts != 0 ? LowestBit(starts) : first;
+        feeds += CountLineFeeds(block.lineFeed & LowBits(taken));
         p += taken;
         if (stopped || taken == 0) break;
     }
@@ -119,6 +148,8 @@ KESTREL_FILL_APART const unsigned char* FillEach(const unsigned char* p, const u
     // Locals, so that no store through `out` may seem to change them.
     T* next = out;
     int feeds = 0;
+    // Values from here on are read with every read checked.
+    const unsigned char* const checked = end - std::min<std::ptrdiff_t>(end - p, kUncheckedBytes);
     while (next != last) {
         while (p < end && kGapCharacter[*p]) {
             feeds += *p == '\n';
@@ -126,11 +157,13 @@ KESTREL_FILL_APART const unsigned char* FillEach(const unsigned char* p, const u
         }
         if (p >= limit) break;
         const unsigned char* after;
-        if (end - p < kUncheckedBytes) {
+        if (p >= checked) {
             after = FillChecked(p, end, next);
         } else if (const unsigned digit = static_cast<unsigned>(*p) - '0'; kValueEnd[p[1]] && digit < 10) {
             Assign(*next++, digit, 0, false);  // a lone digit, as in most small lists
-            after = p + 1;
+            // The blank after it (never a carriage return) taken at once.
+            feeds += p[1] == '\n';
+            after = p + 2;
         } else {
             std::uint64_t digits;
             int fraction;

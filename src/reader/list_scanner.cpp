@@ -193,8 +193,9 @@ inline const unsigned char* TakeWholeValue(SourceReader& source, ListState& s, c
     return q;
 }
 
-// Values a target's list takes at a time from the hot loop.
-constexpr std::size_t kBatchValues = 1024;
+// Values a target's list takes at a time from the hot loop: enough that
+// the value-by-value reading at each batch's start and end is rare.
+constexpr std::size_t kBatchValues = 4096;
 
 // FillFloats or FillIndices in batches appended to an active target's list,
 // the count grown by the values read, until the loop stops short of a

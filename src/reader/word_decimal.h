@@ -29,11 +29,12 @@ inline std::uint64_t NonDigitBytes(std::uint64_t digits) {
 
 // The number whose eight decimal digits are the bytes of `digits` (each
 // 0 to 9, the most significant in the low byte): pairs, then fours, then
-// all eight, one multiply each.
+// all eight, one multiply each (each lane's sum stays below its width, and
+// the shift drops what the lanes above it added).
 inline std::uint64_t EightDigitsValue(std::uint64_t digits) {
-    digits = (digits * 10 + (digits >> 8)) & (0x00FF * 0x0001000100010001ull);
-    digits = (digits * 100 + (digits >> 16)) & (0xFFFF * 0x0000000100000001ull);
-    return (digits * 10000 + (digits >> 32)) & 0xFFFFFFFFull;
+    digits = (digits * (1 + (10 << 8))) >> 8;
+    digits = ((digits & 0x00FF00FF00FF00FFull) * (1 + (100 << 16))) >> 16;
+    return ((digits & 0x0000FFFF0000FFFFull) * (1 + (10000ull << 32))) >> 32;
 }
 
 // The low `bytes` bytes of a word set (bytes 0 to 7).
@@ -69,7 +70,50 @@ inline const unsigned char* ReadWordDecimal(const unsigned char* q, std::uint64_
     digits = EightDigitsValue(joined << (64 - 8 * stop));
     return q + stop;
 }
+
+// ReadRunDecimal past the first nondigit byte, at bit 7 of `other`, of the
+// run moved to the top of `values` (`extra` + 1 bytes): digits around one
+// point.
+inline bool ReadRunPoint(std::uint64_t values, std::uint64_t other, unsigned extra, std::uint64_t& digits,
+                         int& fraction) {
+    if ((other & (other - 1)) != 0 || extra == 0) return false;  // two nondigits, or "." alone
+    const int point = std::countr_zero(other) >> 3;
+    if (static_cast<unsigned char>(values >> (8 * point)) != ('.' ^ '0')) return false;
+    // The digits below the point moved up one byte over it.
+    const std::uint64_t upToPoint = ~std::uint64_t{0} >> (56 - 8 * point);
+    digits = EightDigitsValue(((values << 8) & upToPoint) | (values & ~upToPoint));
+    fraction = 7 - point;
+    return true;
+}
 }  // namespace detail
+
+// The short form as the characters from `p` to `p + last` (last >= 0),
+// bytes below 128 (value characters) whose end a mask of the bytes already
+// found: [sign] then up to 8 digits and at most one point, read from one
+// word with no search for the end (9 bytes from `p` may be read). Returns
+// false where the run is anything else or longer, and wherever the bytes
+// are not little-endian.
+inline bool ReadRunDecimal(const unsigned char* p, int last, std::uint64_t& digits, int& fraction,
+                           bool& negative) {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    const unsigned first = *p;
+    negative = first == '-';
+    const unsigned sign = ((first - '+') & ~2u) == 0;  // '+' or '-'
+    const unsigned extra = static_cast<unsigned>(last) - sign;  // the bytes after the sign, but one
+    if (extra >= 8) return false;  // none, or more than a word
+    // The run's bytes at the top of the word, zeros (digits 0) below them
+    // (the shift is 56 - 8 extra, in fewer instructions).
+    const std::uint64_t values = (detail::LoadWord(p + sign) ^ ('0' * detail::kEveryByte)) << (8 * (extra ^ 7));
+    // Bit 7 of each byte above 9: every byte is below 128, so no addition
+    // carries out of its byte.
+    const std::uint64_t other = (values + 0x76 * detail::kEveryByte) & (0x80 * detail::kEveryByte);
+    if (other == 0) {
+        fraction = 0;
+        digits = detail::EightDigitsValue(values);
+        return true;
+    }
+    return detail::ReadRunPoint(values, other, extra, digits, fraction);
+}
 
 // The value of the short form's parts, as ReadShortDecimalPrefix computes
 // it: the digits (exact below 2^53) over the exact power of ten.

@@ -6,25 +6,37 @@
 #include "reader/list_blocks.h"
 #include "reader/list_bytes.h"
 
-// Both ways of sorting a block (SSE2 where built, 64-bit words everywhere)
-// must give the masks the byte tables give, byte by byte: over blocks of
-// every byte value and over blocks dense in the bytes a list holds.
+// Every way of sorting a block (SSE2 where built, 64-bit words everywhere,
+// the quicker one for lists of numbers) must give the masks the byte tables
+// give, byte by byte: over blocks of every byte value, blocks dense in the
+// bytes a list holds and blocks of a list of numbers with one stray byte
+// anywhere (or none).
 TEST(ListBlocks, MasksMatchTheByteTables) {
     const char listBytes[] = "0123456789 ,-+.e\n\r\t#[]{}\"x\x1a\x7f\x80\xff";
+    const char numberBytes[] = "0123456789 ,-+./\n";
     std::mt19937_64 random(5);
     unsigned char bytes[kListBlockBytes];
     int wrong = 0;
     for (int round = 0; round < 200000; ++round) {
         for (unsigned char& byte : bytes) {
-            byte = static_cast<unsigned char>(round % 2 ? random() : listBytes[random() % (sizeof listBytes - 1)]);
+            const std::uint64_t pick = random();
+            switch (round % 3) {
+            case 0: byte = static_cast<unsigned char>(pick); break;
+            case 1: byte = static_cast<unsigned char>(listBytes[pick % (sizeof listBytes - 1)]); break;
+            default: byte = static_cast<unsigned char>(numberBytes[pick % (sizeof numberBytes - 1)]); break;
+            }
         }
+        if (const std::uint64_t at = random() % 80; round % 3 == 2 && at < kListBlockBytes)
+            bytes[at] = static_cast<unsigned char>(random());
         ListBlock expected;
         for (int i = 0; i < kListBlockBytes; ++i) {
             expected.blank |= std::uint64_t{kValueEnd[bytes[i]]} << i;
             expected.value |= std::uint64_t{kValueCharacter[bytes[i]]} << i;
             expected.lineFeed |= std::uint64_t{bytes[i] == '\n'} << i;
         }
-        for (const ListBlock& got : {ClassifyListBlock(bytes), ClassifyListBlockWords(bytes)}) {
+        const ListBlock ways[] = {ClassifyListBlock(bytes), ClassifyListBlockWords(bytes),
+                                  ClassifyDenseListBlock(bytes)};
+        for (const ListBlock& got : ways) {
             if ((got.blank != expected.blank || got.value != expected.value || got.lineFeed != expected.lineFeed) &&
                 ++wrong < 5)
                 ADD_FAILURE() << "round " << round;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <cstdint>
 #include <string>
@@ -211,6 +212,60 @@ TEST_F(ListReaders, GrowTheNumberStorageInProportionToTheList) {
     ASSERT_EQ(GetMFVec2f(source, count), 0);
     EXPECT_EQ(Stored(source, count), (Floats{7, 8}));
     EXPECT_EQ(source.numbers.values[2], 2.0f);
+}
+
+// Long lists, read into lists of their own (floats, and indices
+// truncated), of the forms the word reads from a block's masks at their
+// widest: lone digits, 32 to a block (the most a block holds), integers of
+// 8 digits and a sign (beyond 2^24, so rounded as floats), and 8 characters
+// around a point. Each value must be what ParseFloatText makes of its text.
+TEST_F(ListReaders, LongListsOfTheWordsFormsReadAsTheirText) {
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    auto digits = [&state](int n) {
+        std::string text;
+        for (int k = 0; k < n; ++k) {
+            state ^= state << 13;
+            state ^= state >> 7;
+            state ^= state << 17;
+            text += static_cast<char>('0' + state % 10);
+        }
+        return text;
+    };
+    const std::function<std::string(int)> forms[] = {
+        [&](int) { return digits(1); },
+        [&](int i) { return std::string(i % 3 ? "-" : "+") + digits(8); },
+        [&](int i) { return digits(1 + i % 7) + "." + digits(7 - i % 7); },
+    };
+    for (const auto& form : forms) {
+        std::string list = "[";
+        Floats expected;
+        for (int i = 0; list.size() < 300000; ++i) {
+            const std::string value = form(i);
+            list += value + (i % 1000 ? " " : "\n");
+            expected.push_back(ParseFloatText(value));
+        }
+        list += "]";
+        for (const bool indices : {false, true}) {
+            Feed(list);
+            std::int32_t count = 0;
+            ListVector<float> floats;
+            ListVector<std::int32_t> ints;
+            ListTarget target;
+            if (indices) target.indices = &ints;
+            else target.floats = &floats;
+            ASSERT_EQ(GetMFLong(source, count, target), 0) << list.substr(0, 40);
+            ASSERT_TRUE(target.active);
+            ASSERT_EQ(static_cast<std::size_t>(count), expected.size()) << list.substr(0, 40);
+            EXPECT_EQ(source.lineNumber, 1 + std::count(list.begin(), list.end(), '\n')) << list.substr(0, 40);
+            int wrong = 0;
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                const bool same = indices ? ints[i] == TruncateToIndex(expected[i])
+                                          : std::memcmp(&floats[i], &expected[i], sizeof(float)) == 0;
+                if (!same && ++wrong < 5) ADD_FAILURE() << list.substr(0, 40) << ": value " << i;
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
 }
 
 TEST_F(ListReaders, CutAValueLongerThanAToken) {

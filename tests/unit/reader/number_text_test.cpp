@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -62,7 +63,8 @@ TEST(NumberText, ShortDecimalsEqualGeneralConversion) {
 // same bits, for every text: short forms of every length and place of the
 // point, and what is not one (exponents, more than 15 digits, signs alone,
 // two points), each followed by the bytes a list holds, read at every
-// distance from the end of the bytes.
+// distance from the end of the bytes; and each run before a blank read from
+// its known length as the byte loop reads it.
 TEST(NumberText, WordDecimalsEqualTheByteLoop) {
     const char alphabet[] = "0123456789.-+e, 0000\n.";
     std::uint64_t state = 2463534242ull;
@@ -73,6 +75,7 @@ TEST(NumberText, WordDecimalsEqualTheByteLoop) {
         return state;
     };
     const char* edges[] = {"5.", ".5", "-.5", "+5", "-0", "+.0", ".", "-", "+", "-+5", "1234567", "12345678",
+                           "-12345678", "123456789", "1234.5678", "-.1234567", "99999999", "1..2", "1.2.",
                            "1.234567", "0.0000001", "00000000000000000001", "123456789012345", "1234567890123456",
                            "4294967297", "1e5", "1.5e-3", "9999999.", "-9.9999999"};
     int wrong = 0;
@@ -85,6 +88,25 @@ TEST(NumberText, WordDecimalsEqualTheByteLoop) {
             if ((byteEnd != wordEnd || (byteEnd && std::memcmp(&bytes, &word, sizeof bytes) != 0)) && ++wrong < 5)
                 ADD_FAILURE() << text.substr(0, cut);
         }
+        // The run before the first blank read whole from its known end: the
+        // byte loop's value where that loop ends there and the run fits a
+        // word past its sign, else nothing.
+        const std::size_t run = text.find_first_of(" ,\n");
+        if (run == 0 || run == std::string::npos) return;
+        const std::string padded = text + std::string(16, '9');
+        const auto* q = reinterpret_cast<const unsigned char*>(padded.data());
+        double bytes = 0;
+        const bool whole = ReadShortDecimalPrefix(q, q + run, bytes) == q + run;
+        const std::size_t sign = text[0] == '-' || text[0] == '+';
+        std::uint64_t digits = 0;
+        int fraction = 0;
+        bool negative = false;
+        const bool read = ReadRunDecimal(q, static_cast<int>(run) - 1, digits, fraction, negative);
+        const double value = read ? ShortDecimalValue(digits, fraction, negative) : 0;
+        // Where the bytes are not little-endian the word reads nothing.
+        const bool fits = std::endian::native == std::endian::little && whole && run - sign <= 8;
+        if ((read != fits || (read && std::memcmp(&bytes, &value, sizeof value) != 0)) && ++wrong < 5)
+            ADD_FAILURE() << "run of " << text;
     };
     for (const char* edge : edges) check(std::string(edge) + ", 1 2 3 4 5 6 7 8");
     for (int i = 0; i < 300000; ++i) {
