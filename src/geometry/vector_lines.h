@@ -56,8 +56,13 @@ public:
     static constexpr std::size_t kHeadRoom = 16;
     static constexpr std::size_t kTailRoom = 8;
 
+    // Writes "x, y, z" of `v` at `out` (room for 3 x 64 + 4 bytes); returns
+    // the end.
+    using NumbersWriter = char* (*)(char* out, FixedFormatter format, const float* v);
+
 private:
     FixedFormatter format_ = nullptr;
+    NumbersWriter numbers_ = nullptr;
     std::uint16_t precision_ = 0;
     char head_[kHeadRoom] = {};
     char tail_[kTailRoom] = {};
