@@ -108,12 +108,29 @@ KESTREL_LINE_INLINE char* PutPlannedArgument(char* p, const FormatPiece& piece, 
         return p + fast(p, value);
     } else if constexpr (FormatKindOf<T>() == FormatKind::INTEGER) {
         const auto i = static_cast<std::int64_t>(value);
+        // One digit, the same in decimal and in hex (the light numbers).
+        if (static_cast<std::uint64_t>(i) < 10) {
+            *p = static_cast<char>('0' + i);
+            return p + 1;
+        }
         if (piece.hex) return std::to_chars(p, p + 24, static_cast<std::uint32_t>(i), 16).ptr;
         return std::to_chars(p, p + 24, i).ptr;
     } else {
         const std::string_view text(value);
         return CopyText(p, text.data(), text.size());
     }
+}
+
+// `depth` tabs and then `text`, as writeTabs and write would write them;
+// false (nothing written) when the line needs the general path.
+inline bool WriteIndentedPiece(OutputFile& out, long depth, std::string_view text) {
+    if (OutputFile::translatesLineEnds() || depth > kPlannedDepth || text.size() > kPlannedMost || !out.isOpen())
+        return false;
+    char* start;
+    char* p = StartPlannedLine(out, depth, text.size(), start);
+    p = CopyPiece(p, text.data(), text.size());
+    out.commit(static_cast<std::size_t>(p - start));
+    return true;
 }
 
 // The planned template with `args` (of at most `most` bytes) written as

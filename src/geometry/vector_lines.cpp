@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "emit/fixed_digits.h"
+#include "emit/planned_line.h"
 #include "emit/small_fixed.h"
 
 #include "emit/write_format.h"
@@ -48,8 +49,10 @@ void VectorLines::prepare(std::string_view head, std::string_view tail, std::uin
     numbers_ = NumbersWriterFor(precision);
     headLength_ = std::min(head.size(), sizeof head_);
     tailLength_ = std::min(tail.size(), sizeof tail_);
-    std::memcpy(head_, head.data(), headLength_);
-    std::memcpy(tail_, tail.data(), tailLength_);
+    // Short copies without a call into the C library; the tail's bound,
+    // always met, shows the compiler that its copy stays in the member.
+    planned::CopyPiece(head_, head.data(), headLength_);
+    if (tailLength_ <= sizeof tail_) planned::CopyPiece(tail_, tail.data(), tailLength_);
 }
 
 void VectorLines::writeLine(OutputFile& out, long depth, const float* vector) const {
