@@ -15,6 +15,7 @@
 #include "emit/format_string.h"
 #include "emit/number_format.h"
 #include "emit/output_file.h"
+#include "emit/small_fixed.h"
 
 // Forces the line writers inline where a template is written, so that each
 // literal piece is copied by a length the compiler knows.
@@ -100,6 +101,16 @@ KESTREL_LINE_INLINE char* StartPlannedLine(OutputFile& out, long depth, std::siz
     return start + tabs;
 }
 
+// Writes `n` (from 10 to 9999, a light's number) in decimal at `p` from its
+// four-digit word, its leading zeros shifted out; returns the end. Writes
+// four bytes.
+inline char* PutSmallInteger(char* p, std::uint32_t n) {
+    const int zeros = n < 100 ? 2 : (n < 1000 ? 1 : 0);
+    const std::uint32_t word = small_fixed::kFourDigits[n] >> (8 * zeros);
+    std::memcpy(p, &word, sizeof word);
+    return p + 4 - zeros;
+}
+
 // One argument written at `p` as WritePlannedFormat writes it after its
 // template piece `piece`; returns the end.
 template <typename T>
@@ -108,11 +119,12 @@ KESTREL_LINE_INLINE char* PutPlannedArgument(char* p, const FormatPiece& piece, 
         return p + fast(p, value);
     } else if constexpr (FormatKindOf<T>() == FormatKind::INTEGER) {
         const auto i = static_cast<std::int64_t>(value);
-        // One digit, the same in decimal and in hex (the light numbers).
+        // One digit, the same in decimal and in hex.
         if (static_cast<std::uint64_t>(i) < 10) {
             *p = static_cast<char>('0' + i);
             return p + 1;
         }
+        if (!piece.hex && static_cast<std::uint64_t>(i) < 10000) return PutSmallInteger(p, static_cast<std::uint32_t>(i));
         if (piece.hex) return std::to_chars(p, p + 24, static_cast<std::uint32_t>(i), 16).ptr;
         return std::to_chars(p, p + 24, i).ptr;
     } else {

@@ -12,6 +12,7 @@
 
 #include "emit/fixed_digits.h"
 #include "emit/number_format.h"
+#include "emit/small_fixed.h"
 
 namespace {
 std::string Fixed(float value, std::uint16_t precision) {
@@ -224,4 +225,37 @@ TEST(NumberFormat, InlineFormatterMatchesFormatFixed) {
         }
     };
     ForEachInlinePrecision(check);
+}
+
+// The table formatter of numbers below 10, alone and followed by its
+// separator, writes what FormatFixed writes at every rounding edge of its
+// range: each scaled value k and the floats on either side of the halfway
+// points between k and k + 1 (ties included), of both signs, up to the
+// rounding up to 10 and past it; with zeros, subnormals and non-finite
+// values. Every entry of the digit table is reached.
+TEST(NumberFormat, SmallFormatterMatchesFormatFixedAtEveryRoundingEdge) {
+    std::vector<char> expected(kMaxFixedText), actual(kMaxFixedText);
+    auto check = [&](auto precision) {
+        constexpr int P = decltype(precision)::value;
+        const double unit = static_cast<double>(fixed_digits::PowerOfTen(P));
+        std::vector<float> values = {0.0f, -0.0f, 1e-45f, -1e-45f, INFINITY, -INFINITY, NAN, 10.0f, 99.5f, 1e9f};
+        for (std::uint32_t k = 0; k <= 10 * fixed_digits::PowerOfTen(P); ++k) {
+            const auto exact = static_cast<float>(k / unit);
+            const auto half = static_cast<float>((k + 0.5) / unit);
+            for (float v : {exact, half, std::nextafter(half, 0.0f), std::nextafter(half, 20.0f)}) {
+                values.push_back(v);
+                values.push_back(-v);
+            }
+        }
+        for (float value : values) {
+            const std::string reference(expected.data(), FormatFixed(expected.data(), value, P));
+            ASSERT_EQ(std::string(actual.data(), FormatSmallFixed<P>(actual.data(), value)), reference)
+                << "value " << value << " precision " << P;
+            ASSERT_EQ(std::string(actual.data(), FormatSmallFixed<P, true>(actual.data(), value)), reference + ", ")
+                << "value " << value << " precision " << P;
+        }
+    };
+    [&]<int... P>(std::integer_sequence<int, P...>) {
+        (check(std::integral_constant<int, P + 1>{}), ...);
+    }(std::make_integer_sequence<int, small_fixed::kMaxPrecision>());
 }
