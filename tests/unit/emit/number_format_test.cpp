@@ -163,11 +163,24 @@ TEST(NumberFormat, HugeValuesWithoutDecimalsStayCConstants) {
 namespace {
 // Calls `check` with std::integral_constant<int, P> for every precision P
 // that has an inline formatter.
-template <class Check>
+// (or up to `kLast`).
+template <int kLast = fixed_digits::kMaxInlinePrecision, class Check>
 void ForEachInlinePrecision(Check check) {
     [&]<int... P>(std::integer_sequence<int, P...>) {
         (check(std::integral_constant<int, P + 1>{}), ...);
-    }(std::make_integer_sequence<int, fixed_digits::kMaxInlinePrecision>());
+    }(std::make_integer_sequence<int, kLast>());
+}
+
+// Expects `format(out, value)` to write what FormatFixed writes with P
+// decimals for each value, followed by ", " when `kListed`.
+template <int P, bool kListed, class Format>
+void ExpectFormatFixedText(const std::vector<float>& values, Format format) {
+    std::vector<char> expected(kMaxFixedText), actual(kMaxFixedText);
+    for (float value : values) {
+        const std::string reference(expected.data(), FormatFixed(expected.data(), value, P));
+        ASSERT_EQ(std::string(actual.data(), format(actual.data(), value)), reference + (kListed ? ", " : ""))
+            << "value " << value << " precision " << P << (kListed ? " listed" : "");
+    }
 }
 }  // namespace
 
@@ -213,16 +226,10 @@ TEST(NumberFormat, InlineFormatterMatchesFormatFixed) {
         values.push_back(value);
         values.push_back(small(random));
     }
-    std::vector<char> expected(kMaxFixedText), actual(kMaxFixedText);
     auto check = [&](auto precision) {
         constexpr int P = decltype(precision)::value;
-        for (float value : values) {
-            const std::string reference(expected.data(), FormatFixed(expected.data(), value, P));
-            ASSERT_EQ(std::string(actual.data(), FormatFixedInline<P>(actual.data(), value)), reference)
-                << "value " << value << " precision " << P;
-            ASSERT_EQ(std::string(actual.data(), FormatFixedInline<P, true>(actual.data(), value)), reference + ", ")
-                << "value " << value << " precision " << P;
-        }
+        ExpectFormatFixedText<P, false>(values, FormatFixedInline<P, false>);
+        ExpectFormatFixedText<P, true>(values, FormatFixedInline<P, true>);
     };
     ForEachInlinePrecision(check);
 }
@@ -234,7 +241,6 @@ TEST(NumberFormat, InlineFormatterMatchesFormatFixed) {
 // rounding up to 10 and past it; with zeros, subnormals and non-finite
 // values. Every entry of the digit table is reached.
 TEST(NumberFormat, SmallFormatterMatchesFormatFixedAtEveryRoundingEdge) {
-    std::vector<char> expected(kMaxFixedText), actual(kMaxFixedText);
     auto check = [&](auto precision) {
         constexpr int P = decltype(precision)::value;
         const double unit = static_cast<double>(fixed_digits::PowerOfTen(P));
@@ -247,15 +253,8 @@ TEST(NumberFormat, SmallFormatterMatchesFormatFixedAtEveryRoundingEdge) {
                 values.push_back(-v);
             }
         }
-        for (float value : values) {
-            const std::string reference(expected.data(), FormatFixed(expected.data(), value, P));
-            ASSERT_EQ(std::string(actual.data(), FormatSmallFixed<P>(actual.data(), value)), reference)
-                << "value " << value << " precision " << P;
-            ASSERT_EQ(std::string(actual.data(), FormatSmallFixed<P, true>(actual.data(), value)), reference + ", ")
-                << "value " << value << " precision " << P;
-        }
+        ExpectFormatFixedText<P, false>(values, FormatSmallFixed<P, false>);
+        ExpectFormatFixedText<P, true>(values, FormatSmallFixed<P, true>);
     };
-    [&]<int... P>(std::integer_sequence<int, P...>) {
-        (check(std::integral_constant<int, P + 1>{}), ...);
-    }(std::make_integer_sequence<int, small_fixed::kMaxPrecision>());
+    ForEachInlinePrecision<small_fixed::kMaxPrecision>(check);
 }
