@@ -1,13 +1,10 @@
 #include "geometry/vector_lines.h"
 
-#include <algorithm>
 #include <cstring>
 #include <iterator>
 
 #include "emit/fixed_digits.h"
-#include "emit/planned_line.h"
 #include "emit/small_fixed.h"
-
 #include "emit/write_format.h"
 
 namespace {
@@ -35,24 +32,11 @@ char* PutNumbersAt(char* out, FixedFormatter, const float* v) {
 constexpr VectorLines::NumbersWriter kInlineNumbers[] = {&PutNumbersAt<1>, &PutNumbersAt<2>, &PutNumbersAt<3>,
                                                          &PutNumbersAt<4>, &PutNumbersAt<5>, &PutNumbersAt<6>};
 static_assert(std::size(kInlineNumbers) == fixed_digits::kMaxInlinePrecision);
-
-// The writer for a precision with a fast formatter.
-VectorLines::NumbersWriter NumbersWriterFor(std::uint16_t precision) {
-    if (precision >= 1 && precision <= fixed_digits::kMaxInlinePrecision) return kInlineNumbers[precision - 1];
-    return &PutNumbersWith;
-}
 }  // namespace
 
-void VectorLines::prepare(std::string_view head, std::string_view tail, std::uint16_t precision) {
-    precision_ = precision;
-    format_ = FixedFormatterFor(precision);
-    numbers_ = NumbersWriterFor(precision);
-    headLength_ = std::min(head.size(), sizeof head_);
-    tailLength_ = std::min(tail.size(), sizeof tail_);
-    // Short copies without a call into the C library; the tail's bound,
-    // always met, shows the compiler that its copy stays in the member.
-    planned::CopyPiece(head_, head.data(), headLength_);
-    if (tailLength_ <= sizeof tail_) planned::CopyPiece(tail_, tail.data(), tailLength_);
+VectorLines::NumbersWriter VectorLines::NumbersWriterFor(std::uint16_t precision) {
+    if (precision >= 1 && precision <= fixed_digits::kMaxInlinePrecision) return kInlineNumbers[precision - 1];
+    return &PutNumbersWith;
 }
 
 void VectorLines::writeLine(OutputFile& out, long depth, const float* vector) const {
