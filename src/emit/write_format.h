@@ -61,8 +61,10 @@ KESTREL_LINE_INLINE void WriteIndentedFormat(OutputFile& out, long depth, std::u
                                              const FormatFor<Args...>& format, const Args&... args) {
     const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
     if (planned::WritePlannedLine(out, depth, precision, format.plan(), most, args...)) return;
+    // What the planned line does not take the general writer takes, from the
+    // text alone: the template itself then never needs to be in memory.
     const auto list = FormatArgs(args...);
-    WritePlannedFormat(out, depth, precision, format.plan(), list.data(), sizeof...(Args), most);
+    WriteIndentedFormatKnown(out, depth, precision, format.text(), list.data(), sizeof...(Args), most);
 }
 
 // Writes the template to `out` with `args`, "%.*f" values with `precision`
