@@ -124,7 +124,8 @@ KESTREL_LINE_INLINE char* PutPlannedArgument(char* p, const FormatPiece& piece, 
             *p = static_cast<char>('0' + i);
             return p + 1;
         }
-        if (!piece.hex && static_cast<std::uint64_t>(i) < 10000) return PutSmallInteger(p, static_cast<std::uint32_t>(i));
+        if (!piece.hex && static_cast<std::uint64_t>(i) < 10000)
+            return PutSmallInteger(p, static_cast<std::uint32_t>(i));
         if (piece.hex) return std::to_chars(p, p + 24, static_cast<std::uint32_t>(i), 16).ptr;
         return std::to_chars(p, p + 24, i).ptr;
     } else {

@@ -52,9 +52,9 @@ inline std::size_t FormatSmallFixed(char* out, float value) {
         // The scaled magnitude, below 10^5 here, is the low word of the sum.
         const auto scaled = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(sum));
         const std::uint32_t whole = scaled / kUnit;
-        const std::uint32_t fraction = (scaled - whole * kUnit) * static_cast<std::uint32_t>(
-                                                                      fixed_digits::PowerOfTen(small_fixed::kMaxPrecision - P));
-        std::uint64_t digits = small_fixed::kFourDigits[fraction];
+        // The fraction as four digits (its first P are the decimals).
+        constexpr auto kWiden = static_cast<std::uint32_t>(fixed_digits::PowerOfTen(small_fixed::kMaxPrecision - P));
+        std::uint64_t digits = small_fixed::kFourDigits[(scaled - whole * kUnit) * kWiden];
         if constexpr (P < small_fixed::kMaxPrecision) digits &= (std::uint64_t{1} << (8 * P)) - 1;
         std::uint64_t word = (std::uint64_t{'0'} + whole) | (std::uint64_t{'.'} << 8) | (digits << 16);
         if constexpr (kListed) word |= std::uint64_t{0x202c} << (8 * (2 + P));

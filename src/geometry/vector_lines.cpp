@@ -9,7 +9,9 @@
 
 namespace {
 // "x, y, z" through the precision's formatter.
-char* PutNumbersWith(char* out, FixedFormatter format, const float* v) { return out + FormatVectorText(out, format, v); }
+char* PutNumbersWith(char* out, FixedFormatter format, const float* v) {
+    return out + FormatVectorText(out, format, v);
+}
 
 // The inline formatter of precision P, and of its number and separator.
 template <int P, bool kListed>
