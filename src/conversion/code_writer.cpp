@@ -10,6 +10,7 @@ void WriteCode(Conversion& conv, std::string_view text) {
 
 void WriteIndentedLine(Conversion& conv, std::string_view text) {
     if (!conv.object.codeOut) return;
+    if (planned::WriteIndentedPiece(*conv.object.codeOut, conv.object.depth, text)) return;
     WriteIndent(conv);
     conv.object.codeOut->write(text);
 }

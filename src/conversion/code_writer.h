@@ -20,7 +20,7 @@ void WriteIndentedLine(Conversion& conv, std::string_view text);
 // Writes WriteIndent() and then the checked template with `args` to the code
 // stream.
 template <typename... Args>
-void WriteIndented(Conversion& conv, const FormatFor<Args...>& format, const Args&... args) {
+KESTREL_LINE_INLINE void WriteIndented(Conversion& conv, const FormatFor<Args...>& format, const Args&... args) {
     if (!conv.object.codeOut) return;
     WriteIndentedFormat(*conv.object.codeOut, conv.object.depth, Precision(conv), format, args...);
 }

@@ -11,11 +11,6 @@ const Matrix4& TrackedMatrix::current() {
     return current_;
 }
 
-void TrackedMatrix::keep(StepKind kind, float a, float b, float c, float d) {
-    if (waiting_.size() == kMostWaiting) settle();
-    waiting_.push_back(WaitingStep{kind, {a, b, c, d}});
-}
-
 void TrackedMatrix::settle() {
     for (const WaitingStep& step : waiting_) {
         // The matrices are built in double from the steps' float values.

@@ -60,8 +60,11 @@ private:
     // Most steps kept waiting (then they are multiplied out).
     static constexpr std::size_t kMostWaiting = 1 << 14;
 
-    // Keeps a step waiting.
-    void keep(StepKind kind, float a, float b, float c, float d);
+    // Keeps a step waiting (inline: every transform call takes one).
+    void keep(StepKind kind, float a, float b, float c, float d) {
+        if (waiting_.size() == kMostWaiting) settle();
+        waiting_.push_back(WaitingStep{kind, {a, b, c, d}});
+    }
     // Multiplies out every waiting step, in order.
     void settle();
 

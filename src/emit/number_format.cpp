@@ -9,6 +9,7 @@
 
 #include "emit/fixed_digits.h"
 #include "emit/output_file.h"
+#include "emit/small_fixed.h"
 
 #if defined(__GNUC__) || defined(__clang__)
 #define KESTREL_ALWAYS_INLINE [[gnu::always_inline]] inline
@@ -204,7 +205,9 @@ std::size_t FormatFixedAt(char* out, float value) {
         std::memcpy(out, "0.000000000000", 14);
         return P == 0 ? 1 : 2 + P;
     }
-    if constexpr (P >= 1 && P <= fixed_digits::kMaxInlinePrecision) {
+    if constexpr (P >= 1 && P <= small_fixed::kMaxPrecision) {
+        return FormatSmallFixed<P>(out, value);
+    } else if constexpr (P >= 1 && P <= fixed_digits::kMaxInlinePrecision) {
         return FormatFixedInline<P>(out, value);
     } else {
         const int biased = static_cast<int>((bits >> 23) & 0xffu);

@@ -4,6 +4,8 @@
 // copies each literal piece with moves of a size the compiler knows.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +15,17 @@
 #include "emit/format_string.h"
 #include "emit/number_format.h"
 #include "emit/output_file.h"
+#include "emit/small_fixed.h"
+
+// Forces the line writers inline where a template is written, so that each
+// literal piece is copied by a length the compiler knows.
+#if defined(__GNUC__) || defined(__clang__)
+#define KESTREL_LINE_INLINE [[gnu::always_inline]] inline
+#elif defined(_MSC_VER)
+#define KESTREL_LINE_INLINE __forceinline
+#else
+#define KESTREL_LINE_INLINE inline
+#endif
 
 namespace planned {
 // Room past the formatted text that the literal copy may scribble on.
@@ -24,7 +37,7 @@ constexpr std::size_t kMostInPlace = 4096 - kCopySlack;
 // Copies the `n` bytes at `s` to `p` with loads and stores of fixed sizes
 // that overlap rather than loop (reading and writing only those bytes);
 // returns the end of the copy.
-inline char* CopyPiece(char* p, const char* s, std::size_t n) {
+KESTREL_LINE_INLINE char* CopyPiece(char* p, const char* s, std::size_t n) {
     auto copy = [&](auto word, std::size_t at) {
         std::memcpy(&word, s + at, sizeof word);
         std::memcpy(p + at, &word, sizeof word);
@@ -52,21 +65,33 @@ inline char* CopyPiece(char* p, const char* s, std::size_t n) {
     return p + n;
 }
 
+// CopyPiece for an argument's text, kept out of line: its length is known
+// only when it is written.
+#if defined(__GNUC__) || defined(__clang__)
+[[gnu::noinline]]
+#endif
+inline char* CopyText(char* p, const char* s, std::size_t n) { return CopyPiece(p, s, n); }
+
 // Deepest indentation and longest text the planned writers take in place.
 constexpr long kPlannedDepth = 1024;
 constexpr std::size_t kPlannedMost = kMostInPlace - static_cast<std::size_t>(kPlannedDepth);
 
 // Whether a planned line of at most `most` bytes at `depth` tabs is written
-// in place (else the general path writes it).
-inline bool TakesPlannedLine(const OutputFile& out, long depth, const FormatPlan& plan, FixedFormatter fast,
-                             std::size_t most) {
-    return plan.plain && fast && out.isOpen() && !OutputFile::translatesLineEnds() && depth <= kPlannedDepth &&
-           most <= kPlannedMost;
+// in place (else the general path writes it); its numbers, if any, need a
+// fast formatter as well.
+KESTREL_LINE_INLINE bool TakesPlannedLine(const OutputFile& out, long depth, const FormatPlan& plan,
+                                          std::size_t most) {
+    return plan.plain && most <= kPlannedMost && !OutputFile::translatesLineEnds() && depth <= kPlannedDepth &&
+           out.isOpen();
 }
+
+// True when one of the types is float.
+template <typename... Args>
+constexpr bool kAnyFloat = ((FormatKindOf<Args>() == FormatKind::FLOAT) || ...);
 
 // Reserves room for `depth` tabs and `most` bytes after them and writes the
 // tabs; returns where the text goes.
-inline char* StartPlannedLine(OutputFile& out, long depth, std::size_t most, char*& start) {
+KESTREL_LINE_INLINE char* StartPlannedLine(OutputFile& out, long depth, std::size_t most, char*& start) {
     const std::size_t tabs = depth > 0 ? static_cast<std::size_t>(depth) : 0;
     start = out.reserve(tabs + most + kCopySlack);
     // Eight tabs a copy: the bytes past the last tab are overwritten by the
@@ -76,20 +101,49 @@ inline char* StartPlannedLine(OutputFile& out, long depth, std::size_t most, cha
     return start + tabs;
 }
 
+// Writes `n` (from 10 to 9999, a light's number) in decimal at `p` from its
+// four-digit word, its leading zeros shifted out; returns the end. Writes
+// four bytes.
+inline char* PutSmallInteger(char* p, std::uint32_t n) {
+    const int zeros = n < 100 ? 2 : (n < 1000 ? 1 : 0);
+    const std::uint32_t word = small_fixed::kFourDigits[n] >> (8 * zeros);
+    std::memcpy(p, &word, sizeof word);
+    return p + 4 - zeros;
+}
+
 // One argument written at `p` as WritePlannedFormat writes it after its
 // template piece `piece`; returns the end.
 template <typename T>
-inline char* PutPlannedArgument(char* p, const FormatPiece& piece, FixedFormatter fast, const T& value) {
+KESTREL_LINE_INLINE char* PutPlannedArgument(char* p, const FormatPiece& piece, FixedFormatter fast, const T& value) {
     if constexpr (FormatKindOf<T>() == FormatKind::FLOAT) {
         return p + fast(p, value);
     } else if constexpr (FormatKindOf<T>() == FormatKind::INTEGER) {
         const auto i = static_cast<std::int64_t>(value);
+        // One digit, the same in decimal and in hex.
+        if (static_cast<std::uint64_t>(i) < 10) {
+            *p = static_cast<char>('0' + i);
+            return p + 1;
+        }
+        if (!piece.hex && static_cast<std::uint64_t>(i) < 10000)
+            return PutSmallInteger(p, static_cast<std::uint32_t>(i));
         if (piece.hex) return std::to_chars(p, p + 24, static_cast<std::uint32_t>(i), 16).ptr;
         return std::to_chars(p, p + 24, i).ptr;
     } else {
         const std::string_view text(value);
-        return CopyPiece(p, text.data(), text.size());
+        return CopyText(p, text.data(), text.size());
     }
+}
+
+// `depth` tabs and then `text`, as writeTabs and write would write them;
+// false (nothing written) when the line needs the general path.
+inline bool WriteIndentedPiece(OutputFile& out, long depth, std::string_view text) {
+    if (OutputFile::translatesLineEnds() || depth > kPlannedDepth || text.size() > kPlannedMost || !out.isOpen())
+        return false;
+    char* start;
+    char* p = StartPlannedLine(out, depth, text.size(), start);
+    p = CopyPiece(p, text.data(), text.size());
+    out.commit(static_cast<std::size_t>(p - start));
+    return true;
 }
 
 // The planned template with `args` (of at most `most` bytes) written as
@@ -97,14 +151,23 @@ inline char* PutPlannedArgument(char* p, const FormatPiece& piece, FixedFormatte
 // (nothing written) when the template, the precision or the output needs
 // the general path.
 template <typename... Args>
-inline bool WritePlannedLine(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
-                             std::size_t most, const Args&... args) {
-    const FixedFormatter fast = FixedFormatterFor(precision);
-    if (!TakesPlannedLine(out, depth, plan, fast, most)) return false;
+KESTREL_LINE_INLINE bool WritePlannedLine(OutputFile& out, long depth, std::uint16_t precision,
+                                          const FormatPlan& plan, std::size_t most, const Args&... args) {
+    // The pieces read before any call: the template is a constant where the
+    // line is written, so their lengths become constants too (a call could
+    // change the template's memory as far as the compiler knows).
+    std::array<FormatPiece, sizeof...(Args) + 1> pieces;
+    std::copy_n(plan.pieces, pieces.size(), pieces.begin());
+    const char* text = plan.text.data();
+    FixedFormatter fast = nullptr;
+    if constexpr (kAnyFloat<Args...>) {
+        fast = FixedFormatterFor(precision);
+        if (!fast) return false;
+    }
+    if (!TakesPlannedLine(out, depth, plan, most)) return false;
     char* start;
     char* p = StartPlannedLine(out, depth, most, start);
-    const char* text = plan.text.data();
-    const FormatPiece* piece = plan.pieces;
+    const FormatPiece* piece = pieces.data();
     ((p = CopyPiece(p, text + piece->start, piece->length), p = PutPlannedArgument(p, *piece, fast, args), ++piece),
      ...);
     p = CopyPiece(p, text + piece->start, piece->length);

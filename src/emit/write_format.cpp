@@ -270,7 +270,7 @@ char* FormatPlanned(char* p, const FormatPlan& plan, const FormatArg* arg, std::
 void WritePlannedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatPlan& plan,
                         const FormatArg* args, std::size_t count, std::size_t most) {
     const FixedFormatter fast = FixedFormatterFor(precision);
-    if (!TakesPlannedLine(out, depth, plan, fast, most)) {
+    if (!fast || !TakesPlannedLine(out, depth, plan, most)) {
         WriteIndentedFormatKnown(out, depth, precision, plan.text, args, count, most);
         return;
     }

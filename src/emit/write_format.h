@@ -39,7 +39,7 @@ constexpr bool kAllFloats = sizeof...(Args) > 0 && (std::is_same_v<std::remove_c
 // Most bytes an argument writes with a fast precision: 64 a number (the fast
 // formatters' limit), 24 an integer, a text its length.
 template <typename T>
-std::size_t MostArgumentLength(const T& value) {
+constexpr std::size_t MostArgumentLength(const T& value) {
     if constexpr (FormatKindOf<T>() == FormatKind::FLOAT) {
         return 64;
     } else if constexpr (FormatKindOf<T>() == FormatKind::INTEGER) {
@@ -55,13 +55,16 @@ void AppendFormatArgs(std::string& text, std::uint16_t precision, std::string_vi
 
 // `depth` tabs (none when depth is not positive), then the template with
 // `args`, as writeTabs and then the template would write them.
+// Inline where it is called: the common line is written in place there.
 template <typename... Args>
-void WriteIndentedFormat(OutputFile& out, long depth, std::uint16_t precision, const FormatFor<Args...>& format,
-                         const Args&... args) {
+KESTREL_LINE_INLINE void WriteIndentedFormat(OutputFile& out, long depth, std::uint16_t precision,
+                                             const FormatFor<Args...>& format, const Args&... args) {
     const std::size_t most = format.text().size() + (std::size_t{0} + ... + MostArgumentLength(args));
     if (planned::WritePlannedLine(out, depth, precision, format.plan(), most, args...)) return;
+    // What the planned line does not take the general writer takes, from the
+    // text alone: the template itself then never needs to be in memory.
     const auto list = FormatArgs(args...);
-    WritePlannedFormat(out, depth, precision, format.plan(), list.data(), sizeof...(Args), most);
+    WriteIndentedFormatKnown(out, depth, precision, format.text(), list.data(), sizeof...(Args), most);
 }
 
 // Writes the template to `out` with `args`, "%.*f" values with `precision`

@@ -80,9 +80,12 @@ void StartPart(Conversion& conv, const SetLists& lists, std::int32_t p) {
 // point index names.
 void WriteLineVertex(Conversion& conv, const SetLists& lists, SetTexts& texts, std::int32_t position, std::int32_t v) {
     const std::int16_t binding = conv.object.normalBinding;
-    if (binding == BINDING_PER_VERTEX) WriteSetNormal(conv, lists, lists.normals.find(v));
-    if (binding == BINDING_PER_VERTEX_INDEXED || binding == BINDING_DEFAULT)
-        WriteSetNormal(conv, lists, IndexedNormal(lists, lists.normalIndex, position, v));
+    // An unlit set looks up no normal.
+    if (!Unlit(lists)) {
+        if (binding == BINDING_PER_VERTEX) WriteNormalOrDefault(conv, lists.normals.find(v));
+        if (binding == BINDING_PER_VERTEX_INDEXED || binding == BINDING_DEFAULT)
+            WriteNormalOrDefault(conv, IndexedNormal(lists, lists.normalIndex, position, v));
+    }
     const std::int32_t point = lists.coordIndex[position];
     StepMaterial(conv, lists, BINDING_PER_VERTEX, BINDING_PER_VERTEX_INDEXED, position, &point);
     WriteVertexLine(conv, texts, PointOrOrigin(lists.points, point));

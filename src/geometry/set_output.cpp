@@ -27,7 +27,7 @@ void WriteEndLine(Conversion& conv) {
     WriteIndented(conv, "glEnd();\n");
 }
 
-void WriteBeginLine(Conversion& conv, const char* mode) {
+void WriteBeginLine(Conversion& conv, std::string_view mode) {
     WriteIndented(conv, "glBegin( %s );\n", mode);
     ++conv.object.depth;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "geometry/set_views.h"
 #include "geometry/vector_lines.h"
@@ -33,4 +34,4 @@ void WriteVertexLine(Conversion& conv, const float* point);
 void WriteEndLine(Conversion& conv);
 
 // Opens a bracket: "glBegin( <mode> );", then one level in.
-void WriteBeginLine(Conversion& conv, const char* mode);
+void WriteBeginLine(Conversion& conv, std::string_view mode);

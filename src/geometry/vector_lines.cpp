@@ -1,17 +1,44 @@
 #include "geometry/vector_lines.h"
 
-#include <algorithm>
 #include <cstring>
+#include <iterator>
 
+#include "emit/fixed_digits.h"
+#include "emit/small_fixed.h"
 #include "emit/write_format.h"
 
-void VectorLines::prepare(std::string_view head, std::string_view tail, std::uint16_t precision) {
-    precision_ = precision;
-    format_ = FixedFormatterFor(precision);
-    headLength_ = std::min(head.size(), sizeof head_);
-    tailLength_ = std::min(tail.size(), sizeof tail_);
-    std::memcpy(head_, head.data(), headLength_);
-    std::memcpy(tail_, tail.data(), tailLength_);
+namespace {
+// "x, y, z" through the precision's formatter.
+char* PutNumbersWith(char* out, FixedFormatter format, const float* v) {
+    return out + FormatVectorText(out, format, v);
+}
+
+// The inline formatter of precision P, and of its number and separator.
+template <int P, bool kListed>
+std::size_t FormatInlineAt(char* out, float value) {
+    if constexpr (P <= small_fixed::kMaxPrecision) {
+        return FormatSmallFixed<P, kListed>(out, value);
+    } else {
+        return FormatFixedInline<P, kListed>(out, value);
+    }
+}
+
+// "x, y, z" with P decimals, each number and its separator inline in a word.
+template <int P>
+char* PutNumbersAt(char* out, FixedFormatter, const float* v) {
+    out += FormatInlineAt<P, true>(out, v[0]);
+    out += FormatInlineAt<P, true>(out, v[1]);
+    return out + FormatInlineAt<P, false>(out, v[2]);
+}
+
+constexpr VectorLines::NumbersWriter kInlineNumbers[] = {&PutNumbersAt<1>, &PutNumbersAt<2>, &PutNumbersAt<3>,
+                                                         &PutNumbersAt<4>, &PutNumbersAt<5>, &PutNumbersAt<6>};
+static_assert(std::size(kInlineNumbers) == fixed_digits::kMaxInlinePrecision);
+}  // namespace
+
+VectorLines::NumbersWriter VectorLines::NumbersWriterFor(std::uint16_t precision) {
+    if (precision >= 1 && precision <= fixed_digits::kMaxInlinePrecision) return kInlineNumbers[precision - 1];
+    return &PutNumbersWith;
 }
 
 void VectorLines::writeLine(OutputFile& out, long depth, const float* vector) const {
@@ -25,12 +52,12 @@ void VectorLines::writeLine(OutputFile& out, long depth, const float* vector) co
     // into a few moves); only their lengths are committed.
     constexpr std::size_t kNumbersRoom = 3 * 64 + 4;
     char* start = out.reserve(static_cast<std::size_t>(kDeepest) + kHeadRoom + kNumbersRoom + kTailRoom);
-    char* p = start;
-    std::memset(p, '\t', static_cast<std::size_t>(depth));
-    p += depth;
+    // Eight tabs a copy: the bytes past the last tab are overwritten by the
+    // head or lie in the room reserved.
+    for (long t = 0; t < depth; t += 8) std::memcpy(start + t, "\t\t\t\t\t\t\t\t", 8);
+    char* p = start + depth;
     std::memcpy(p, head_, kHeadRoom);
-    p += headLength_;
-    p += FormatVectorText(p, format_, vector);
+    p = numbers_(p + headLength_, format_, vector);
     std::memcpy(p, tail_, kTailRoom);
     p += tailLength_;
     out.commit(static_cast<std::size_t>(p - start));

@@ -3,8 +3,10 @@
 // per vector, so a set's lines take no memory beyond its lists.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "emit/number_format.h"
@@ -43,8 +45,17 @@ inline std::size_t FormatVectorText(char* out, FixedFormatter format, const floa
 class VectorLines {
 public:
     // Lines "<head>x, y, z<tail>" (head at most kHeadRoom bytes, tail at
-    // most kTailRoom) with `precision` decimals.
-    void prepare(std::string_view head, std::string_view tail, std::uint16_t precision);
+    // most kTailRoom) with `precision` decimals. Inline, so that the copies
+    // of a constant head and tail take their lengths as constants.
+    void prepare(std::string_view head, std::string_view tail, std::uint16_t precision) {
+        precision_ = precision;
+        format_ = FixedFormatterFor(precision);
+        numbers_ = NumbersWriterFor(precision);
+        headLength_ = std::min(head.size(), sizeof head_);
+        tailLength_ = std::min(tail.size(), sizeof tail_);
+        std::memcpy(head_, head.data(), headLength_);
+        std::memcpy(tail_, tail.data(), tailLength_);
+    }
 
     // The line of `vector` into `out` at `depth` tabs.
     void writeLine(OutputFile& out, long depth, const float* vector) const;
@@ -56,8 +67,15 @@ public:
     static constexpr std::size_t kHeadRoom = 16;
     static constexpr std::size_t kTailRoom = 8;
 
+    // Writes "x, y, z" of `v` at `out` (room for 3 x 64 + 4 bytes); returns
+    // the end.
+    using NumbersWriter = char* (*)(char* out, FixedFormatter format, const float* v);
+    // The numbers' writer for `precision`.
+    static NumbersWriter NumbersWriterFor(std::uint16_t precision);
+
 private:
     FixedFormatter format_ = nullptr;
+    NumbersWriter numbers_ = nullptr;
     std::uint16_t precision_ = 0;
     char head_[kHeadRoom] = {};
     char tail_[kTailRoom] = {};

@@ -65,7 +65,9 @@ bool ReadLightField(Conversion& conv, Light& light, const char* name, int& statu
     return true;
 }
 
-void WriteVector(Conversion& conv, const FormatString<float, float, float>& format, const float (&v)[3]) {
+// Inline where it is called, so that the template's pieces are constants.
+KESTREL_LINE_INLINE void WriteVector(Conversion& conv, const FormatString<float, float, float>& format,
+                                     const float (&v)[3]) {
     WriteIndented(conv, format, v[0], v[1], v[2]);
 }
 

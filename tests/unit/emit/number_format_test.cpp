@@ -12,6 +12,7 @@
 
 #include "emit/fixed_digits.h"
 #include "emit/number_format.h"
+#include "emit/small_fixed.h"
 
 namespace {
 std::string Fixed(float value, std::uint16_t precision) {
@@ -162,11 +163,24 @@ TEST(NumberFormat, HugeValuesWithoutDecimalsStayCConstants) {
 namespace {
 // Calls `check` with std::integral_constant<int, P> for every precision P
 // that has an inline formatter.
-template <class Check>
+// (or up to `kLast`).
+template <int kLast = fixed_digits::kMaxInlinePrecision, class Check>
 void ForEachInlinePrecision(Check check) {
     [&]<int... P>(std::integer_sequence<int, P...>) {
         (check(std::integral_constant<int, P + 1>{}), ...);
-    }(std::make_integer_sequence<int, fixed_digits::kMaxInlinePrecision>());
+    }(std::make_integer_sequence<int, kLast>());
+}
+
+// Expects `format(out, value)` to write what FormatFixed writes with P
+// decimals for each value, followed by ", " when `kListed`.
+template <int P, bool kListed, class Format>
+void ExpectFormatFixedText(const std::vector<float>& values, Format format) {
+    std::vector<char> expected(kMaxFixedText), actual(kMaxFixedText);
+    for (float value : values) {
+        const std::string reference(expected.data(), FormatFixed(expected.data(), value, P));
+        ASSERT_EQ(std::string(actual.data(), format(actual.data(), value)), reference + (kListed ? ", " : ""))
+            << "value " << value << " precision " << P << (kListed ? " listed" : "");
+    }
 }
 }  // namespace
 
@@ -212,16 +226,35 @@ TEST(NumberFormat, InlineFormatterMatchesFormatFixed) {
         values.push_back(value);
         values.push_back(small(random));
     }
-    std::vector<char> expected(kMaxFixedText), actual(kMaxFixedText);
     auto check = [&](auto precision) {
         constexpr int P = decltype(precision)::value;
-        for (float value : values) {
-            const std::string reference(expected.data(), FormatFixed(expected.data(), value, P));
-            ASSERT_EQ(std::string(actual.data(), FormatFixedInline<P>(actual.data(), value)), reference)
-                << "value " << value << " precision " << P;
-            ASSERT_EQ(std::string(actual.data(), FormatFixedInline<P, true>(actual.data(), value)), reference + ", ")
-                << "value " << value << " precision " << P;
-        }
+        ExpectFormatFixedText<P, false>(values, FormatFixedInline<P, false>);
+        ExpectFormatFixedText<P, true>(values, FormatFixedInline<P, true>);
     };
     ForEachInlinePrecision(check);
+}
+
+// The table formatter of numbers below 10, alone and followed by its
+// separator, writes what FormatFixed writes at every rounding edge of its
+// range: each scaled value k and the floats on either side of the halfway
+// points between k and k + 1 (ties included), of both signs, up to the
+// rounding up to 10 and past it; with zeros, subnormals and non-finite
+// values. Every entry of the digit table is reached.
+TEST(NumberFormat, SmallFormatterMatchesFormatFixedAtEveryRoundingEdge) {
+    auto check = [&](auto precision) {
+        constexpr int P = decltype(precision)::value;
+        const double unit = static_cast<double>(fixed_digits::PowerOfTen(P));
+        std::vector<float> values = {0.0f, -0.0f, 1e-45f, -1e-45f, INFINITY, -INFINITY, NAN, 10.0f, 99.5f, 1e9f};
+        for (std::uint32_t k = 0; k <= 10 * fixed_digits::PowerOfTen(P); ++k) {
+            const auto exact = static_cast<float>(k / unit);
+            const auto half = static_cast<float>((k + 0.5) / unit);
+            for (float v : {exact, half, std::nextafter(half, 0.0f), std::nextafter(half, 20.0f)}) {
+                values.push_back(v);
+                values.push_back(-v);
+            }
+        }
+        ExpectFormatFixedText<P, false>(values, FormatSmallFixed<P, false>);
+        ExpectFormatFixedText<P, true>(values, FormatSmallFixed<P, true>);
+    };
+    ForEachInlinePrecision<small_fixed::kMaxPrecision>(check);
 }

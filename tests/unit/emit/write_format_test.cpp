@@ -118,3 +118,22 @@ TEST(WriteFormat, PlannedTemplatesMatchPrintf) {
         }
     }
 }
+
+// Integers of every digit count around the short routes (one digit, up to
+// four in decimal), negative ones and the extremes, in decimal and in hex,
+// in a planned line and beside a number, match printf.
+TEST(WriteFormat, IntegersMatchPrintf) {
+    const std::int64_t values[] = {0, 1, 9, 10, 11, 99, 100, 101, 999, 1000, 1001, 9999, 10000, 10001,
+                                   123456, 2147483647, -1, -9, -10, -99, -100, -9999, -10000, -2147483647 - 1,
+                                   4294967295LL, 4294967296LL, 9223372036854775807LL};
+    for (const std::int64_t value : values) {
+        OutputFile out;
+        out.createInMemory();
+        WriteIndentedFormat(out, 1, 4, "glEnable( (FIRST_LIGHT+%d) );\n", value);
+        WriteIndentedFormat(out, 0, 2, "%d %x %.*f\n", value, value, 0.5f);
+        std::vector<char> buffer(256);
+        std::snprintf(buffer.data(), buffer.size(), "\tglEnable( (FIRST_LIGHT+%lld) );\n%lld %x 0.50\n",
+                      static_cast<long long>(value), static_cast<long long>(value), static_cast<unsigned>(value));
+        EXPECT_EQ(std::string(out.text()), buffer.data()) << value;
+    }
+}
