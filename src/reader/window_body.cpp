@@ -22,6 +22,13 @@ constexpr std::size_t kMostBodyBytes = 256;
 constexpr std::size_t kMostNameBytes = kMostReadPast - 1;
 static_assert(detail::kMostShortDecimalBytes < kMostReadPast);
 
+// A blank or a line feed: the carriage return, which the character reader
+// drops (so that a token may go on past it), is left to the readers.
+inline bool IsBlankOrLineFeed(ByteClass kind) {
+    static_assert(BYTE_LINE_FEED == BYTE_BLANK + 2);
+    return ((static_cast<unsigned>(kind) - BYTE_BLANK) & ~2u) == 0;
+}
+
 // The walk over a body, byte by byte from token to token: a number's end
 // is found as its digits are read, a name's by comparing it with the field
 // names. Nothing is consumed until the whole body has been read. Tokens
@@ -38,7 +45,7 @@ struct BodyWalk {
         for (;; ++at) {
             if (at >= limit) return false;
             const ByteClass kind = kByteClass[bytes[at]];
-            if (!IsGap(kind)) return true;
+            if (!IsBlankOrLineFeed(kind)) return true;
             lineFeeds += kind == BYTE_LINE_FEED;
         }
     }
@@ -48,7 +55,7 @@ struct BodyWalk {
     bool endToken(std::size_t end) {
         if (end >= limit) return false;
         const ByteClass kind = kByteClass[bytes[end]];
-        if (!IsGap(kind)) return false;
+        if (!IsBlankOrLineFeed(kind)) return false;
         lineFeeds += kind == BYTE_LINE_FEED;
         at = end + 1;
         return true;
