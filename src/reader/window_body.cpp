@@ -179,8 +179,9 @@ bool ReadWindowBody(SourceReader& source, std::span<const WindowField> fields, W
     const unsigned char* bytes;
     std::size_t available;
     if (fields.size() > kMostWindowFields || !source.input || !source.input->window(bytes, available)) return false;
-    WalkBytes walkBytes(bytes, available);
-    BodyWalk& walk = walkBytes.walk;
+    const WalkBytes walkBytes(bytes, available);
+    // A copy of its own, so that the walk stays in registers.
+    BodyWalk walk = walkBytes.walk;
     values.given = 0;
     if (!TakeOpening(walk) || !ReadFields(walk, fields, values)) return false;
     Consume(source, walk);
@@ -191,8 +192,8 @@ bool ReadWindowOpening(SourceReader& source, std::string_view field) {
     const unsigned char* bytes;
     std::size_t available;
     if (!source.input || !source.input->window(bytes, available)) return false;
-    WalkBytes walkBytes(bytes, available);
-    BodyWalk& walk = walkBytes.walk;
+    const WalkBytes walkBytes(bytes, available);
+    BodyWalk walk = walkBytes.walk;
     const WindowField fields[] = {{field, 1}};
     if (!TakeOpening(walk) || !walk.skipGap() || FindField(walk, fields, 0) < 0) return false;
     Consume(source, walk);
