@@ -57,6 +57,14 @@ inline bool IsGap(ByteClass kind) {
     return static_cast<unsigned>(kind - BYTE_BLANK) <= BYTE_LINE_FEED - BYTE_BLANK;
 }
 
+// True for a blank or a line feed, the bytes that end a token read in place
+// as the character reader ends it (it drops a carriage return, so that a
+// token may go on past one).
+inline bool IsBlankOrLineFeed(ByteClass kind) {
+    static_assert(BYTE_LINE_FEED == BYTE_BLANK + 2);
+    return ((static_cast<unsigned>(kind) - BYTE_BLANK) & ~2u) == 0;
+}
+
 namespace detail {
 constexpr std::array<ByteClass, 256> BuildByteClassTable() {
     std::array<ByteClass, 256> table{};

@@ -22,13 +22,6 @@ constexpr std::size_t kMostBodyBytes = 256;
 constexpr std::size_t kMostNameBytes = kMostReadPast - 1;
 static_assert(detail::kMostShortDecimalBytes < kMostReadPast);
 
-// A blank or a line feed: the carriage return, which the character reader
-// drops (so that a token may go on past it), is left to the readers.
-inline bool IsBlankOrLineFeed(ByteClass kind) {
-    static_assert(BYTE_LINE_FEED == BYTE_BLANK + 2);
-    return ((static_cast<unsigned>(kind) - BYTE_BLANK) & ~2u) == 0;
-}
-
 // The walk over a body, byte by byte from token to token: a number's end
 // is found as its digits are read, a name's by comparing it with the field
 // names. Nothing is consumed until the whole body has been read. Tokens
