@@ -25,8 +25,8 @@ static_assert(detail::kMostShortDecimalBytes < kMostReadPast);
 // The walk over a body, byte by byte from token to token: a number's end
 // is found as its digits are read, a name's by comparing it with the field
 // names. Nothing is consumed until the whole body has been read. Tokens
-// begin and end before `limit`: the walk reads at most kMostReadPast bytes
-// past it.
+// begin before `limit` (the closing brace too): the walk reads at most
+// kMostReadPast bytes past it.
 struct BodyWalk {
     const unsigned char* bytes;
     std::size_t limit;
@@ -45,8 +45,8 @@ struct BodyWalk {
     // Takes a token that ends at `end`: the byte there must be a blank or a
     // line feed (a brace or a byte for the character reader is left to the
     // readers), and is consumed.
+    // The byte lies within kMostReadPast of the limit, so it may be read.
     bool endToken(std::size_t end) {
-        if (end >= limit) return false;
         const ByteClass kind = kByteClass[bytes[end]];
         if (!IsBlankOrLineFeed(kind)) return false;
         lineFeeds += kind == BYTE_LINE_FEED;
@@ -112,8 +112,11 @@ int FindField(BodyWalk& walk, std::span<const WindowField> fields, std::size_t l
 // The value of field `index` into `values`.
 bool ReadFieldValue(BodyWalk& walk, const WindowField& field, std::size_t index, WindowValues& values) {
     if (field.count == 0) return ReadInteger(walk, values.integers[index]);
-    for (std::size_t k = 0; k < field.count; ++k)
-        if (!ReadNumber(walk, values.numbers[index][k], field.listValue)) return false;
+    // Held apart from the field, which the stores of the values may alias.
+    const std::size_t count = field.count;
+    const bool plain = field.listValue;
+    for (std::size_t k = 0; k < count; ++k)
+        if (!ReadNumber(walk, values.numbers[index][k], plain)) return false;
     return true;
 }
 
