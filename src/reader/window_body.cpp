@@ -72,6 +72,12 @@ struct BodyWalk {
 // unless only short decimals are `plain` (then false).
 bool ReadNumber(BodyWalk& walk, float& value, bool plain) {
     if (!walk.skipGap()) return false;
+    // One digit alone (the commonest number of small nodes) is its value.
+    const unsigned digit = walk.bytes[walk.at] - unsigned{'0'};
+    if (digit < 10 && walk.endToken(walk.at + 1)) {
+        value = static_cast<float>(digit);
+        return true;
+    }
     double parsed = 0.0;
     const unsigned char* after = detail::ReadShortDecimalInPlace(walk.bytes + walk.at, parsed);
     // A short decimal is below 1e15: it rounds to a finite float as it stands.
