@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "base/same_bytes.h"
-#include "reader/body_blocks.h"
 #include "reader/char_class.h"
 #include "reader/input_source.h"
 #include "reader/number_text.h"
@@ -17,8 +16,6 @@ namespace {
 // still begin a token: a field name and the byte after it, or a short
 // decimal and the byte after it.
 constexpr std::size_t kMostReadPast = 64;
-// Bytes walked at most: longer bodies are left to the readers.
-constexpr std::size_t kMostBodyBytes = 256;
 constexpr std::size_t kMostNameBytes = kMostReadPast - 1;
 static_assert(detail::kMostShortDecimalBytes < kMostReadPast);
 
@@ -152,18 +149,18 @@ bool TakeOpening(BodyWalk& walk) {
 
 // The window's first bytes for a walk: in place where the window holds
 // kMostReadPast bytes past the limit, else copied into `room` after which
-// byte 26 stops every token. Only whole chunks of the window are walked.
+// byte 26 stops every token.
 struct WalkBytes {
-    unsigned char room[kMostBodyBytes + kMostReadPast];
+    unsigned char room[kMostWindowBodyBytes + kMostReadPast];
     BodyWalk walk{nullptr, 0};
 
     explicit WalkBytes(const unsigned char* bytes, std::size_t available) {
-        constexpr std::size_t kMost = kMostBodyBytes;
+        constexpr std::size_t kMost = kMostWindowBodyBytes;
         if (available >= kMost + kMostReadPast) {
             walk = {bytes, kMost};
             return;
         }
-        const std::size_t limit = std::min(available & ~(kChunkBytes - 1), kMost);
+        const std::size_t limit = std::min(available & ~(kWindowBodyGrain - 1), kMost);
         std::memcpy(room, bytes, limit);
         std::memset(room + limit, 26, sizeof room - limit);
         walk = {room, limit};

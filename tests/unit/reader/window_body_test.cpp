@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "reader/body_blocks.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
 #include "reader/window_body.h"
@@ -154,10 +153,10 @@ TEST_F(WindowBody, LongBodiesAreTakenUpToTheWalksLimit) {
         const std::string body = "{ angle 1" + std::string(blanks, ' ') + "translation 1 2 3 }";
         const std::size_t close = body.size() - 1;
         const std::string inPlace = body + std::string(400, ' ');
-        EXPECT_EQ(ExpectAsReaders(inPlace, inPlace), close < 256) << blanks;
+        EXPECT_EQ(ExpectAsReaders(inPlace, inPlace), close < kMostWindowBodyBytes) << blanks;
         const std::string copied = body + "  ";
-        const std::size_t chunks = copied.size() / kChunkBytes * kChunkBytes;
-        EXPECT_EQ(ExpectAsReaders(copied, copied), close < std::min<std::size_t>(chunks, 256)) << blanks;
+        const std::size_t chunks = copied.size() / kWindowBodyGrain * kWindowBodyGrain;
+        EXPECT_EQ(ExpectAsReaders(copied, copied), close < std::min(chunks, kMostWindowBodyBytes)) << blanks;
     }
 }
 
@@ -208,19 +207,5 @@ TEST_F(WindowBody, OpeningReadsAsTwoTokenReads) {
         }
         EXPECT_EQ(rest, Rest()) << c.text;
         EXPECT_EQ(line, source.lineNumber) << c.text;
-    }
-}
-
-// The chunk masks sorted with SIMD and from the byte classes agree for every
-// byte at every place in a chunk.
-TEST(BodyChunks, MasksAgreeForEveryByte) {
-    std::array<unsigned char, 256 + kChunkBytes> bytes{};
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(i * 7 + i / 256);
-    for (std::size_t at = 0; at + kChunkBytes <= bytes.size(); ++at) {
-        const ChunkMasks fast = SortChunk(bytes.data() + at);
-        const ChunkMasks plain = SortChunkBytes(bytes.data() + at);
-        EXPECT_EQ(fast.gap, plain.gap) << at;
-        EXPECT_EQ(fast.word, plain.word) << at;
-        EXPECT_EQ(fast.lineFeed, plain.lineFeed) << at;
     }
 }
