@@ -142,18 +142,6 @@ NodeHandler FindNodeHandler(Conversion& conv, std::string_view keyword) {
 bool IsNodeKeyword(Conversion& conv, std::string_view keyword) { return FindNodeHandler(conv, keyword) != nullptr; }
 
 namespace {
-// Skips the blanks and line feeds at the window's start (counted in
-// `lineFeeds`): where the token begins, or `available` when none does.
-std::size_t SkipBlanks(const unsigned char* bytes, std::size_t available, int& lineFeeds) {
-    std::size_t at = 0;
-    for (; at < available; ++at) {
-        const ByteClass kind = kByteClass[bytes[at]];
-        if (!IsBlankOrLineFeed(kind)) break;
-        lineFeeds += kind == BYTE_LINE_FEED;
-    }
-    return at;
-}
-
 // The row whose keyword the token at `at` is, the blank or line feed after
 // it within the window (its end set to the byte after that, its line feed
 // counted); -1 when there is none.
@@ -177,7 +165,7 @@ NodeHandler ReadWindowKeyword(Conversion& conv, const char*& keyword) {
     std::size_t available;
     if (!conv.source.input || !conv.source.input->window(bytes, available)) return nullptr;
     int lineFeeds = 0;
-    const std::size_t at = SkipBlanks(bytes, available, lineFeeds);
+    const std::size_t at = SkipBlanksAndLineFeeds(bytes, 0, available, lineFeeds);
     if (at == available) return nullptr;
     std::size_t end = at + 1;  // a brace is a token of its own: what follows it stays
     const int row = bytes[at] == '}' ? 0 : MatchKeyword(bytes, available, at, end, lineFeeds);
