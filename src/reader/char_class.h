@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 enum CharClass : std::uint8_t {
@@ -57,6 +58,14 @@ inline bool IsGap(ByteClass kind) {
     return static_cast<unsigned>(kind - BYTE_BLANK) <= BYTE_LINE_FEED - BYTE_BLANK;
 }
 
+// True for a blank or a line feed, the bytes that end a token read in place
+// as the character reader ends it (it drops a carriage return, so that a
+// token may go on past one).
+inline bool IsBlankOrLineFeed(ByteClass kind) {
+    static_assert(BYTE_LINE_FEED == BYTE_BLANK + 2);
+    return ((static_cast<unsigned>(kind) - BYTE_BLANK) & ~2u) == 0;
+}
+
 namespace detail {
 constexpr std::array<ByteClass, 256> BuildByteClassTable() {
     std::array<ByteClass, 256> table{};
@@ -80,3 +89,17 @@ constexpr std::array<ByteClass, 256> BuildByteClassTable() {
 }  // namespace detail
 
 inline constexpr std::array<ByteClass, 256> kByteClass = detail::BuildByteClassTable();
+
+// Skips the blanks and line feeds from `at` up to `end` (their line feeds
+// added to `lineFeeds`): where the first other byte is, or `end`. The space,
+// the commonest blank, is told without the table.
+inline std::size_t SkipBlanksAndLineFeeds(const unsigned char* bytes, std::size_t at, std::size_t end,
+                                          int& lineFeeds) {
+    for (; at < end; ++at) {
+        if (bytes[at] == ' ') continue;
+        const ByteClass kind = kByteClass[bytes[at]];
+        if (!IsBlankOrLineFeed(kind)) break;
+        lineFeeds += kind == BYTE_LINE_FEED;
+    }
+    return at;
+}

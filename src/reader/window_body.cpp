@@ -1,11 +1,9 @@
 #include "reader/window_body.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "base/same_bytes.h"
-#include "reader/body_blocks.h"
 #include "reader/char_class.h"
 #include "reader/input_source.h"
 #include "reader/number_text.h"
@@ -14,87 +12,102 @@
 #include "reader/token_window.h"
 
 namespace {
-// A token of the body: its first byte and the byte after it.
-struct BodyToken {
-    std::size_t begin;
-    std::size_t end;
-};
+// Bytes of the window a walk reads at most past the place where it may
+// still begin a token: a field name and the byte after it, or a short
+// decimal and the byte after it.
+constexpr std::size_t kMostReadPast = 64;
+constexpr std::size_t kMostNameBytes = kMostReadPast - 1;
+static_assert(detail::kMostShortDecimalBytes < kMostReadPast);
 
-// The walk over the body's blocks; nothing is consumed until the whole body
-// has been read.
+// The walk over a body, byte by byte from token to token: a number's end
+// is found as its digits are read, a name's by comparing it with the field
+// names. Nothing is consumed until the whole body has been read. Tokens
+// begin before `limit` (the closing brace too): the walk reads at most
+// kMostReadPast bytes past it.
 struct BodyWalk {
-    BodyBlocks blocks;
-    std::size_t at = 0;  // where the next gap begins
+    const unsigned char* bytes;
+    std::size_t limit;
+    std::size_t at = 0;  // the next byte to read
+    int lineFeeds = 0;   // among the bytes before `at`
 
-    // The next token: false when it is no plain one (a quote, comment,
-    // carriage return or byte 26 comes first or touches it, or the blocks
-    // end first). A token that a brace ends is refused too: the readers
-    // push that brace back.
-    bool next(BodyToken& token) {
-        const std::size_t begin = blocks.nextToken(at);
-        if (begin == kNoBodyByte) return false;
-        const ByteClass kind = kByteClass[blocks.bytes()[begin]];
-        if (kind == BYTE_BRACE) {
-            token = {begin, begin + 1};
-            at = begin + 1;
-            return true;
+    // Skips blanks and line feeds; false when the limit comes first.
+    bool skipGap() {
+        for (;; ++at) {
+            if (at >= limit) return false;
+            const ByteClass kind = kByteClass[bytes[at]];
+            if (!IsBlankOrLineFeed(kind)) return true;
+            lineFeeds += kind == BYTE_LINE_FEED;
         }
-        if (kind != BYTE_TOKEN) return false;
-        const std::size_t end = blocks.wordEnd(begin);
-        if (end == kNoBodyByte || !blocks.isGap(end)) return false;
-        token = {begin, end};
-        at = end + 1;  // the blank or line feed that ends it
+    }
+    // Takes a token that ends at `end`: the byte there must be a blank or a
+    // line feed (a brace or a byte for the character reader is left to the
+    // readers), and is consumed.
+    // The byte lies within kMostReadPast of the limit, so it may be read.
+    bool endToken(std::size_t end) {
+        const ByteClass kind = kByteClass[bytes[end]];
+        if (!IsBlankOrLineFeed(kind)) return false;
+        lineFeeds += kind == BYTE_LINE_FEED;
+        at = end + 1;
         return true;
     }
-    bool isBrace(const BodyToken& token) const { return kByteClass[*start(token)] == BYTE_BRACE; }
-    const unsigned char* start(const BodyToken& token) const { return blocks.bytes() + token.begin; }
-    std::size_t length(const BodyToken& token) const { return token.end - token.begin; }
-    bool isBrace(const BodyToken& token, unsigned char brace) const { return *start(token) == brace; }
+    // The next token as text, cut to the token size as the value readers
+    // keep it; false when it is no plain token.
+    bool nextText(std::string_view& text) {
+        if (!skipGap() || kByteClass[bytes[at]] != BYTE_TOKEN) return false;
+        const std::size_t begin = at;
+        std::size_t end = begin + 1;
+        while (end < limit && kByteClass[bytes[end]] == BYTE_TOKEN) ++end;
+        if (!endToken(end)) return false;
+        const std::size_t kept = std::min(end - begin, static_cast<std::size_t>(kTokenSize - 1));
+        text = {reinterpret_cast<const char*>(bytes + begin), kept};
+        return true;
+    }
 };
 
-// The token's text as the value readers keep it (cut to the token size).
-std::string_view KeptText(const BodyWalk& walk, const BodyToken& token) {
-    const std::size_t kept = std::min(walk.length(token), static_cast<std::size_t>(kTokenSize - 1));
-    return {reinterpret_cast<const char*>(walk.start(token)), kept};
-}
-
-// One number read as ReadWindowNumber reads a token no brace touches: the
-// short decimal in one pass, any other token from its text unless only short
-// decimals are `plain` (then false).
+// One number read as ReadWindowNumber reads a token no brace touches: a
+// short decimal as its digits are read, any other token from its text
+// unless only short decimals are `plain` (then false).
 bool ReadNumber(BodyWalk& walk, float& value, bool plain) {
-    BodyToken token;
-    if (!walk.next(token) || walk.isBrace(token)) return false;
-    const unsigned char* p = walk.start(token);
-    const unsigned char* end = p + walk.length(token);
+    if (!walk.skipGap()) return false;
+    // One digit alone (the commonest number of small nodes) is its value.
+    const unsigned digit = walk.bytes[walk.at] - unsigned{'0'};
+    if (digit < 10 && walk.endToken(walk.at + 1)) {
+        value = static_cast<float>(digit);
+        return true;
+    }
     double parsed = 0.0;
-    const unsigned char* after = walk.blocks.available() - token.begin >= detail::kMostShortDecimalBytes
-                                     ? detail::ReadShortDecimalInPlace(p, parsed)
-                                     : ReadShortDecimalPrefix(p, end, parsed);
+    const unsigned char* after = detail::ReadShortDecimalInPlace(walk.bytes + walk.at, parsed);
     // A short decimal is below 1e15: it rounds to a finite float as it stands.
-    if (after == end) {
+    if (after && walk.endToken(static_cast<std::size_t>(after - walk.bytes))) {
         value = static_cast<float>(parsed);
         return true;
     }
-    if (plain) return false;
-    value = ParseFloatText(KeptText(walk, token));
+    std::string_view text;
+    if (plain || !walk.nextText(text)) return false;
+    value = ParseFloatText(text);
     return true;
 }
 
 // One integer read as GetSFFloat and ParseIntText read it.
 bool ReadInteger(BodyWalk& walk, std::int32_t& value) {
-    BodyToken token;
-    if (!walk.next(token) || walk.isBrace(token)) return false;
-    value = ParseIntText(KeptText(walk, token));
+    std::string_view text;
+    if (!walk.nextText(text)) return false;
+    value = ParseIntText(text);
     return true;
 }
 
-// The field whose name the token is, or -1.
-int FindField(std::span<const WindowField> fields, const unsigned char* name, std::size_t length) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::string_view field = fields[i].name;
-        if (field.size() == length && static_cast<unsigned char>(field[0]) == name[0] &&
-            SameBytes(field.data(), name, length))
+// The field whose name the token at the walk is (taken), or -1. Bodies
+// mostly give their fields in the table's order: the search begins after
+// the field `last` (one call site, so that the walk stays in registers).
+int FindField(BodyWalk& walk, std::span<const WindowField> fields, std::size_t last) {
+    const unsigned char* at = walk.bytes + walk.at;
+    std::size_t i = last + 1 < fields.size() ? last + 1 : 0;
+    for (std::size_t tried = 0; tried < fields.size(); ++tried) {
+        const std::string_view name = fields[i].name;
+        if (static_cast<unsigned char>(name[0]) == at[0] && name.size() - 1 < kMostNameBytes &&
+            SameBytes(name.data(), at, name.size()) && walk.endToken(walk.at + name.size()))
             return static_cast<int>(i);
+        if (++i == fields.size()) i = 0;
     }
     return -1;
 }
@@ -102,30 +115,62 @@ int FindField(std::span<const WindowField> fields, const unsigned char* name, st
 // The value of field `index` into `values`.
 bool ReadFieldValue(BodyWalk& walk, const WindowField& field, std::size_t index, WindowValues& values) {
     if (field.count == 0) return ReadInteger(walk, values.integers[index]);
-    for (std::size_t k = 0; k < field.count; ++k)
-        if (!ReadNumber(walk, values.numbers[index][k], field.listValue)) return false;
+    // Held apart from the field, which the stores of the values may alias.
+    const std::size_t count = field.count;
+    const bool plain = field.listValue;
+    for (std::size_t k = 0; k < count; ++k)
+        if (!ReadNumber(walk, values.numbers[index][k], plain)) return false;
     return true;
 }
 
 // The fields after the opening brace, up to the closing one (taken).
 bool ReadFields(BodyWalk& walk, std::span<const WindowField> fields, WindowValues& values) {
+    std::size_t last = static_cast<std::size_t>(-1);
     for (;;) {
-        BodyToken name;
-        if (!walk.next(name)) return false;
-        if (walk.isBrace(name, '}')) return true;
-        const int index = walk.isBrace(name) ? -1 : FindField(fields, walk.start(name), walk.length(name));
+        if (!walk.skipGap()) return false;
+        if (walk.bytes[walk.at] == '}') {
+            ++walk.at;
+            return true;
+        }
+        const int index = FindField(walk, fields, last);
         if (index < 0) return false;
-        const auto i = static_cast<std::size_t>(index);
-        if (!ReadFieldValue(walk, fields[i], i, values)) return false;
-        values.given |= 1u << i;
+        last = static_cast<std::size_t>(index);
+        if (!ReadFieldValue(walk, fields[last], last, values)) return false;
+        values.given |= 1u << last;
     }
 }
 
-// Takes what the walk read: every byte up to where it stands, each line feed
-// counted once.
+// Takes the opening brace, the first byte that is no gap.
+bool TakeOpening(BodyWalk& walk) {
+    if (!walk.skipGap() || walk.bytes[walk.at] != '{') return false;
+    ++walk.at;
+    return true;
+}
+
+// The window's first bytes for a walk: in place where the window holds
+// kMostReadPast bytes past the limit, else copied into `room` after which
+// byte 26 stops every token.
+struct WalkBytes {
+    unsigned char room[kMostWindowBodyBytes + kMostReadPast];
+    BodyWalk walk{nullptr, 0};
+
+    explicit WalkBytes(const unsigned char* bytes, std::size_t available) {
+        constexpr std::size_t kMost = kMostWindowBodyBytes;
+        if (available >= kMost + kMostReadPast) {
+            walk = {bytes, kMost};
+            return;
+        }
+        const std::size_t limit = std::min(available & ~(kWindowBodyGrain - 1), kMost);
+        std::memcpy(room, bytes, limit);
+        std::memset(room + limit, 26, sizeof room - limit);
+        walk = {room, limit};
+    }
+};
+
+// Takes what the walk read from the input.
 void Consume(SourceReader& source, const BodyWalk& walk) {
     source.input->advance(walk.at);
-    source.lineNumber += walk.blocks.lineFeedsBefore(walk.at);
+    source.lineNumber += walk.lineFeeds;
 }
 }  // namespace
 
@@ -133,11 +178,11 @@ bool ReadWindowBody(SourceReader& source, std::span<const WindowField> fields, W
     const unsigned char* bytes;
     std::size_t available;
     if (fields.size() > kMostWindowFields || !source.input || !source.input->window(bytes, available)) return false;
-    BodyWalk walk{BodyBlocks(bytes, available)};
-    BodyToken open;
-    if (!walk.next(open) || !walk.isBrace(open, '{')) return false;
+    const WalkBytes walkBytes(bytes, available);
+    // A copy of its own, so that the walk stays in registers.
+    BodyWalk walk = walkBytes.walk;
     values.given = 0;
-    if (!ReadFields(walk, fields, values)) return false;
+    if (!TakeOpening(walk) || !ReadFields(walk, fields, values)) return false;
     Consume(source, walk);
     return true;
 }
@@ -146,12 +191,10 @@ bool ReadWindowOpening(SourceReader& source, std::string_view field) {
     const unsigned char* bytes;
     std::size_t available;
     if (!source.input || !source.input->window(bytes, available)) return false;
-    BodyWalk walk{BodyBlocks(bytes, available)};
-    BodyToken open;
-    BodyToken name;
-    if (!walk.next(open) || !walk.isBrace(open, '{') || !walk.next(name) || walk.isBrace(name) ||
-        walk.length(name) != field.size() || !SameBytes(walk.start(name), field.data(), field.size()))
-        return false;
+    const WalkBytes walkBytes(bytes, available);
+    BodyWalk walk = walkBytes.walk;
+    const WindowField fields[] = {{field, 1}};
+    if (!TakeOpening(walk) || !walk.skipGap() || FindField(walk, fields, 0) < 0) return false;
     Consume(source, walk);
     return true;
 }

@@ -27,6 +27,12 @@ struct WindowField {
 
 constexpr std::size_t kMostWindowFields = 8;
 
+// The bytes of the window a body is read from: its first 256 at most, and
+// only whole 16-byte chunks of it where it holds fewer (a body that ends in
+// the last bytes of the input is left to the readers).
+constexpr std::size_t kMostWindowBodyBytes = 256;
+constexpr std::size_t kWindowBodyGrain = 16;
+
 // The last value each field was given in a body, and which were given (the
 // values of a field not given are left unset: the walk costs no clearing).
 struct WindowValues {
@@ -38,9 +44,9 @@ struct WindowValues {
 
 // Reads the body at the input: '{', then field names of `fields` (at most
 // kMostWindowFields) each with its values, then '}'. True with the body
-// consumed (and its lines counted) when it lies whole in the window and each
-// value is a plain token that no brace touches; false with nothing consumed
-// otherwise (`values` then means nothing).
+// consumed (and its lines counted) when it lies whole in the bytes above and
+// each value is a plain token that no brace touches; false with nothing
+// consumed otherwise (`values` then means nothing).
 bool ReadWindowBody(SourceReader& source, std::span<const WindowField> fields, WindowValues& values);
 
 // Reads a node's opening "{ field" at the input, as two token reads read it

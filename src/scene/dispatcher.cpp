@@ -57,11 +57,29 @@ int RunNode(Conversion& conv, const char* keyword, std::size_t length) {
     if (NodeHandler handler = FindNodeHandler(conv, std::string_view(keyword, length))) return handler(conv);
     return SkipExtensionNodeOrFail(conv, keyword);
 }
+
+// Runs the node whose keyword was read in place (ReadWindowKeyword): its
+// handler, then the DEF and Switch steps.
+int RunWindowNode(Conversion& conv, NodeHandler handler, const char* keyword) {
+    const int result = handler(conv);
+    RunDefStep(conv, keyword);
+    RunSwitchStep(conv, keyword);
+    return result;
+}
 }  // namespace
 
 int DispatchNodes(Conversion& conv) {
     char keyword[kTokenSize];
     for (;;) {
+        // A node keyword read in place is no field of a group.
+        const char* windowKeyword;
+        if (NodeHandler handler = conv.heldKeyword.empty() ? ReadWindowKeyword(conv, windowKeyword) : nullptr) {
+            if (const int result = RunWindowNode(conv, handler, windowKeyword)) {
+                CloseCurrentOutputs(conv);
+                return result;
+            }
+            continue;
+        }
         std::size_t length;
         if (!NextKeyword(conv, keyword, length)) {
             CloseOpenEntries(conv);

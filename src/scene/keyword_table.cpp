@@ -7,6 +7,8 @@
 
 #include "base/same_bytes.h"
 #include "conversion/conversion.h"
+#include "reader/char_class.h"
+#include "reader/input_source.h"
 #include "scene/node_handlers.h"
 
 namespace {
@@ -88,6 +90,25 @@ constexpr RowChains ChainRows() {
 }
 constexpr RowChains kChains = ChainRows();
 
+// The rows chained by the keyword's first byte, for the keyword read in
+// place before its end is known.
+struct FirstByteChains {
+    std::array<std::int8_t, 256> head;
+    std::array<std::int8_t, kRows.size()> next;
+};
+constexpr FirstByteChains ChainRowsByFirstByte() {
+    FirstByteChains chains{};
+    chains.head.fill(-1);
+    for (std::size_t row = kRows.size(); row-- > 0;) {
+        const auto first = static_cast<unsigned char>(kRows[row].keyword.front());
+        chains.next[row] = chains.head[first];
+        chains.head[first] = static_cast<std::int8_t>(row);
+    }
+    return chains;
+}
+constexpr FirstByteChains kFirstByteChains = ChainRowsByFirstByte();
+static_assert(kRows[0].keyword == "}");
+
 constexpr std::size_t kLongestKeyword = 24;  // what SameShortBytes compares
 static_assert([] {
     for (const KeywordRow& row : kRows)
@@ -119,3 +140,39 @@ NodeHandler FindNodeHandler(Conversion& conv, std::string_view keyword) {
 }
 
 bool IsNodeKeyword(Conversion& conv, std::string_view keyword) { return FindNodeHandler(conv, keyword) != nullptr; }
+
+namespace {
+// The row whose keyword the token at `at` is, the blank or line feed after
+// it within the window (its end set to the byte after that, its line feed
+// counted); -1 when there is none.
+int MatchKeyword(const unsigned char* bytes, std::size_t available, std::size_t at, std::size_t& end, int& lineFeeds) {
+    for (int i = kFirstByteChains.head[bytes[at]]; i >= 0; i = kFirstByteChains.next[static_cast<std::size_t>(i)]) {
+        const std::string_view word = kRows[static_cast<std::size_t>(i)].keyword;
+        const std::size_t after = at + word.size();
+        if (after >= available || !SameShortBytes(word.data(), bytes + at, word.size())) continue;
+        const ByteClass kind = kByteClass[bytes[after]];
+        if (!IsBlankOrLineFeed(kind)) continue;
+        lineFeeds += kind == BYTE_LINE_FEED;
+        end = after + 1;
+        return i;
+    }
+    return -1;
+}
+}  // namespace
+
+NodeHandler ReadWindowKeyword(Conversion& conv, const char*& keyword) {
+    const unsigned char* bytes;
+    std::size_t available;
+    if (!conv.source.input || !conv.source.input->window(bytes, available)) return nullptr;
+    int lineFeeds = 0;
+    const std::size_t at = SkipBlanksAndLineFeeds(bytes, 0, available, lineFeeds);
+    if (at == available) return nullptr;
+    std::size_t end = at + 1;  // a brace is a token of its own: what follows it stays
+    const int row = bytes[at] == '}' ? 0 : MatchKeyword(bytes, available, at, end, lineFeeds);
+    if (row < 0) return nullptr;
+    conv.source.input->advance(end);
+    conv.source.lineNumber += lineFeeds;
+    const KeywordRow& found = kRows[static_cast<std::size_t>(row)];
+    keyword = found.keyword.data();
+    return Choose(conv, found);
+}

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "reader/body_blocks.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
 #include "reader/window_body.h"
 #include "unit/reader/reader_fixture.h"
 
 namespace {
-constexpr WindowField kFields[] = {{"translation", 3}, {"angle", 1}, {"rotation", 4}, {"startIndex", 0}};
+constexpr WindowField kFields[] = {
+    {"translation", 3}, {"angle", 1}, {"rotation", 4}, {"startIndex", 0}, {"point", 2, true}};
 
 // A text to read in place and whether it is taken there.
 struct TextCase {
@@ -58,6 +58,32 @@ protected:
         read.rest = Rest();
         return taken;
     }
+    // Reads `text` in place and checks it against the readers: a body taken
+    // gives their values, rest and line; one left is not consumed at all.
+    // Returns whether it was taken; `what` names the case.
+    bool ExpectAsReaders(const std::string& text, const std::string& what) {
+        ReadBody read;
+        const bool taken = InPlace(text, read);
+        if (!taken) {
+            Feed(text);
+            EXPECT_EQ(read.rest, Rest()) << what;
+            EXPECT_EQ(read.line, 1) << what;
+            return false;
+        }
+        const ReadBody expected = ByReaders(text);
+        EXPECT_EQ(read.rest, expected.rest) << what;
+        EXPECT_EQ(read.line, expected.line) << what;
+        EXPECT_EQ(read.values.given, expected.values.given) << what;
+        for (std::size_t i = 0; i < std::size(kFields); ++i) {
+            if (!expected.values.has(i)) continue;
+            if (kFields[i].count == 0) {
+                EXPECT_EQ(read.values.integers[i], expected.values.integers[i]) << what;
+            }
+            for (std::size_t k = 0; k < kFields[i].count; ++k)
+                EXPECT_EQ(read.values.numbers[i][k], expected.values.numbers[i][k]) << what << " " << i << " " << k;
+        }
+        return true;
+    }
 };
 
 // A body taken in place gives the values, the rest of the input and the
@@ -87,29 +113,50 @@ TEST_F(WindowBody, TakesWhatTheReadersReadAlikeAndLeavesTheRest) {
         {"{ angle " + std::string(300, '1') + " }", false},
         {"{ rotation " + std::string(60, '0') + "1 0 0 0 " + std::string(200, ' ') + "}", false},
     };
-    for (const TextCase& c : cases) {
-        const std::string text = c.text + tail;
-        ReadBody read;
-        const bool taken = InPlace(text, read);
-        EXPECT_EQ(taken, c.taken) << c.text;
-        if (!taken) {
-            Feed(text);
-            EXPECT_EQ(read.rest, Rest()) << c.text;
-            EXPECT_EQ(read.line, 1) << c.text;
-            continue;
-        }
-        const ReadBody expected = ByReaders(text);
-        EXPECT_EQ(read.rest, expected.rest) << c.text;
-        EXPECT_EQ(read.line, expected.line) << c.text;
-        EXPECT_EQ(read.values.given, expected.values.given) << c.text;
-        for (std::size_t i = 0; i < std::size(kFields); ++i) {
-            if (!expected.values.has(i)) continue;
-            if (kFields[i].count == 0) {
-                EXPECT_EQ(read.values.integers[i], expected.values.integers[i]) << c.text;
+    for (const TextCase& c : cases) EXPECT_EQ(ExpectAsReaders(c.text + tail, c.text), c.taken) << c.text;
+}
+
+// Every byte the walk tells apart, put in place of each byte of bodies it
+// takes and before each: a body still taken reads as the readers read it,
+// any other is not consumed. Each text is read both where the window holds
+// little past the body (the walk reads a copy) and where it holds much.
+TEST_F(WindowBody, EveryByteAtEveryOffsetReadsAsTheReaders) {
+    const std::string bodies[] = {
+        "{ translation 1.030 -0.422 +2.5\n angle .5 startIndex 12 point 1 2 }",
+        " \n{rotation 0 1 0 1e3 angle 7, }",
+    };
+    const std::string bytes = std::string("\0 \t\n\r,\x1A\x7F\x80\xFF#\"{}[.-+07eax", 23);
+    const std::string tails[] = {" Next { }\n", " Next { }\n" + std::string(400, ' ')};
+    for (const std::string& body : bodies) {
+        for (const std::string& tail : tails) {
+            ASSERT_TRUE(ExpectAsReaders(body + tail + std::string(16, ' '), body));
+            for (std::size_t at = 0; at <= body.size(); ++at) {
+                for (const char byte : bytes) {
+                    std::string put = body;
+                    put.insert(at, 1, byte);
+                    std::string swapped = body;
+                    if (at < body.size()) swapped[at] = byte;
+                    for (const std::string& text : {put, swapped}) {
+                        const std::string what = text + " (" + std::to_string(tail.size()) + ")";
+                        ExpectAsReaders(text + tail + std::string(16, ' '), what);
+                    }
+                }
             }
-            for (std::size_t k = 0; k < kFields[i].count; ++k)
-                EXPECT_EQ(read.values.numbers[i][k], expected.values.numbers[i][k]) << c.text << " " << i << " " << k;
         }
+    }
+}
+
+// The walk takes bodies that end in the first 256 bytes of the window, and
+// as many as the window's whole chunks hold where it holds fewer.
+TEST_F(WindowBody, LongBodiesAreTakenUpToTheWalksLimit) {
+    for (std::size_t blanks = 220; blanks < 260; ++blanks) {
+        const std::string body = "{ angle 1" + std::string(blanks, ' ') + "translation 1 2 3 }";
+        const std::size_t close = body.size() - 1;
+        const std::string inPlace = body + std::string(400, ' ');
+        EXPECT_EQ(ExpectAsReaders(inPlace, inPlace), close < kMostWindowBodyBytes) << blanks;
+        const std::string copied = body + "  ";
+        const std::size_t chunks = copied.size() / kWindowBodyGrain * kWindowBodyGrain;
+        EXPECT_EQ(ExpectAsReaders(copied, copied), close < std::min(chunks, kMostWindowBodyBytes)) << blanks;
     }
 }
 
@@ -160,19 +207,5 @@ TEST_F(WindowBody, OpeningReadsAsTwoTokenReads) {
         }
         EXPECT_EQ(rest, Rest()) << c.text;
         EXPECT_EQ(line, source.lineNumber) << c.text;
-    }
-}
-
-// The chunk masks sorted with SIMD and from the byte classes agree for every
-// byte at every place in a chunk.
-TEST(BodyChunks, MasksAgreeForEveryByte) {
-    std::array<unsigned char, 256 + kChunkBytes> bytes{};
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(i * 7 + i / 256);
-    for (std::size_t at = 0; at + kChunkBytes <= bytes.size(); ++at) {
-        const ChunkMasks fast = SortChunk(bytes.data() + at);
-        const ChunkMasks plain = SortChunkBytes(bytes.data() + at);
-        EXPECT_EQ(fast.gap, plain.gap) << at;
-        EXPECT_EQ(fast.word, plain.word) << at;
-        EXPECT_EQ(fast.lineFeed, plain.lineFeed) << at;
     }
 }
