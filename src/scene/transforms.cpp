@@ -19,9 +19,10 @@ constexpr FormatString<float, float, float> kTranslateCall = "glTranslatef( %.*f
 constexpr FormatString<float, float, float> kScaleCall = "glScalef( %.*f, %.*f, %.*f );\n";
 
 // Reads a node whose one field (`field`, a literal) is a 3-vector and writes
-// `call` with it at the closing brace. `v` holds the defaults.
-int ConvertVectorNode(Conversion& conv, std::string_view field, float (&v)[3],
-                      const FormatString<float, float, float>& call, const char* foundFormat,
+// `kCall` with it at the closing brace. `v` holds the defaults. The template
+// is a parameter so that its pieces are constants where the line is written.
+template <const FormatString<float, float, float>& kCall>
+int ConvertVectorNode(Conversion& conv, std::string_view field, float (&v)[3], const char* foundFormat,
                       void (TrackedMatrix::*step)(float, float, float)) {
     const WindowField fields[] = {{field, 3}};
     WindowValues values;
@@ -40,7 +41,7 @@ int ConvertVectorNode(Conversion& conv, std::string_view field, float (&v)[3],
         if (kind != BodyToken::CLOSING) return 0;
         closed = true;
     }
-    WriteIndented(conv, call, v[0], v[1], v[2]);
+    WriteIndented(conv, kCall, v[0], v[1], v[2]);
     (conv.trackedMatrix.*step)(v[0], v[1], v[2]);
     return 0;
 }
@@ -65,13 +66,13 @@ void WriteMatrixValues(Conversion& conv, const float (&m)[16]) {
 
 int ConvertTranslation(Conversion& conv) {
     float v[3] = {0.0f, 0.0f, 0.0f};
-    return ConvertVectorNode(conv, "translation", v, kTranslateCall, "Found <%s> in a TRANSLATION NODE (Line:%d).",
+    return ConvertVectorNode<kTranslateCall>(conv, "translation", v, "Found <%s> in a TRANSLATION NODE (Line:%d).",
                              &TrackedMatrix::translate);
 }
 
 int ConvertScale(Conversion& conv) {
     float v[3] = {1.0f, 1.0f, 1.0f};
-    return ConvertVectorNode(conv, "scaleFactor", v, kScaleCall, "Found <%s> in a SCALE NODE (Line:%d).",
+    return ConvertVectorNode<kScaleCall>(conv, "scaleFactor", v, "Found <%s> in a SCALE NODE (Line:%d).",
                              &TrackedMatrix::scale);
 }
 
