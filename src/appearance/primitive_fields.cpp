@@ -48,20 +48,11 @@ int ReadValue(Conversion& conv, const char* nodeName, const PrimitiveField& fiel
 // The numeric fields read whole from the input's window (see
 // ReadWindowBody); false with nothing read otherwise (a parts text is left
 // to the token loop, which checks it).
-bool ReadWindowFields(Conversion& conv, std::span<const PrimitiveField> fields) {
-    WindowField numeric[kMostWindowFields];
-    const PrimitiveField* of[kMostWindowFields];
-    std::size_t n = 0;
-    for (const PrimitiveField& field : fields) {
-        if (!field.number) continue;
-        if (n == kMostWindowFields) return false;
-        of[n] = &field;
-        numeric[n++] = {field.name, 1};
-    }
+bool ReadWindowFields(Conversion& conv, std::span<const WindowField> numeric, std::span<const PrimitiveField> fields) {
     WindowValues values;
-    if (!ReadWindowBody(conv.source, std::span<const WindowField>(numeric, n), values)) return false;
-    for (std::size_t i = 0; i < n; ++i)
-        if (values.has(i)) *of[i]->number = values.numbers[i][0];
+    if (!ReadWindowBody(conv.source, numeric, values)) return false;
+    for (std::size_t i = 0; i < numeric.size(); ++i)
+        if (values.has(i)) *fields[i].number = values.numbers[i][0];
     return true;
 }
 
@@ -71,9 +62,9 @@ std::string_view WithoutParentheses(std::string_view text) {
 }
 }  // namespace
 
-int ReadPrimitiveFields(Conversion& conv, const char* nodeName, std::span<const PrimitiveField> fields,
-                        bool& complete) {
-    complete = ReadWindowFields(conv, fields);
+int ReadPrimitiveFields(Conversion& conv, const char* nodeName, std::span<const WindowField> numeric,
+                        std::span<const PrimitiveField> fields, bool& complete) {
+    complete = ReadWindowFields(conv, numeric, fields);
     if (complete) return 0;
     char token[kTokenSize];
     bool opened = false;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "reader/window_body.h"
+
 struct Conversion;
 
 // One field of a shape: a number (kept in `number`) or the parts text (kept
@@ -16,10 +18,13 @@ struct PrimitiveField {
 };
 
 // Reads the node body up to its closing brace into the fields; `nodeName`
-// names the node in messages (CUBE, SPHERE, CYLINDER, CONE). Returns a
-// nonzero reader status to stop the conversion; otherwise 0 with `complete`
+// names the node in messages (CUBE, SPHERE, CYLINDER, CONE). `numeric` (a
+// constant table, at most kMostWindowFields, each of one number) names the
+// numeric fields, which come first in `fields` and in the same order. Returns
+// a nonzero reader status to stop the conversion; otherwise 0 with `complete`
 // set only when the body was read whole and the shape is to be written.
-int ReadPrimitiveFields(Conversion& conv, const char* nodeName, std::span<const PrimitiveField> fields, bool& complete);
+int ReadPrimitiveFields(Conversion& conv, const char* nodeName, std::span<const WindowField> numeric,
+                        std::span<const PrimitiveField> fields, bool& complete);
 
 // True for the parts texts that may go into generated code: words of ASCII
 // letters, digits and '_' joined by '|', optionally in one pair of

@@ -2,6 +2,7 @@
 // call, or explicit polygons when each part takes its own material.
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,13 +28,21 @@ bool BindingIs(Conversion& conv, std::initializer_list<std::int16_t> bindings) {
 bool PartsBinding(Conversion& conv) { return BindingIs(conv, {BINDING_PER_PART, BINDING_PER_PART_INDEXED}); }
 
 int InlineFlags(Conversion& conv, const std::string& parts) { return PartsFlags(parts) | conv.object.textureEnabled; }
+
+// The numeric fields of each shape, read from the window as they stand.
+constexpr WindowField kCubeNumbers[] = {{"width", 1}, {"height", 1}, {"depth", 1}};
+constexpr WindowField kSphereNumbers[] = {{"radius", 1}};
+constexpr WindowField kCylinderNumbers[] = {{"radius", 1}, {"height", 1}};
+constexpr WindowField kConeNumbers[] = {{"bottomRadius", 1}, {"height", 1}};
 }  // namespace
 
 int ConvertCube(Conversion& conv) {
     float width = 0, height = 0, depth = 0;
-    const PrimitiveField fields[] = {{"width", &width, nullptr}, {"height", &height, nullptr}, {"depth", &depth, nullptr}};
+    const PrimitiveField fields[] = {{kCubeNumbers[0].name, &width, nullptr},
+                                     {kCubeNumbers[1].name, &height, nullptr},
+                                     {kCubeNumbers[2].name, &depth, nullptr}};
     bool complete = false;
-    int status = ReadPrimitiveFields(conv, "CUBE", fields, complete);
+    int status = ReadPrimitiveFields(conv, "CUBE", kCubeNumbers, fields, complete);
     if (status != 0 || !complete) return status;
     width = OrDefault(width, 2.0f);
     height = OrDefault(height, 2.0f);
@@ -50,9 +59,9 @@ int ConvertCube(Conversion& conv) {
 
 int ConvertSphere(Conversion& conv) {
     float radius = 0;
-    const PrimitiveField fields[] = {{"radius", &radius, nullptr}};
+    const PrimitiveField fields[] = {{kSphereNumbers[0].name, &radius, nullptr}};
     bool complete = false;
-    int status = ReadPrimitiveFields(conv, "SPHERE", fields, complete);
+    int status = ReadPrimitiveFields(conv, "SPHERE", kSphereNumbers, fields, complete);
     if (status != 0 || !complete) return status;
     radius = OrDefault(radius, 1.0f);
     if (TextureOn(conv)) {
@@ -68,8 +77,8 @@ namespace {
 // defaults and the parts text, then inline polygons under a per-part
 // binding or the library call.
 struct RoundShape {
-    const char* nodeName;          // in messages: CYLINDER, CONE
-    std::string_view radiusField;  // radius, bottomRadius (literals)
+    const char* nodeName;                    // in messages: CYLINDER, CONE
+    std::span<const WindowField, 2> numbers;  // radius (or bottomRadius), height
     std::string_view call;         // glObjCylinder, glObjCone
     void (*writeInline)(Conversion& conv, float radius, float height, int flags);
 };
@@ -78,9 +87,9 @@ int ConvertRoundShape(Conversion& conv, const RoundShape& shape) {
     float radius = 0, height = 0;
     std::string parts = "ALL";
     const PrimitiveField fields[] = {
-        {shape.radiusField, &radius, nullptr}, {"height", &height, nullptr}, {"parts", nullptr, &parts}};
+        {shape.numbers[0].name, &radius, nullptr}, {shape.numbers[1].name, &height, nullptr}, {"parts", nullptr, &parts}};
     bool complete = false;
-    int status = ReadPrimitiveFields(conv, shape.nodeName, fields, complete);
+    int status = ReadPrimitiveFields(conv, shape.nodeName, shape.numbers, fields, complete);
     if (status != 0 || !complete) return status;
     radius = OrDefault(radius, 1.0f);
     height = OrDefault(height, 2.0f);
@@ -101,9 +110,9 @@ int ConvertRoundShape(Conversion& conv, const RoundShape& shape) {
 }  // namespace
 
 int ConvertCylinder(Conversion& conv) {
-    return ConvertRoundShape(conv, {"CYLINDER", "radius", "glObjCylinder", WriteInlineCylinder});
+    return ConvertRoundShape(conv, {"CYLINDER", kCylinderNumbers, "glObjCylinder", WriteInlineCylinder});
 }
 
 int ConvertCone(Conversion& conv) {
-    return ConvertRoundShape(conv, {"CONE", "bottomRadius", "glObjCone", WriteInlineCone});
+    return ConvertRoundShape(conv, {"CONE", kConeNumbers, "glObjCone", WriteInlineCone});
 }
