@@ -131,6 +131,8 @@ void ForEachPartWord(const std::string& text, Visit visit) {
 }  // namespace
 
 bool NamesOnlyPartFlags(const std::string& text) {
+    // The default text, most shapes' own: no walk through its words.
+    if (text == "ALL") return true;
     bool known = true;
     ForEachPartWord(text, [&](int flag) { known = known && flag != 0; });
     return known;

@@ -28,6 +28,10 @@ TEST(Primitives, LibraryCallsWithDefaultsAndFields) {
         {"Cylinder { height -1 radius 0 parts TOP }", "\tglObjCylinder( 1.000, 2.000, TOP );\n"},
         {"Cone { }", "\tglObjCone( 1.000, 2.000, ALL );\n"},
         {"Cone { bottomRadius 0.25 height 3 parts BOTTOM }", "\tglObjCone( 0.250, 3.000, BOTTOM );\n"},
+        // Numbers only: the body is read from the input's window.
+        {"Cylinder { height 3 radius 0.5 }", "\tglObjCylinder( 0.500, 3.000, ALL );\n"},
+        {"Cone { height 3 bottomRadius 0.25 }", "\tglObjCone( 0.250, 3.000, ALL );\n"},
+        {"Cube { depth 4 width 3 }", "\tglObjCube( 3.000, 2.000, 4.000, 0 );\n"},
         // Bindings that keep the library call.
         {"MaterialBinding { value PER_FACE } Cylinder { }", "\tglObjCylinder( 1.000, 2.000, ALL );\n"},
         {"MaterialBinding { value PER_FACE_INDEXED } Cone { }", "\tglObjCone( 1.000, 2.000, ALL );\n"},
