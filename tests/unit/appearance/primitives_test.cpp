@@ -10,6 +10,9 @@
 namespace {
 const char* kConfig = "PRECISION 3\n";
 
+// A comment after a node, so that the input holds whole chunks past its body.
+#define WINDOW_ROOM "\n# ..............................................................\n"
+
 struct CallCase {
     const char* nodes;
     const char* line;
@@ -28,10 +31,12 @@ TEST(Primitives, LibraryCallsWithDefaultsAndFields) {
         {"Cylinder { height -1 radius 0 parts TOP }", "\tglObjCylinder( 1.000, 2.000, TOP );\n"},
         {"Cone { }", "\tglObjCone( 1.000, 2.000, ALL );\n"},
         {"Cone { bottomRadius 0.25 height 3 parts BOTTOM }", "\tglObjCone( 0.250, 3.000, BOTTOM );\n"},
-        // Numbers only: the body is read from the input's window.
-        {"Cylinder { height 3 radius 0.5 }", "\tglObjCylinder( 0.500, 3.000, ALL );\n"},
-        {"Cone { height 3 bottomRadius 0.25 }", "\tglObjCone( 0.250, 3.000, ALL );\n"},
-        {"Cube { depth 4 width 3 }", "\tglObjCube( 3.000, 2.000, 4.000, 0 );\n"},
+        // Numbers only, whole 16-byte chunks of input after them: the body
+        // is read from the input's window.
+        {"Cylinder { height 3 radius 0.5 }" WINDOW_ROOM, "\tglObjCylinder( 0.500, 3.000, ALL );\n"},
+        {"Cone { height 3 bottomRadius 0.25 }" WINDOW_ROOM, "\tglObjCone( 0.250, 3.000, ALL );\n"},
+        {"Cube { depth 4 width 3 }" WINDOW_ROOM, "\tglObjCube( 3.000, 2.000, 4.000, 0 );\n"},
+        {"Sphere { radius 0.75 }" WINDOW_ROOM, "\tglObjSphere( 0.750, OUTSIDE );\n"},
         // Bindings that keep the library call.
         {"MaterialBinding { value PER_FACE } Cylinder { }", "\tglObjCylinder( 1.000, 2.000, ALL );\n"},
         {"MaterialBinding { value PER_FACE_INDEXED } Cone { }", "\tglObjCone( 1.000, 2.000, ALL );\n"},
