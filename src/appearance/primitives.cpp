@@ -77,42 +77,48 @@ namespace {
 // defaults and the parts text, then inline polygons under a per-part
 // binding or the library call.
 struct RoundShape {
-    const char* nodeName;                    // in messages: CYLINDER, CONE
-    std::span<const WindowField, 2> numbers;  // radius (or bottomRadius), height
-    std::string_view call;         // glObjCylinder, glObjCone
+    const char* nodeName;                               // in messages: CYLINDER, CONE
+    std::span<const WindowField, 2> numbers;            // radius (or bottomRadius), height
+    FormatString<float, float, std::string> call;        // the library call
+    FormatString<float, float, std::string> textureCall;  // the same while a texture is on
     void (*writeInline)(Conversion& conv, float radius, float height, int flags);
 };
 
-int ConvertRoundShape(Conversion& conv, const RoundShape& shape) {
+constexpr RoundShape kCylinder = {"CYLINDER", kCylinderNumbers, "glObjCylinder( %.*f, %.*f, %s );\n",
+                                  "glObjCylinder( %.*f, %.*f, (%s|TEXTURE_ON) );\n", WriteInlineCylinder};
+constexpr RoundShape kCone = {"CONE", kConeNumbers, "glObjCone( %.*f, %.*f, %s );\n",
+                              "glObjCone( %.*f, %.*f, (%s|TEXTURE_ON) );\n", WriteInlineCone};
+
+// The shape is a parameter so that its call lines are constants where they
+// are written.
+template <const RoundShape& kShape>
+int ConvertRoundShape(Conversion& conv) {
     float radius = 0, height = 0;
     std::string parts = "ALL";
-    const PrimitiveField fields[] = {
-        {shape.numbers[0].name, &radius, nullptr}, {shape.numbers[1].name, &height, nullptr}, {"parts", nullptr, &parts}};
+    const PrimitiveField fields[] = {{kShape.numbers[0].name, &radius, nullptr},
+                                     {kShape.numbers[1].name, &height, nullptr},
+                                     {"parts", nullptr, &parts}};
     bool complete = false;
-    int status = ReadPrimitiveFields(conv, shape.nodeName, shape.numbers, fields, complete);
+    int status = ReadPrimitiveFields(conv, kShape.nodeName, kShape.numbers, fields, complete);
     if (status != 0 || !complete) return status;
     radius = OrDefault(radius, 1.0f);
     height = OrDefault(height, 2.0f);
     if (PartsBinding(conv)) {
-        shape.writeInline(conv, radius, height, InlineFlags(conv, parts));
+        kShape.writeInline(conv, radius, height, InlineFlags(conv, parts));
     } else if (!NamesOnlyPartFlags(parts)) {
         // The library call names the flags in code: a word that is no flag
         // would not compile, so the node is refused like an unknown field.
-        RecordMessage(conv.source, "Found <%s> in a %s NODE (Line:%d).", parts.c_str(), shape.nodeName,
+        RecordMessage(conv.source, "Found <%s> in a %s NODE (Line:%d).", parts.c_str(), kShape.nodeName,
                       conv.source.lineNumber);
     } else if (TextureOn(conv)) {
-        WriteIndented(conv, "%s( %.*f, %.*f, (%s|TEXTURE_ON) );\n", shape.call, radius, height, parts);
+        WriteIndented(conv, kShape.textureCall, radius, height, parts);
     } else {
-        WriteIndented(conv, "%s( %.*f, %.*f, %s );\n", shape.call, radius, height, parts);
+        WriteIndented(conv, kShape.call, radius, height, parts);
     }
     return 0;
 }
 }  // namespace
 
-int ConvertCylinder(Conversion& conv) {
-    return ConvertRoundShape(conv, {"CYLINDER", kCylinderNumbers, "glObjCylinder", WriteInlineCylinder});
-}
+int ConvertCylinder(Conversion& conv) { return ConvertRoundShape<kCylinder>(conv); }
 
-int ConvertCone(Conversion& conv) {
-    return ConvertRoundShape(conv, {"CONE", kConeNumbers, "glObjCone", WriteInlineCone});
-}
+int ConvertCone(Conversion& conv) { return ConvertRoundShape<kCone>(conv); }
