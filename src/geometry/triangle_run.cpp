@@ -7,6 +7,7 @@
 
 #include "conversion/conversion.h"
 #include "emit/fixed_digits.h"
+#include "emit/fixed_vector.h"
 
 namespace {
 // Room one line may take in the output: its lead copied whole, three
@@ -22,6 +23,8 @@ struct InlineNumbers {
     char* operator()(char* p, float value) const { return p + FormatFixedInline<P>(p, value); }
     // The number, then ", ".
     char* listed(char* p, float value) const { return p + FormatFixedInline<P, true>(p, value); }
+    // The three numbers of vector v, joined by ", ".
+    char* vector(char* p, const float* v) const { return p + FormatFixedVector<P>(p, v); }
 };
 
 // Writes numbers through the formatter of a precision without an inline route.
@@ -33,6 +36,7 @@ struct FormatterNumbers {
         std::memcpy(p, ", ", 2);
         return p + 2;
     }
+    char* vector(char* p, const float* v) const { return (*this)(listed(listed(p, v[0]), v[1]), v[2]); }
 };
 
 // The line of vector `v`, its numbers written by `put` in place.
@@ -43,9 +47,7 @@ inline char* PutVectorLine(char* p, const LinePieces& line, Put put, const float
     std::memcpy(p, line.lead, kHalf);
     if (line.leadLength > kHalf) std::memcpy(p + kHalf, line.lead + kHalf, kHalf);
     p += line.leadLength;
-    p = put.listed(p, v[0]);
-    p = put.listed(p, v[1]);
-    p = put(p, v[2]);
+    p = put.vector(p, v);
     std::memcpy(p, line.tail, LinePieces::kTailRoom);
     return p + line.tailLength;
 }

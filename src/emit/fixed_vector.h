@@ -1,0 +1,146 @@
+// The three numbers of a vector line ("x, y, z") at one precision P, for the
+// mesh writers: on x86-64 the three are formatted together in SSE2 lanes
+// (one conversion, scaling and digit split for all of them, one 8-byte
+// store each) when each is below 10 in magnitude; otherwise, and on other
+// targets, each takes FormatFixedInline.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "emit/fixed_digits.h"
+
+#if KESTREL_FIXED_DIGITS_INLINE && (defined(__x86_64__) || defined(_M_X64))
+#include <emmintrin.h>
+#define KESTREL_FIXED_VECTOR_SSE2 1
+#else
+#define KESTREL_FIXED_VECTOR_SSE2 0
+#endif
+
+namespace fixed_digits {
+// Highest precision whose vectors take the lanes: the fraction fits the
+// four digits of two 16-bit pairs.
+inline constexpr int kMaxLanePrecision = 4;
+
+// The three numbers one by one, joined by ", "; returns the length.
+template <int P>
+inline std::size_t PutVectorApart(char* out, const float* v) {
+    std::size_t length = FormatFixedInline<P, true>(out, v[0]);
+    length += FormatFixedInline<P, true>(out + length, v[1]);
+    return length + FormatFixedInline<P>(out + length, v[2]);
+}
+
+// floor(t / 5^P) = (t x kFifthMultiplier[P]) >> (16 + kFifthShift[P]) for
+// every t below 10^(P+1) / 2^P (checked exhaustively by the tests).
+inline constexpr std::uint16_t kFifthMultiplier[kMaxLanePrecision + 1] = {0, 13108, 2622, 1049, 6711};
+inline constexpr int kFifthShift[kMaxLanePrecision + 1] = {0, 0, 0, 1, 6};
+
+// The sign positions of a line by its mask of negative numbers (bit i for
+// number i): byte i (0 to 2) the signs up to and including number i, which
+// shift its word; byte 3 the signs in all.
+inline constexpr auto kSignsBefore = [] {
+    struct Table {
+        std::uint32_t entry[8] = {};
+    } table;
+    for (std::uint32_t mask = 0; mask < 8; ++mask) {
+        std::uint32_t signs = 0;
+        for (int i = 0; i < 3; ++i) {
+            signs += (mask >> i) & 1u;
+            table.entry[mask] |= signs << (8 * i);
+        }
+        table.entry[mask] |= signs << 24;
+    }
+    return table;
+}();
+}  // namespace fixed_digits
+
+#if KESTREL_FIXED_VECTOR_SSE2
+namespace fixed_digits {
+// The digit words of four scaled magnitudes `s` (32-bit lanes, each below
+// 10^(P+1)): per number, 8 bytes "d.ddd, " (P digits), as two 64-bit lanes
+// in `first` (numbers 0, 1) and `second` (numbers 2, 3). Each step is the
+// scalar route's exact division, four lanes at once.
+template <int P>
+inline void LaneWords(__m128i s, __m128i& first, __m128i& second) {
+    static_assert(P >= 1 && P <= kMaxLanePrecision);
+    const __m128i low16 = _mm_set1_epi32(0xffff);
+    // The whole digit: s / 10^P as (s / 2^P) / 5^P.
+    const __m128i scaled = _mm_srli_epi32(s, P);
+    const __m128i whole = _mm_srli_epi16(
+        _mm_mulhi_epu16(scaled, _mm_set1_epi32(kFifthMultiplier[P])), kFifthShift[P]);
+    // The fraction, exact modulo 2^16 and below 10^4, widened to four digits.
+    const auto unit = static_cast<short>(PowerOfTen(P));
+    __m128i fraction = _mm_and_si128(_mm_sub_epi16(s, _mm_mullo_epi16(whole, _mm_set1_epi32(unit))), low16);
+    if constexpr (P < 4) fraction = _mm_mullo_epi16(fraction, _mm_set1_epi32(static_cast<int>(PowerOfTen(4 - P))));
+    // Two pairs of digits (fraction / 100 below 43699), then each pair's two
+    // digits (pair / 10 below 100), every 16-bit lane at once.
+    const __m128i high = _mm_srli_epi16(_mm_mulhi_epu16(fraction, _mm_set1_epi32(5243)), 3);
+    const __m128i low = _mm_sub_epi16(fraction, _mm_mullo_epi16(high, _mm_set1_epi32(100)));
+    const __m128i pairs = _mm_or_si128(high, _mm_slli_epi32(low, 16));
+    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));
+    const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+    __m128i digits = _mm_or_si128(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi16(0x3030));
+    if constexpr (P < 4) digits = _mm_and_si128(digits, _mm_set1_epi32(static_cast<int>((1u << (8 * P)) - 1)));
+    // The word: the digit, '.', the fraction's digits, ", " (P + 4 bytes).
+    constexpr std::uint64_t kSeparator = std::uint64_t{0x202c} << (8 * (P + 2));
+    const __m128i head = _mm_or_si128(_mm_or_si128(_mm_add_epi32(whole, _mm_set1_epi32(0x2e30)), _mm_slli_epi32(digits, 16)),
+                                      _mm_set1_epi32(static_cast<int>(kSeparator & 0xffffffffu)));
+    const __m128i rest = _mm_or_si128(_mm_srli_epi32(digits, 16), _mm_set1_epi32(static_cast<int>(kSeparator >> 32)));
+    first = _mm_unpacklo_epi32(head, rest);
+    second = _mm_unpackhi_epi32(head, rest);
+}
+
+// PutVector through the lanes; false (nothing written) when a number is not
+// below 10 in magnitude once rounded, or is not finite.
+template <int P>
+inline bool PutVectorLanes(char* out, const float* v, std::size_t& length) {
+    const __m128 x = _mm_setr_ps(v[0], v[1], v[2], 0.0f);
+    // 2^52 + |v| x 10^P, as ScaledSum computes it, two numbers a register.
+    const __m128d magnitude = _mm_set1_pd(-0.0);
+    const __m128d unit = _mm_set1_pd(static_cast<double>(PowerOfTen(P)));
+    const __m128d two52 = _mm_set1_pd(kTwo52);
+    const __m128d sum01 = _mm_add_pd(_mm_mul_pd(_mm_andnot_pd(magnitude, _mm_cvtps_pd(x)), unit), two52);
+    const __m128d sum23 =
+        _mm_add_pd(_mm_mul_pd(_mm_andnot_pd(magnitude, _mm_cvtps_pd(_mm_movehl_ps(x, x))), unit), two52);
+    const __m128d limit = _mm_set1_pd(kTwo52 + 10 * static_cast<double>(PowerOfTen(P)));
+    if (_mm_movemask_pd(_mm_and_pd(_mm_cmplt_pd(sum01, limit), _mm_cmplt_pd(sum23, limit))) != 3) return false;
+    // The scaled magnitudes are the low words of the sums.
+    const __m128i s = _mm_castps_si128(
+        _mm_shuffle_ps(_mm_castpd_ps(sum01), _mm_castpd_ps(sum23), _MM_SHUFFLE(2, 0, 2, 0)));
+    __m128i first, second;
+    LaneWords<P>(s, first, second);
+    // A zero has no sign; a nonzero value rounded to zero keeps its own.
+    const int negative = _mm_movemask_ps(_mm_and_ps(x, _mm_cmpneq_ps(x, _mm_setzero_ps())));
+    const std::uint32_t signs = kSignsBefore.entry[negative & 7];
+    constexpr std::size_t kWord = P + 4;
+    const std::size_t at0 = signs & 0xff;
+    const std::size_t at1 = kWord + ((signs >> 8) & 0xff);
+    const std::size_t at2 = 2 * kWord + ((signs >> 16) & 0xff);
+    // Each '-' goes in its slot before the word that follows it, past the
+    // spare bytes of the word before.
+    out[0] = '-';
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at0), first);
+    out[at0 + kWord] = '-';
+    _mm_storeh_pd(reinterpret_cast<double*>(out + at1), _mm_castsi128_pd(first));
+    out[at1 + kWord] = '-';
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at2), second);
+    length = 3 * kWord - 2 + (signs >> 24);
+    return true;
+}
+}  // namespace fixed_digits
+#endif
+
+// Writes what FormatFixedInline<P, true> writes for v[0] and v[1], then what
+// FormatFixedInline<P> writes for v[2] (1 <= P <= 6); returns the length.
+// Writes within 3 x 64 bytes at `out`, past the returned length too.
+template <int P>
+inline std::size_t FormatFixedVector(char* out, const float* v) {
+#if KESTREL_FIXED_VECTOR_SSE2
+    if constexpr (P <= fixed_digits::kMaxLanePrecision) {
+        std::size_t length;
+        if (fixed_digits::PutVectorLanes<P>(out, v, length)) return length;
+    }
+#endif
+    return fixed_digits::PutVectorApart<P>(out, v);
+}
