@@ -5,6 +5,7 @@
 // targets, each takes FormatFixedInline.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,16 @@
 #define KESTREL_FIXED_VECTOR_SSE2 1
 #else
 #define KESTREL_FIXED_VECTOR_SSE2 0
+#endif
+
+// For the writers of whole lines: inlined into the loop of a writer, the
+// formatter's constants stay in registers from line to line.
+#if defined(__GNUC__) || defined(__clang__)
+#define KESTREL_FIXED_VECTOR_INLINE [[gnu::always_inline]] inline
+#elif defined(_MSC_VER)
+#define KESTREL_FIXED_VECTOR_INLINE __forceinline
+#else
+#define KESTREL_FIXED_VECTOR_INLINE inline
 #endif
 
 namespace fixed_digits {
@@ -91,27 +102,44 @@ inline void LaneWords(__m128i s, __m128i& first, __m128i& second) {
     second = _mm_unpackhi_epi32(head, rest);
 }
 
+// The least float magnitude that ScaledSum<P> puts at 10^(P+1) or beyond
+// (whose number takes two digits before the point): the sum grows with the
+// magnitude, so a search over the floats between 9 and 10 finds it.
+template <int P>
+constexpr float kTenOnceRounded = [] {
+    constexpr double kLimit = kTwo52 + 10 * static_cast<double>(PowerOfTen(P));
+    std::uint32_t below = std::bit_cast<std::uint32_t>(9.0f), at = std::bit_cast<std::uint32_t>(10.0f);
+    while (at - below > 1) {
+        const std::uint32_t middle = below + (at - below) / 2;
+        const double sum = static_cast<double>(std::bit_cast<float>(middle)) * static_cast<double>(PowerOfTen(P)) + kTwo52;
+        (sum < kLimit ? below : at) = middle;
+    }
+    return std::bit_cast<float>(at);
+}();
+
 // PutVector through the lanes; false (nothing written) when a number is not
 // below 10 in magnitude once rounded, or is not finite.
 template <int P>
 inline bool PutVectorLanes(char* out, const float* v, std::size_t& length) {
     const __m128 x = _mm_setr_ps(v[0], v[1], v[2], 0.0f);
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    const __m128 magnitude = _mm_andnot_ps(sign, x);
+    // False for NaN too.
+    if (_mm_movemask_ps(_mm_cmplt_ps(magnitude, _mm_set1_ps(kTenOnceRounded<P>))) != 15) return false;
     // 2^52 + |v| x 10^P, as ScaledSum computes it, two numbers a register.
-    const __m128d magnitude = _mm_set1_pd(-0.0);
     const __m128d unit = _mm_set1_pd(static_cast<double>(PowerOfTen(P)));
     const __m128d two52 = _mm_set1_pd(kTwo52);
-    const __m128d sum01 = _mm_add_pd(_mm_mul_pd(_mm_andnot_pd(magnitude, _mm_cvtps_pd(x)), unit), two52);
-    const __m128d sum23 =
-        _mm_add_pd(_mm_mul_pd(_mm_andnot_pd(magnitude, _mm_cvtps_pd(_mm_movehl_ps(x, x))), unit), two52);
-    const __m128d limit = _mm_set1_pd(kTwo52 + 10 * static_cast<double>(PowerOfTen(P)));
-    if (_mm_movemask_pd(_mm_and_pd(_mm_cmplt_pd(sum01, limit), _mm_cmplt_pd(sum23, limit))) != 3) return false;
+    const __m128d sum01 = _mm_add_pd(_mm_mul_pd(_mm_cvtps_pd(magnitude), unit), two52);
+    const __m128d sum23 = _mm_add_pd(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(magnitude, magnitude)), unit), two52);
     // The scaled magnitudes are the low words of the sums.
     const __m128i s = _mm_castps_si128(
         _mm_shuffle_ps(_mm_castpd_ps(sum01), _mm_castpd_ps(sum23), _MM_SHUFFLE(2, 0, 2, 0)));
     __m128i first, second;
     LaneWords<P>(s, first, second);
-    // A zero has no sign; a nonzero value rounded to zero keeps its own.
-    const int negative = _mm_movemask_ps(_mm_and_ps(x, _mm_cmpneq_ps(x, _mm_setzero_ps())));
+    // A zero has no sign; a nonzero value rounded to zero keeps its own: the
+    // bits above 0x80000000, signed ones above zero once the sign is flipped.
+    const __m128i flipped = _mm_castps_si128(_mm_xor_ps(x, sign));
+    const int negative = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(flipped, _mm_setzero_si128())));
     const std::uint32_t signs = kSignsBefore.entry[negative & 7];
     constexpr std::size_t kWord = P + 4;
     const std::size_t at0 = signs & 0xff;

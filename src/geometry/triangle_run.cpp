@@ -41,7 +41,7 @@ struct FormatterNumbers {
 
 // The line of vector `v`, its numbers written by `put` in place.
 template <class Put>
-inline char* PutVectorLine(char* p, const LinePieces& line, Put put, const float* v) {
+KESTREL_FIXED_VECTOR_INLINE char* PutVectorLine(char* p, const LinePieces& line, Put put, const float* v) {
     // Most leads (a few tabs and the call) fit the first half.
     constexpr std::size_t kHalf = LinePieces::kLeadRoom / 2;
     std::memcpy(p, line.lead, kHalf);
