@@ -64,6 +64,20 @@ inline constexpr auto kSignsBefore = [] {
     }
     return table;
 }();
+// The least float magnitude that ScaledSum<P> puts at 10^(P+1) or beyond
+// (whose number takes two digits before the point): the sum grows with the
+// magnitude, so a search over the floats between 9 and 10 finds it.
+template <int P>
+constexpr float kTenOnceRounded = [] {
+    constexpr double kLimit = kTwo52 + 10 * static_cast<double>(PowerOfTen(P));
+    std::uint32_t below = std::bit_cast<std::uint32_t>(9.0f), at = std::bit_cast<std::uint32_t>(10.0f);
+    while (at - below > 1) {
+        const std::uint32_t middle = below + (at - below) / 2;
+        const double sum = static_cast<double>(std::bit_cast<float>(middle)) * static_cast<double>(PowerOfTen(P)) + kTwo52;
+        (sum < kLimit ? below : at) = middle;
+    }
+    return std::bit_cast<float>(at);
+}();
 }  // namespace fixed_digits
 
 #if KESTREL_FIXED_VECTOR_SSE2
@@ -101,21 +115,6 @@ inline void LaneWords(__m128i s, __m128i& first, __m128i& second) {
     first = _mm_unpacklo_epi32(head, rest);
     second = _mm_unpackhi_epi32(head, rest);
 }
-
-// The least float magnitude that ScaledSum<P> puts at 10^(P+1) or beyond
-// (whose number takes two digits before the point): the sum grows with the
-// magnitude, so a search over the floats between 9 and 10 finds it.
-template <int P>
-constexpr float kTenOnceRounded = [] {
-    constexpr double kLimit = kTwo52 + 10 * static_cast<double>(PowerOfTen(P));
-    std::uint32_t below = std::bit_cast<std::uint32_t>(9.0f), at = std::bit_cast<std::uint32_t>(10.0f);
-    while (at - below > 1) {
-        const std::uint32_t middle = below + (at - below) / 2;
-        const double sum = static_cast<double>(std::bit_cast<float>(middle)) * static_cast<double>(PowerOfTen(P)) + kTwo52;
-        (sum < kLimit ? below : at) = middle;
-    }
-    return std::bit_cast<float>(at);
-}();
 
 // PutVector through the lanes; false (nothing written) when a number is not
 // below 10 in magnitude once rounded, or is not finite.
