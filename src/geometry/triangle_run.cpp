@@ -143,14 +143,7 @@ inline void TriangleRun::prefetchAhead(std::int32_t position) const {
     // triangle too (a few faces ahead in a run).
     const std::int32_t ahead = position + kPrefetchDistance;
     if (ahead > lists_.coordIndex.size - 3) return;
-    for (std::int32_t q = ahead; q < ahead + 3; ++q) {
-        const std::int32_t n = lists_.coordIndex[q];
-        if (!Names(n, lists_.points.size)) continue;
-        // One point in eight spans two cache lines: ask for both.
-        const float* v = lists_.points.values + static_cast<std::int64_t>(n) * 3;
-        PrefetchLine(v);
-        PrefetchLine(v + 2);
-    }
+    prefetchPoints(ahead, ahead + 3);
     if (!lists_.normalIndex.has(ahead + 2)) return;
     for (std::int32_t q = ahead; q < ahead + 3; ++q) PrefetchVector(lists_.normals, lists_.normalIndex[q]);
 }
@@ -171,18 +164,40 @@ TriangleRun::Writer TriangleRun::writerFor(std::uint16_t precision) {
     return kWriters[precision];
 }
 
+void TriangleRun::prefetchPoints(std::int32_t first, std::int32_t last) const {
+    for (std::int32_t q = first; q < last; ++q) {
+        const std::int32_t n = lists_.coordIndex[q];
+        if (!Names(n, lists_.points.size)) continue;
+        // One point in eight spans two cache lines: ask for both.
+        const float* v = lists_.points.values + static_cast<std::int64_t>(n) * 3;
+        PrefetchLine(v);
+        PrefetchLine(v + 2);
+    }
+}
+
 void TriangleRun::gatherNormals(NormalBlock& block, std::int32_t position, std::int32_t end) const {
     const std::int32_t* index = lists_.coordIndex.values;
     const std::int32_t size = lists_.coordIndex.size;
-    FaceCorners corners[NormalBlock::kFaces];
     std::int32_t count = 0;
     for (std::int32_t p = position; count < NormalBlock::kFaces && p < end && p <= size - 3; p += 4) {
         if (!TriangleAt(index, size, p)) break;
-        GetFaceCorners(lists_, counterClockwise_, p, corners[count++]);
+        for (int k = 0; k < 3; ++k) block.corner[count][k] = PointOrOrigin(lists_.points, index[p + k]);
+        ++count;
     }
-    for (std::int32_t k = 0; k < count; ++k) GetTriangleNormal(corners[k].a, corners[k].b, corners[k].c, block.value[k]);
+    for (std::int32_t k = 0; k < count; ++k) {
+        const float* const* corner = block.corner[k];
+        // A clockwise face hands its corners over reversed (as
+        // GetFaceCorners does), so that the normal leaves its front.
+        const int first = counterClockwise_ ? 0 : 2;
+        FaceCorners corners;
+        for (int i = 0; i < 3; ++i) {
+            corners.a[i] = corner[first][i];
+            corners.b[i] = corner[1][i];
+            corners.c[i] = corner[2 - first][i];
+        }
+        GetTriangleNormal(corners.a, corners.b, corners.c, block.value[k]);
+    }
     block.count = count;
-    block.next = 0;
 }
 
 RunCursor TriangleRun::write(OutputFile& out, long depth, RunCursor c, std::int32_t end, const FaceStep& step) {
@@ -191,12 +206,43 @@ RunCursor TriangleRun::write(OutputFile& out, long depth, RunCursor c, std::int3
 }
 
 template <class Put>
+RunCursor TriangleRun::writeComputed(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step, Put put) {
+    const std::int32_t size = lists_.coordIndex.size;
+    NormalBlock block;
+    do {
+        gatherNormals(block, c.position, end);
+        for (std::int32_t k = 0; k < block.count; ++k) {
+            // One face's points asked for at a time: a block's all at once
+            // would fill the queue of misses (measured slower).
+            const std::int32_t ahead = c.position + kPrefetchDistance;
+            if (ahead <= size - 3) prefetchPoints(ahead, ahead + 3);
+            char* start = out.reserve(kFaceRoom);
+            char* q = PutVectorLine(start, normalLine_, put, block.value[k]);
+            if (step.step) {
+                out.commit(static_cast<std::size_t>(q - start));
+                step.step(step.context, c.face);
+                start = out.reserve(kFaceRoom);
+                q = start;
+            }
+            for (const float* point : block.corner[k]) q = PutVectorLine(q, vertexLine_, put, point);
+            out.commit(static_cast<std::size_t>(q - start));
+            c.position = c.position + 3 == size ? c.position + 3 : c.position + 4;
+            ++c.face;
+            c.vertex += 3;
+        }
+        // A short block stopped at the run's end or at a face that is no
+        // triangle.
+    } while (block.count == NormalBlock::kFaces);
+    return c;
+}
+
+template <class Put>
 RunCursor TriangleRun::writeFaces(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step, Put put) {
     const std::int32_t* index = lists_.coordIndex.values;
     const std::int32_t size = lists_.coordIndex.size;
     const std::int16_t binding = normalBinding_;
+    if (binding == BINDING_DEFAULT) return writeComputed(out, c, end, step, put);
     const bool perCorner = StepsNormalPerCorner(binding);
-    NormalBlock block;
     while (c.position < end && c.position <= size - 3) {
         const std::int32_t p = c.position;
         if (!TriangleAt(index, size, p)) break;
@@ -206,10 +252,6 @@ RunCursor TriangleRun::writeFaces(OutputFile& out, RunCursor c, std::int32_t end
         char* start = out.reserve(kFaceRoom);
         char* q = start;
         switch (binding) {
-            case BINDING_DEFAULT:
-                if (block.next == block.count) gatherNormals(block, p, end);
-                q = PutVectorLine(q, normalLine_, put, block.value[block.next++]);
-                break;
             case BINDING_PER_PART:
             case BINDING_PER_FACE: q = putListNormal(q, c.face, p, normal, put); break;
             case BINDING_PER_PART_INDEXED:
