@@ -88,9 +88,10 @@ bool StepsNormalPerCorner(std::int16_t binding) {
 }
 
 // Real meshes name their points in no useful order: ask for the numbers of
-// the face about 64 faces ahead while this one is written
-// (measured: nearer distances leave much of the memory latency showing).
-constexpr std::int32_t kPrefetchDistance = 256;
+// the face about 128 faces ahead while this one is written
+// (measured: nearer distances leave more of the memory latency showing, at
+// 64 faces about 5% of a mesh's time with the faster face lines).
+constexpr std::int32_t kPrefetchDistance = 512;
 }  // namespace
 
 TriangleRun::TriangleRun(const SetLists& lists, const SetTexts& texts, std::uint16_t precision,
