@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/triangle_normals.h"
 #include "conversion/conversion.h"
 #include "emit/fixed_digits.h"
 #include "emit/fixed_vector.h"
@@ -179,25 +180,27 @@ void TriangleRun::prefetchPoints(std::int32_t first, std::int32_t last) const {
 void TriangleRun::gatherNormals(NormalBlock& block, std::int32_t position, std::int32_t end) const {
     const std::int32_t* index = lists_.coordIndex.values;
     const std::int32_t size = lists_.coordIndex.size;
+    // A clockwise face hands its corners over reversed (as GetFaceCorners
+    // does), so that the normal leaves its front.
+    const int first = counterClockwise_ ? 0 : 2;
+    TriangleLanes<NormalBlock::kFaces> lanes;
     std::int32_t count = 0;
     for (std::int32_t p = position; count < NormalBlock::kFaces && p < end && p <= size - 3; p += 4) {
         if (!TriangleAt(index, size, p)) break;
-        for (int k = 0; k < 3; ++k) block.corner[count][k] = PointOrOrigin(lists_.points, index[p + k]);
+        const float** corner = block.corner[count];
+        for (int k = 0; k < 3; ++k) corner[k] = PointOrOrigin(lists_.points, index[p + k]);
+        for (int i = 0; i < 3; ++i) {
+            lanes.a[i][count] = corner[first][i];
+            lanes.b[i][count] = corner[1][i];
+            lanes.c[i][count] = corner[2 - first][i];
+        }
         ++count;
     }
-    for (std::int32_t k = 0; k < count; ++k) {
-        const float* const* corner = block.corner[k];
-        // A clockwise face hands its corners over reversed (as
-        // GetFaceCorners does), so that the normal leaves its front.
-        const int first = counterClockwise_ ? 0 : 2;
-        FaceCorners corners;
-        for (int i = 0; i < 3; ++i) {
-            corners.a[i] = corner[first][i];
-            corners.b[i] = corner[1][i];
-            corners.c[i] = corner[2 - first][i];
-        }
-        GetTriangleNormal(corners.a, corners.b, corners.c, block.value[k]);
+    // The lanes past the last triangle up to a multiple of 4: computed, unused.
+    for (std::int32_t k = count; k % 4 != 0; ++k) {
+        for (int i = 0; i < 3; ++i) lanes.a[i][k] = lanes.b[i][k] = lanes.c[i][k] = 0.0f;
     }
+    GetTriangleNormals(lanes, count, block.value);
     block.count = count;
 }
 
