@@ -93,6 +93,20 @@ bool StepsNormalPerCorner(std::int16_t binding) {
 // (measured: nearer distances leave more of the memory latency showing, at
 // 64 faces about 5% of a mesh's time with the faster face lines).
 constexpr std::int32_t kPrefetchDistance = 512;
+
+// Asks for the points that entries `first` up to `last` of `index` (all
+// within it) name. The views come by value: copies that no write to the
+// output can change, kept in registers by the face loops.
+void PrefetchPoints(IndexView index, VectorView<3> points, std::int32_t first, std::int32_t last) {
+    for (std::int32_t q = first; q < last; ++q) {
+        const std::int32_t n = index[q];
+        if (!Names(n, points.size)) continue;
+        // One point in eight spans two cache lines: ask for both.
+        const float* v = points.values + static_cast<std::int64_t>(n) * 3;
+        PrefetchLine(v);
+        PrefetchLine(v + 2);
+    }
+}
 }  // namespace
 
 TriangleRun::TriangleRun(const SetLists& lists, const SetTexts& texts, std::uint16_t precision,
@@ -145,7 +159,7 @@ inline void TriangleRun::prefetchAhead(std::int32_t position) const {
     // triangle too (a few faces ahead in a run).
     const std::int32_t ahead = position + kPrefetchDistance;
     if (ahead > lists_.coordIndex.size - 3) return;
-    prefetchPoints(ahead, ahead + 3);
+    PrefetchPoints(lists_.coordIndex, lists_.points, ahead, ahead + 3);
     if (!lists_.normalIndex.has(ahead + 2)) return;
     for (std::int32_t q = ahead; q < ahead + 3; ++q) PrefetchVector(lists_.normals, lists_.normalIndex[q]);
 }
@@ -164,17 +178,6 @@ TriangleRun::Writer TriangleRun::writerFor(std::uint16_t precision) {
         return std::array<Writer, sizeof...(P)>{&TriangleRun::writeAt<static_cast<int>(P)>...};
     }(std::make_index_sequence<detail::kFastPrecisionLimit + 1>());
     return kWriters[precision];
-}
-
-void TriangleRun::prefetchPoints(std::int32_t first, std::int32_t last) const {
-    for (std::int32_t q = first; q < last; ++q) {
-        const std::int32_t n = lists_.coordIndex[q];
-        if (!Names(n, lists_.points.size)) continue;
-        // One point in eight spans two cache lines: ask for both.
-        const float* v = lists_.points.values + static_cast<std::int64_t>(n) * 3;
-        PrefetchLine(v);
-        PrefetchLine(v + 2);
-    }
 }
 
 void TriangleRun::gatherNormals(NormalBlock& block, std::int32_t position, std::int32_t end) const {
@@ -211,7 +214,12 @@ RunCursor TriangleRun::write(OutputFile& out, long depth, RunCursor c, std::int3
 
 template <class Put>
 RunCursor TriangleRun::writeComputed(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step, Put put) {
-    const std::int32_t size = lists_.coordIndex.size;
+    // Copies that no write to the output can change: kept in registers.
+    const IndexView index = lists_.coordIndex;
+    const VectorView<3> points = lists_.points;
+    const LinePieces normalLine = normalLine_;
+    const LinePieces vertexLine = vertexLine_;
+    const std::int32_t size = index.size;
     NormalBlock block;
     do {
         gatherNormals(block, c.position, end);
@@ -219,16 +227,18 @@ RunCursor TriangleRun::writeComputed(OutputFile& out, RunCursor c, std::int32_t 
             // One face's points asked for at a time: a block's all at once
             // would fill the queue of misses (measured slower).
             const std::int32_t ahead = c.position + kPrefetchDistance;
-            if (ahead <= size - 3) prefetchPoints(ahead, ahead + 3);
+            if (ahead <= size - 3) PrefetchPoints(index, points, ahead, ahead + 3);
             char* start = out.reserve(kFaceRoom);
-            char* q = PutVectorLine(start, normalLine_, put, block.value[k]);
+            char* q = PutVectorLine(start, normalLine, put, block.value[k]);
             if (step.step) {
                 out.commit(static_cast<std::size_t>(q - start));
                 step.step(step.context, c.face);
                 start = out.reserve(kFaceRoom);
                 q = start;
             }
-            for (const float* point : block.corner[k]) q = PutVectorLine(q, vertexLine_, put, point);
+            q = PutVectorLine(q, vertexLine, put, block.corner[k][0]);
+            q = PutVectorLine(q, vertexLine, put, block.corner[k][1]);
+            q = PutVectorLine(q, vertexLine, put, block.corner[k][2]);
             out.commit(static_cast<std::size_t>(q - start));
             c.position = c.position + 3 == size ? c.position + 3 : c.position + 4;
             ++c.face;

@@ -100,9 +100,6 @@ private:
     char* putPoint(char* p, std::int32_t point, Put put) const;
     // Asks for the points (and indexed normals) of a face ahead of `position`.
     void prefetchAhead(std::int32_t position) const;
-    // Asks for the points named by the entries of coordIndex from `first`
-    // up to `last` (both within the list).
-    void prefetchPoints(std::int32_t first, std::int32_t last) const;
     // Fills `block` with the triangles from `position` on, up to position
     // `end` or the first face that is no triangle, with their corners and
     // normals.
