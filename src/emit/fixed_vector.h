@@ -47,20 +47,26 @@ inline std::size_t PutVectorApart(char* out, const float* v) {
 inline constexpr std::uint16_t kFifthMultiplier[kMaxLanePrecision + 1] = {0, 13108, 2622, 1049, 6711};
 inline constexpr int kFifthShift[kMaxLanePrecision + 1] = {0, 0, 0, 1, 6};
 
-// The sign positions of a line by its mask of negative numbers (bit i for
-// number i): byte i (0 to 2) the signs up to and including number i, which
-// shift its word; byte 3 the signs in all.
-inline constexpr auto kSignsBefore = [] {
+// Where the words of a line at precision P go, by its mask of negative
+// numbers (bit i for number i): each word's offset past the signs before it
+// and its own, and the line's length; bytes, so that each is one load.
+struct LineSlots {
+    std::uint8_t at[3];
+    std::uint8_t length;
+};
+template <int P>
+inline constexpr auto kLineSlots = [] {
+    constexpr int kWord = P + 4;  // "d." P digits ", "
     struct Table {
-        std::uint32_t entry[8] = {};
+        LineSlots entry[8] = {};
     } table;
-    for (std::uint32_t mask = 0; mask < 8; ++mask) {
-        std::uint32_t signs = 0;
+    for (int mask = 0; mask < 8; ++mask) {
+        int signs = 0;
         for (int i = 0; i < 3; ++i) {
-            signs += (mask >> i) & 1u;
-            table.entry[mask] |= signs << (8 * i);
+            signs += (mask >> i) & 1;
+            table.entry[mask].at[i] = static_cast<std::uint8_t>(i * kWord + signs);
         }
-        table.entry[mask] |= signs << 24;
+        table.entry[mask].length = static_cast<std::uint8_t>(3 * kWord - 2 + signs);
     }
     return table;
 }();
@@ -139,20 +145,18 @@ inline bool PutVectorLanes(char* out, const float* v, std::size_t& length) {
     // bits above 0x80000000, signed ones above zero once the sign is flipped.
     const __m128i flipped = _mm_castps_si128(_mm_xor_ps(x, sign));
     const int negative = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(flipped, _mm_setzero_si128())));
-    const std::uint32_t signs = kSignsBefore.entry[negative & 7];
+    // Lane 3, +0, has no sign: the mask is below 8.
+    const LineSlots& slots = kLineSlots<P>.entry[negative];
     constexpr std::size_t kWord = P + 4;
-    const std::size_t at0 = signs & 0xff;
-    const std::size_t at1 = kWord + ((signs >> 8) & 0xff);
-    const std::size_t at2 = 2 * kWord + ((signs >> 16) & 0xff);
     // Each '-' goes in its slot before the word that follows it, past the
     // spare bytes of the word before.
     out[0] = '-';
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at0), first);
-    out[at0 + kWord] = '-';
-    _mm_storeh_pd(reinterpret_cast<double*>(out + at1), _mm_castsi128_pd(first));
-    out[at1 + kWord] = '-';
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at2), second);
-    length = 3 * kWord - 2 + (signs >> 24);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + slots.at[0]), first);
+    out[slots.at[0] + kWord] = '-';
+    _mm_storeh_pd(reinterpret_cast<double*>(out + slots.at[1]), _mm_castsi128_pd(first));
+    out[slots.at[1] + kWord] = '-';
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + slots.at[2]), second);
+    length = slots.length;
     return true;
 }
 }  // namespace fixed_digits
