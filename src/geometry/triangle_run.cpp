@@ -183,6 +183,8 @@ TriangleRun::Writer TriangleRun::writerFor(std::uint16_t precision) {
 void TriangleRun::gatherNormals(NormalBlock& block, std::int32_t position, std::int32_t end) const {
     const std::int32_t* index = lists_.coordIndex.values;
     const std::int32_t size = lists_.coordIndex.size;
+    // A copy that the stores to the block cannot change: kept in registers.
+    const VectorView<3> points = lists_.points;
     // A clockwise face hands its corners over reversed (as GetFaceCorners
     // does), so that the normal leaves its front.
     const int first = counterClockwise_ ? 0 : 2;
@@ -191,7 +193,10 @@ void TriangleRun::gatherNormals(NormalBlock& block, std::int32_t position, std::
     for (std::int32_t p = position; count < NormalBlock::kFaces && p < end && p <= size - 3; p += 4) {
         if (!TriangleAt(index, size, p)) break;
         const float** corner = block.corner[count];
-        for (int k = 0; k < 3; ++k) corner[k] = PointOrOrigin(lists_.points, index[p + k]);
+        for (int k = 0; k < 3; ++k) {
+            const std::int32_t n = index[p + k];
+            corner[k] = Names(n, points.size) ? points.values + static_cast<std::int64_t>(n) * 3 : kOrigin;
+        }
         for (int i = 0; i < 3; ++i) {
             lanes.a[i][count] = corner[first][i];
             lanes.b[i][count] = corner[1][i];
