@@ -122,15 +122,17 @@ inline void LaneWords(__m128i s, __m128i& first, __m128i& second) {
     second = _mm_unpackhi_epi32(head, rest);
 }
 
-// PutVector through the lanes; false (nothing written) when a number is not
-// below 10 in magnitude once rounded, or is not finite.
+// True when each lane of `magnitude` is below 10 once rounded (false for
+// NaN too).
 template <int P>
-inline bool PutVectorLanes(char* out, const float* v, std::size_t& length) {
-    const __m128 x = _mm_setr_ps(v[0], v[1], v[2], 0.0f);
-    const __m128 sign = _mm_set1_ps(-0.0f);
-    const __m128 magnitude = _mm_andnot_ps(sign, x);
-    // False for NaN too.
-    if (_mm_movemask_ps(_mm_cmplt_ps(magnitude, _mm_set1_ps(kTenOnceRounded<P>))) != 15) return false;
+inline __m128 InRange(__m128 magnitude) {
+    return _mm_cmplt_ps(magnitude, _mm_set1_ps(kTenOnceRounded<P>));
+}
+
+// The words of the four magnitudes, `words[0]` numbers 0 and 1, `words[1]`
+// numbers 2 and 3.
+template <int P>
+inline void MagnitudeWords(__m128 magnitude, __m128i* words) {
     // 2^52 + |v| x 10^P, as ScaledSum computes it, two numbers a register.
     const __m128d unit = _mm_set1_pd(static_cast<double>(PowerOfTen(P)));
     const __m128d two52 = _mm_set1_pd(kTwo52);
@@ -139,24 +141,81 @@ inline bool PutVectorLanes(char* out, const float* v, std::size_t& length) {
     // The scaled magnitudes are the low words of the sums.
     const __m128i s = _mm_castps_si128(
         _mm_shuffle_ps(_mm_castpd_ps(sum01), _mm_castpd_ps(sum23), _MM_SHUFFLE(2, 0, 2, 0)));
-    __m128i first, second;
-    LaneWords<P>(s, first, second);
-    // A zero has no sign; a nonzero value rounded to zero keeps its own: the
-    // bits above 0x80000000, signed ones above zero once the sign is flipped.
-    const __m128i flipped = _mm_castps_si128(_mm_xor_ps(x, sign));
-    const int negative = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(flipped, _mm_setzero_si128())));
-    // Lane 3, +0, has no sign: the mask is below 8.
+    LaneWords<P>(s, words[0], words[1]);
+}
+
+// Bit i set when number i of `x` is written with a sign: a zero has none; a
+// nonzero value rounded to zero keeps its own. The bits above 0x80000000,
+// signed ones above zero once the sign is flipped.
+inline int NegativeLanes(__m128 x) {
+    const __m128i flipped = _mm_castps_si128(_mm_xor_ps(x, _mm_set1_ps(-0.0f)));
+    return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(flipped, _mm_setzero_si128())));
+}
+
+// Stores word J of `words` (two a register, in order) at `at`.
+template <int J>
+inline void StoreWord(char* at, const __m128i* words) {
+    if constexpr (J % 2 == 0) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at), words[J / 2]);
+    } else {
+        _mm_storeh_pd(reinterpret_cast<double*>(at), _mm_castsi128_pd(words[J / 2]));
+    }
+}
+
+// Writes numbers J to J + 2 of `words` as one vector's text, their signs
+// by bits 0 to 2 of `negative`; returns the end.
+template <int P, int J>
+inline char* PutLaneVector(char* out, const __m128i* words, int negative) {
     const LineSlots& slots = kLineSlots<P>.entry[negative];
     constexpr std::size_t kWord = P + 4;
     // Each '-' goes in its slot before the word that follows it, past the
     // spare bytes of the word before.
     out[0] = '-';
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + slots.at[0]), first);
+    StoreWord<J>(out + slots.at[0], words);
     out[slots.at[0] + kWord] = '-';
-    _mm_storeh_pd(reinterpret_cast<double*>(out + slots.at[1]), _mm_castsi128_pd(first));
+    StoreWord<J + 1>(out + slots.at[1], words);
     out[slots.at[1] + kWord] = '-';
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + slots.at[2]), second);
-    length = slots.length;
+    StoreWord<J + 2>(out + slots.at[2], words);
+    return out + slots.length;
+}
+
+// PutVector through the lanes; false (nothing written) when a number is not
+// below 10 in magnitude once rounded, or is not finite.
+template <int P>
+inline bool PutVectorLanes(char* out, const float* v, std::size_t& length) {
+    const __m128 x = _mm_setr_ps(v[0], v[1], v[2], 0.0f);
+    const __m128 magnitude = _mm_andnot_ps(_mm_set1_ps(-0.0f), x);
+    if (_mm_movemask_ps(InRange<P>(magnitude)) != 15) return false;
+    __m128i words[2];
+    MagnitudeWords<P>(magnitude, words);
+    // Lane 3, +0, has no sign: the mask is below 8.
+    length = static_cast<std::size_t>(PutLaneVector<P, 0>(out, words, NegativeLanes(x)) - out);
+    return true;
+}
+
+// The four lines of a face (its normal, then its corners: vectors v[0] to
+// v[3]) through the lanes, the twelve numbers in three registers: each line
+// `lead(p, i)`, its vector, then `tail(p, i)` (each returning its end).
+// False (nothing written) when a number is not below 10 in magnitude once
+// rounded, or is not finite.
+template <int P, class Lead, class Tail>
+inline bool PutFaceLanes(char*& out, const float* const* v, Lead lead, Tail tail) {
+    const __m128 x[3] = {_mm_setr_ps(v[0][0], v[0][1], v[0][2], v[1][0]),
+                         _mm_setr_ps(v[1][1], v[1][2], v[2][0], v[2][1]),
+                         _mm_setr_ps(v[2][2], v[3][0], v[3][1], v[3][2])};
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    const __m128 magnitude[3] = {_mm_andnot_ps(sign, x[0]), _mm_andnot_ps(sign, x[1]), _mm_andnot_ps(sign, x[2])};
+    const __m128 in = _mm_and_ps(_mm_and_ps(InRange<P>(magnitude[0]), InRange<P>(magnitude[1])),
+                                 InRange<P>(magnitude[2]));
+    if (_mm_movemask_ps(in) != 15) return false;
+    __m128i words[6];
+    for (int g = 0; g < 3; ++g) MagnitudeWords<P>(magnitude[g], words + 2 * g);
+    const int negative = NegativeLanes(x[0]) | NegativeLanes(x[1]) << 4 | NegativeLanes(x[2]) << 8;
+    char* p = out;
+    p = tail(PutLaneVector<P, 0>(lead(p, 0), words, negative & 7), 0);
+    p = tail(PutLaneVector<P, 3>(lead(p, 1), words, (negative >> 3) & 7), 1);
+    p = tail(PutLaneVector<P, 6>(lead(p, 2), words, (negative >> 6) & 7), 2);
+    out = tail(PutLaneVector<P, 9>(lead(p, 3), words, negative >> 9), 3);
     return true;
 }
 }  // namespace fixed_digits
@@ -174,4 +233,16 @@ inline std::size_t FormatFixedVector(char* out, const float* v) {
     }
 #endif
     return fixed_digits::PutVectorApart<P>(out, v);
+}
+
+// The four lines of a face as PutFaceLanes writes them, where the lanes
+// take them (precision up to 4 on x86-64, every number below 10 once
+// rounded); false, nothing written, otherwise.
+template <int P, class Lead, class Tail>
+inline bool FormatFixedFace(char*& out, const float* const* v, Lead lead, Tail tail) {
+#if KESTREL_FIXED_VECTOR_SSE2
+    if constexpr (P <= fixed_digits::kMaxLanePrecision) return fixed_digits::PutFaceLanes<P>(out, v, lead, tail);
+#endif
+    (void)out, (void)v, (void)lead, (void)tail;
+    return false;
 }

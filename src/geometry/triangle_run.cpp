@@ -21,11 +21,13 @@ constexpr std::size_t kFaceRoom = 7 * kLineRoom;
 // Writes the numbers of precision P with the inline formatter.
 template <int P>
 struct InlineNumbers {
-    char* operator()(char* p, float value) const { return p + FormatFixedInline<P>(p, value); }
-    // The number, then ", ".
-    char* listed(char* p, float value) const { return p + FormatFixedInline<P, true>(p, value); }
     // The three numbers of vector v, joined by ", ".
     char* vector(char* p, const float* v) const { return p + FormatFixedVector<P>(p, v); }
+    // The four lines of a face at p, when the formatter takes them whole.
+    template <class Lead, class Tail>
+    bool face(char*& p, const float* const* v, Lead lead, Tail tail) const {
+        return FormatFixedFace<P>(p, v, lead, tail);
+    }
 };
 
 // Writes numbers through the formatter of a precision without an inline route.
@@ -38,19 +40,45 @@ struct FormatterNumbers {
         return p + 2;
     }
     char* vector(char* p, const float* v) const { return (*this)(listed(listed(p, v[0]), v[1]), v[2]); }
+    template <class Lead, class Tail>
+    bool face(char*&, const float* const*, Lead, Tail) const {
+        return false;
+    }
 };
 
-// The line of vector `v`, its numbers written by `put` in place.
-template <class Put>
-KESTREL_FIXED_VECTOR_INLINE char* PutVectorLine(char* p, const LinePieces& line, Put put, const float* v) {
+// The start of `line` at p, copied whole; returns its end.
+KESTREL_FIXED_VECTOR_INLINE char* PutLead(char* p, const LinePieces& line) {
     // Most leads (a few tabs and the call) fit the first half.
     constexpr std::size_t kHalf = LinePieces::kLeadRoom / 2;
     std::memcpy(p, line.lead, kHalf);
     if (line.leadLength > kHalf) std::memcpy(p + kHalf, line.lead + kHalf, kHalf);
-    p += line.leadLength;
-    p = put.vector(p, v);
+    return p + line.leadLength;
+}
+
+// The end of `line` at p, copied whole; returns its end.
+KESTREL_FIXED_VECTOR_INLINE char* PutTail(char* p, const LinePieces& line) {
     std::memcpy(p, line.tail, LinePieces::kTailRoom);
     return p + line.tailLength;
+}
+
+// The line of vector `v`, its numbers written by `put` in place.
+template <class Put>
+KESTREL_FIXED_VECTOR_INLINE char* PutVectorLine(char* p, const LinePieces& line, Put put, const float* v) {
+    return PutTail(put.vector(PutLead(p, line), v), line);
+}
+
+// The four lines of a face without a step between its normal and corners:
+// its normal `v[0]`, its corners v[1] to v[3]; whole when `put` takes them
+// so, else line by line. Returns the end.
+template <class Put>
+KESTREL_FIXED_VECTOR_INLINE char* PutFaceLines(char* p, const LinePieces& normalLine, const LinePieces& vertexLine,
+                                               Put put, const float* const* v) {
+    const auto line = [&](int i) -> const LinePieces& { return i == 0 ? normalLine : vertexLine; };
+    const auto lead = [&](char* q, int i) { return PutLead(q, line(i)); };
+    const auto tail = [&](char* q, int i) { return PutTail(q, line(i)); };
+    if (put.face(p, v, lead, tail)) return p;
+    for (int i = 0; i < 4; ++i) p = PutVectorLine(p, line(i), put, v[i]);
+    return p;
 }
 
 // The pieces of `cache`'s lines at `depth` tabs.
@@ -234,16 +262,19 @@ RunCursor TriangleRun::writeComputed(OutputFile& out, RunCursor c, std::int32_t 
             const std::int32_t ahead = c.position + kPrefetchDistance;
             if (ahead <= size - 3) PrefetchPoints(index, points, ahead, ahead + 3);
             char* start = out.reserve(kFaceRoom);
-            char* q = PutVectorLine(start, normalLine, put, block.value[k]);
+            char* q = start;
             if (step.step) {
+                q = PutVectorLine(q, normalLine, put, block.value[k]);
                 out.commit(static_cast<std::size_t>(q - start));
                 step.step(step.context, c.face);
                 start = out.reserve(kFaceRoom);
                 q = start;
+                for (const float* point : block.corner[k]) q = PutVectorLine(q, vertexLine, put, point);
+            } else {
+                const float* const lines[4] = {block.value[k], block.corner[k][0], block.corner[k][1],
+                                               block.corner[k][2]};
+                q = PutFaceLines(q, normalLine, vertexLine, put, lines);
             }
-            q = PutVectorLine(q, vertexLine, put, block.corner[k][0]);
-            q = PutVectorLine(q, vertexLine, put, block.corner[k][1]);
-            q = PutVectorLine(q, vertexLine, put, block.corner[k][2]);
             out.commit(static_cast<std::size_t>(q - start));
             c.position = c.position + 3 == size ? c.position + 3 : c.position + 4;
             ++c.face;
