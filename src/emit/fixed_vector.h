@@ -79,7 +79,8 @@ constexpr float kTenOnceRounded = [] {
     std::uint32_t below = std::bit_cast<std::uint32_t>(9.0f), at = std::bit_cast<std::uint32_t>(10.0f);
     while (at - below > 1) {
         const std::uint32_t middle = below + (at - below) / 2;
-        const double sum = static_cast<double>(std::bit_cast<float>(middle)) * static_cast<double>(PowerOfTen(P)) + kTwo52;
+        const double magnitude = static_cast<double>(std::bit_cast<float>(middle));
+        const double sum = magnitude * static_cast<double>(PowerOfTen(P)) + kTwo52;
         (sum < kLimit ? below : at) = middle;
     }
     return std::bit_cast<float>(at);
@@ -115,7 +116,8 @@ inline void LaneWords(__m128i s, __m128i& first, __m128i& second) {
     if constexpr (P < 4) digits = _mm_and_si128(digits, _mm_set1_epi32(static_cast<int>((1u << (8 * P)) - 1)));
     // The word: the digit, '.', the fraction's digits, ", " (P + 4 bytes).
     constexpr std::uint64_t kSeparator = std::uint64_t{0x202c} << (8 * (P + 2));
-    const __m128i head = _mm_or_si128(_mm_or_si128(_mm_add_epi32(whole, _mm_set1_epi32(0x2e30)), _mm_slli_epi32(digits, 16)),
+    const __m128i point = _mm_add_epi32(whole, _mm_set1_epi32(0x2e30));
+    const __m128i head = _mm_or_si128(_mm_or_si128(point, _mm_slli_epi32(digits, 16)),
                                       _mm_set1_epi32(static_cast<int>(kSeparator & 0xffffffffu)));
     const __m128i rest = _mm_or_si128(_mm_srli_epi32(digits, 16), _mm_set1_epi32(static_cast<int>(kSeparator >> 32)));
     first = _mm_unpacklo_epi32(head, rest);

@@ -57,7 +57,8 @@ TEST(FixedVector, FifthDivisionIsExact) {
         const auto limit = static_cast<std::uint32_t>(fixed_digits::PowerOfTen(p + 1)) >> p;
         const std::uint32_t multiplier = fixed_digits::kFifthMultiplier[p];
         for (std::uint32_t t = 0; t < limit; ++t)
-            ASSERT_EQ((t * multiplier) >> (16 + fixed_digits::kFifthShift[p]), t / five) << "precision " << p << " t " << t;
+            ASSERT_EQ((t * multiplier) >> (16 + fixed_digits::kFifthShift[p]), t / five)
+                << "precision " << p << " t " << t;
     }
 }
 
@@ -89,6 +90,58 @@ TEST(FixedVector, VectorMatchesNumbersJoined) {
         for (const Vector& v : cases) {
             ASSERT_EQ(std::string(text, FormatFixedVector<P>(text, v.data())), Joined(v, P))
                 << "precision " << P << " vector " << v[0] << " " << v[1] << " " << v[2];
+        }
+    };
+    ForEachPrecision(check);
+}
+
+// The four lines of a face formatted together: whenever every number is
+// below 10 once rounded (and only then, else the writer goes line by line),
+// each line is its lead, its vector as the numbers joined one by one, its
+// tail; over faces of edge values in every position and random ones.
+TEST(FixedVector, FaceMatchesLinesJoined) {
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<float> small(-10.0f, 10.0f);
+    auto check = [&](auto precision) {
+        constexpr int P = decltype(precision)::value;
+        const std::vector<float> edges = EdgeValues<P>();
+        std::uniform_int_distribution<std::size_t> pick(0, edges.size() - 1);
+        for (int round = 0; round < 20000; ++round) {
+            std::array<Vector, 4> face;
+            for (Vector& v : face) {
+                for (float& value : v) value = round % 2 == 0 ? small(random) : edges[pick(random)];
+            }
+            // One edge value among random ones, in each position in turn.
+            if (round % 2 == 0) {
+                const auto line = static_cast<std::size_t>(round / 2 % 4);
+                const auto number = static_cast<std::size_t>(round / 8 % 3);
+                face[line][number] = edges[pick(random)];
+            }
+            std::string expected;
+            bool inRange = true;
+            for (int i = 0; i < 4; ++i) {
+                expected += "<" + std::to_string(i) + "|" + Joined(face[static_cast<std::size_t>(i)], P) + "|>\n";
+                for (float value : face[static_cast<std::size_t>(i)])
+                    inRange = inRange && std::fabs(value) < fixed_digits::kTenOnceRounded<P>;
+            }
+            const float* lines[4] = {face[0].data(), face[1].data(), face[2].data(), face[3].data()};
+            char text[4 * (3 * 64 + 16)];
+            char* end = text;
+            const auto lead = [](char* p, int i) {
+                const char piece[3] = {'<', static_cast<char>('0' + i), '|'};
+                std::memcpy(p, piece, 3);
+                return p + 3;
+            };
+            const auto tail = [](char* p, int) {
+                std::memcpy(p, "|>\n", 3);
+                return p + 3;
+            };
+            const bool taken = FormatFixedFace<P>(end, lines, lead, tail);
+            ASSERT_EQ(taken, inRange && KESTREL_FIXED_VECTOR_SSE2 && P <= fixed_digits::kMaxLanePrecision)
+                << "precision " << P << "\n" << expected;
+            if (taken) {
+                ASSERT_EQ(std::string(text, end), expected) << "precision " << P;
+            }
         }
     };
     ForEachPrecision(check);
