@@ -14,6 +14,7 @@
 
 #if KESTREL_FIXED_DIGITS_INLINE && (defined(__x86_64__) || defined(_M_X64))
 #include <emmintrin.h>
+#include <xmmintrin.h>
 #define KESTREL_FIXED_VECTOR_SSE2 1
 #else
 #define KESTREL_FIXED_VECTOR_SSE2 0
@@ -160,7 +161,8 @@ inline void StoreWord(char* at, const __m128i* words) {
     if constexpr (J % 2 == 0) {
         _mm_storel_epi64(reinterpret_cast<__m128i*>(at), words[J / 2]);
     } else {
-        _mm_storeh_pd(reinterpret_cast<double*>(at), _mm_castsi128_pd(words[J / 2]));
+        // movhps: an untyped store (a store through double* must be aligned).
+        _mm_storeh_pi(reinterpret_cast<__m64*>(at), _mm_castsi128_ps(words[J / 2]));
     }
 }
 
