@@ -5,8 +5,10 @@
 #include <cstring>
 #include <utility>
 
+#include "base/triangle_normals.h"
 #include "conversion/conversion.h"
 #include "emit/fixed_digits.h"
+#include "emit/fixed_vector.h"
 
 namespace {
 // Room one line may take in the output: its lead copied whole, three
@@ -19,9 +21,13 @@ constexpr std::size_t kFaceRoom = 7 * kLineRoom;
 // Writes the numbers of precision P with the inline formatter.
 template <int P>
 struct InlineNumbers {
-    char* operator()(char* p, float value) const { return p + FormatFixedInline<P>(p, value); }
-    // The number, then ", ".
-    char* listed(char* p, float value) const { return p + FormatFixedInline<P, true>(p, value); }
+    // The three numbers of vector v, joined by ", ".
+    char* vector(char* p, const float* v) const { return p + FormatFixedVector<P>(p, v); }
+    // The four lines of a face at p, when the formatter takes them whole.
+    template <class Lead, class Tail>
+    bool face(char*& p, const float* const* v, Lead lead, Tail tail) const {
+        return FormatFixedFace<P>(p, v, lead, tail);
+    }
 };
 
 // Writes numbers through the formatter of a precision without an inline route.
@@ -33,21 +39,46 @@ struct FormatterNumbers {
         std::memcpy(p, ", ", 2);
         return p + 2;
     }
+    char* vector(char* p, const float* v) const { return (*this)(listed(listed(p, v[0]), v[1]), v[2]); }
+    template <class Lead, class Tail>
+    bool face(char*&, const float* const*, Lead, Tail) const {
+        return false;
+    }
 };
 
-// The line of vector `v`, its numbers written by `put` in place.
-template <class Put>
-inline char* PutVectorLine(char* p, const LinePieces& line, Put put, const float* v) {
+// The start of `line` at p, copied whole; returns its end.
+KESTREL_FIXED_VECTOR_INLINE char* PutLead(char* p, const LinePieces& line) {
     // Most leads (a few tabs and the call) fit the first half.
     constexpr std::size_t kHalf = LinePieces::kLeadRoom / 2;
     std::memcpy(p, line.lead, kHalf);
     if (line.leadLength > kHalf) std::memcpy(p + kHalf, line.lead + kHalf, kHalf);
-    p += line.leadLength;
-    p = put.listed(p, v[0]);
-    p = put.listed(p, v[1]);
-    p = put(p, v[2]);
+    return p + line.leadLength;
+}
+
+// The end of `line` at p, copied whole; returns its end.
+KESTREL_FIXED_VECTOR_INLINE char* PutTail(char* p, const LinePieces& line) {
     std::memcpy(p, line.tail, LinePieces::kTailRoom);
     return p + line.tailLength;
+}
+
+// The line of vector `v`, its numbers written by `put` in place.
+template <class Put>
+KESTREL_FIXED_VECTOR_INLINE char* PutVectorLine(char* p, const LinePieces& line, Put put, const float* v) {
+    return PutTail(put.vector(PutLead(p, line), v), line);
+}
+
+// The four lines of a face without a step between its normal and corners:
+// its normal `v[0]`, its corners v[1] to v[3]; whole when `put` takes them
+// so, else line by line. Returns the end.
+template <class Put>
+KESTREL_FIXED_VECTOR_INLINE char* PutFaceLines(char* p, const LinePieces& normalLine, const LinePieces& vertexLine,
+                                               Put put, const float* const* v) {
+    const auto line = [&](int i) -> const LinePieces& { return i == 0 ? normalLine : vertexLine; };
+    const auto lead = [&](char* q, int i) { return PutLead(q, line(i)); };
+    const auto tail = [&](char* q, int i) { return PutTail(q, line(i)); };
+    if (put.face(p, v, lead, tail)) return p;
+    for (int i = 0; i < 4; ++i) p = PutVectorLine(p, line(i), put, v[i]);
+    return p;
 }
 
 // The pieces of `cache`'s lines at `depth` tabs.
@@ -86,9 +117,24 @@ bool StepsNormalPerCorner(std::int16_t binding) {
 }
 
 // Real meshes name their points in no useful order: ask for the numbers of
-// the face about 64 faces ahead while this one is written
-// (measured: nearer distances leave much of the memory latency showing).
-constexpr std::int32_t kPrefetchDistance = 256;
+// the face about 128 faces ahead while this one is written
+// (measured: nearer distances leave more of the memory latency showing, at
+// 64 faces about 5% of a mesh's time with the faster face lines).
+constexpr std::int32_t kPrefetchDistance = 512;
+
+// Asks for the points that entries `first` up to `last` of `index` (all
+// within it) name. The views come by value: copies that no write to the
+// output can change, kept in registers by the face loops.
+void PrefetchPoints(IndexView index, VectorView<3> points, std::int32_t first, std::int32_t last) {
+    for (std::int32_t q = first; q < last; ++q) {
+        const std::int32_t n = index[q];
+        if (!Names(n, points.size)) continue;
+        // One point in eight spans two cache lines: ask for both.
+        const float* v = points.values + static_cast<std::int64_t>(n) * 3;
+        PrefetchLine(v);
+        PrefetchLine(v + 2);
+    }
+}
 }  // namespace
 
 TriangleRun::TriangleRun(const SetLists& lists, const SetTexts& texts, std::uint16_t precision,
@@ -141,14 +187,7 @@ inline void TriangleRun::prefetchAhead(std::int32_t position) const {
     // triangle too (a few faces ahead in a run).
     const std::int32_t ahead = position + kPrefetchDistance;
     if (ahead > lists_.coordIndex.size - 3) return;
-    for (std::int32_t q = ahead; q < ahead + 3; ++q) {
-        const std::int32_t n = lists_.coordIndex[q];
-        if (!Names(n, lists_.points.size)) continue;
-        // One point in eight spans two cache lines: ask for both.
-        const float* v = lists_.points.values + static_cast<std::int64_t>(n) * 3;
-        PrefetchLine(v);
-        PrefetchLine(v + 2);
-    }
+    PrefetchPoints(lists_.coordIndex, lists_.points, ahead, ahead + 3);
     if (!lists_.normalIndex.has(ahead + 2)) return;
     for (std::int32_t q = ahead; q < ahead + 3; ++q) PrefetchVector(lists_.normals, lists_.normalIndex[q]);
 }
@@ -172,15 +211,33 @@ TriangleRun::Writer TriangleRun::writerFor(std::uint16_t precision) {
 void TriangleRun::gatherNormals(NormalBlock& block, std::int32_t position, std::int32_t end) const {
     const std::int32_t* index = lists_.coordIndex.values;
     const std::int32_t size = lists_.coordIndex.size;
-    FaceCorners corners[NormalBlock::kFaces];
+    // A copy that the stores to the block cannot change: kept in registers.
+    const VectorView<3> points = lists_.points;
+    // A clockwise face hands its corners over reversed (as GetFaceCorners
+    // does), so that the normal leaves its front.
+    const int first = counterClockwise_ ? 0 : 2;
+    TriangleLanes<NormalBlock::kFaces> lanes;
     std::int32_t count = 0;
     for (std::int32_t p = position; count < NormalBlock::kFaces && p < end && p <= size - 3; p += 4) {
         if (!TriangleAt(index, size, p)) break;
-        GetFaceCorners(lists_, counterClockwise_, p, corners[count++]);
+        const float** corner = block.corner[count];
+        for (int k = 0; k < 3; ++k) {
+            const std::int32_t n = index[p + k];
+            corner[k] = Names(n, points.size) ? points.values + static_cast<std::int64_t>(n) * 3 : kOrigin;
+        }
+        for (int i = 0; i < 3; ++i) {
+            lanes.a[i][count] = corner[first][i];
+            lanes.b[i][count] = corner[1][i];
+            lanes.c[i][count] = corner[2 - first][i];
+        }
+        ++count;
     }
-    for (std::int32_t k = 0; k < count; ++k) GetTriangleNormal(corners[k].a, corners[k].b, corners[k].c, block.value[k]);
+    // The lanes past the last triangle up to a multiple of 4: computed, unused.
+    for (std::int32_t k = count; k % 4 != 0; ++k) {
+        for (int i = 0; i < 3; ++i) lanes.a[i][k] = lanes.b[i][k] = lanes.c[i][k] = 0.0f;
+    }
+    GetTriangleNormals(lanes, count, block.value);
     block.count = count;
-    block.next = 0;
 }
 
 RunCursor TriangleRun::write(OutputFile& out, long depth, RunCursor c, std::int32_t end, const FaceStep& step) {
@@ -189,12 +246,53 @@ RunCursor TriangleRun::write(OutputFile& out, long depth, RunCursor c, std::int3
 }
 
 template <class Put>
+RunCursor TriangleRun::writeComputed(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step, Put put) {
+    // Copies that no write to the output can change: kept in registers.
+    const IndexView index = lists_.coordIndex;
+    const VectorView<3> points = lists_.points;
+    const LinePieces normalLine = normalLine_;
+    const LinePieces vertexLine = vertexLine_;
+    const std::int32_t size = index.size;
+    NormalBlock block;
+    do {
+        gatherNormals(block, c.position, end);
+        for (std::int32_t k = 0; k < block.count; ++k) {
+            // One face's points asked for at a time: a block's all at once
+            // would fill the queue of misses (measured slower).
+            const std::int32_t ahead = c.position + kPrefetchDistance;
+            if (ahead <= size - 3) PrefetchPoints(index, points, ahead, ahead + 3);
+            char* start = out.reserve(kFaceRoom);
+            char* q = start;
+            if (step.step) {
+                q = PutVectorLine(q, normalLine, put, block.value[k]);
+                out.commit(static_cast<std::size_t>(q - start));
+                step.step(step.context, c.face);
+                start = out.reserve(kFaceRoom);
+                q = start;
+                for (const float* point : block.corner[k]) q = PutVectorLine(q, vertexLine, put, point);
+            } else {
+                const float* const lines[4] = {block.value[k], block.corner[k][0], block.corner[k][1],
+                                               block.corner[k][2]};
+                q = PutFaceLines(q, normalLine, vertexLine, put, lines);
+            }
+            out.commit(static_cast<std::size_t>(q - start));
+            c.position = c.position + 3 == size ? c.position + 3 : c.position + 4;
+            ++c.face;
+            c.vertex += 3;
+        }
+        // A short block stopped at the run's end or at a face that is no
+        // triangle.
+    } while (block.count == NormalBlock::kFaces);
+    return c;
+}
+
+template <class Put>
 RunCursor TriangleRun::writeFaces(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step, Put put) {
     const std::int32_t* index = lists_.coordIndex.values;
     const std::int32_t size = lists_.coordIndex.size;
     const std::int16_t binding = normalBinding_;
+    if (binding == BINDING_DEFAULT) return writeComputed(out, c, end, step, put);
     const bool perCorner = StepsNormalPerCorner(binding);
-    NormalBlock block;
     while (c.position < end && c.position <= size - 3) {
         const std::int32_t p = c.position;
         if (!TriangleAt(index, size, p)) break;
@@ -204,10 +302,6 @@ RunCursor TriangleRun::writeFaces(OutputFile& out, RunCursor c, std::int32_t end
         char* start = out.reserve(kFaceRoom);
         char* q = start;
         switch (binding) {
-            case BINDING_DEFAULT:
-                if (block.next == block.count) gatherNormals(block, p, end);
-                q = PutVectorLine(q, normalLine_, put, block.value[block.next++]);
-                break;
             case BINDING_PER_PART:
             case BINDING_PER_FACE: q = putListNormal(q, c.face, p, normal, put); break;
             case BINDING_PER_PART_INDEXED:

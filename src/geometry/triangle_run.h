@@ -63,15 +63,15 @@ private:
         float value[3] = {};
         bool known = false;
     };
-    // The computed normals of the next triangles of a run, gathered ahead in
+    // The next triangles of a run with computed normals, gathered ahead in
     // two short loops (the corners, then the normals): the corners of many
     // faces are read together, so that their cache misses overlap instead of
     // stalling each face's lines.
     struct NormalBlock {
         static constexpr std::int32_t kFaces = 32;
         float value[kFaces][3];
+        const float* corner[kFaces][3];  // each face's points in index order
         std::int32_t count = 0;
-        std::int32_t next = 0;
     };
     using Writer = RunCursor (TriangleRun::*)(OutputFile&, RunCursor, std::int32_t, const FaceStep&);
     // The writer of faces at `precision` (at most the fast limit).
@@ -85,6 +85,10 @@ private:
     // The loop of write(), its numbers written by `put`.
     template <class Put>
     RunCursor writeFaces(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step, Put put);
+    // writeFaces() for computed normals: block by block, each face's lines
+    // from its block.
+    template <class Put>
+    RunCursor writeComputed(OutputFile& out, RunCursor c, std::int32_t end, const FaceStep& step, Put put);
     // The normal line of the face at `facePosition`, computed; returns the end.
     template <class Put>
     char* putComputedNormal(char* p, std::int32_t facePosition, FaceNormal& normal, Put put) const;
@@ -96,8 +100,9 @@ private:
     char* putPoint(char* p, std::int32_t point, Put put) const;
     // Asks for the points (and indexed normals) of a face ahead of `position`.
     void prefetchAhead(std::int32_t position) const;
-    // Fills `block` with the normals of the triangles from `position` on
-    // (the first one a triangle), up to position `end`.
+    // Fills `block` with the triangles from `position` on, up to position
+    // `end` or the first face that is no triangle, with their corners and
+    // normals.
     void gatherNormals(NormalBlock& block, std::int32_t position, std::int32_t end) const;
 
     const SetLists& lists_;
