@@ -19,7 +19,7 @@ struct ListView {
 };
 
 // The view of the 64 bytes from `bytes`; false when one of them is for the
-// character reader ('#', '"', carriage return, byte 26).
+// character reader ('#', '"', carriage return, byte 26) or another control.
 bool ScanListView(const unsigned char* bytes, ListView& view) {
     view.bytes = bytes;
     __m128i special = _mm_setzero_si128();

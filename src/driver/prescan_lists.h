@@ -28,6 +28,7 @@ struct InPlaceRead {
 // Reads what follows the counted name `name` from `bytes` (the byte after
 // its last; 64 bytes readable) as the pass's readers read it: true with
 // `read` set when it all lies in those bytes, holds no byte for the
-// character reader and no fault; false, nothing read, otherwise.
+// character reader (nor another control) and no fault; false, nothing
+// read, otherwise.
 bool ReadCountedInPlace(const unsigned char* bytes, const CountedName& name, InPlaceRead& read);
 #endif
