@@ -13,7 +13,6 @@
 struct PassBlockMasks {
     std::uint64_t word = 0;      // bytes of a token that is no brace (where `special` is false)
     std::uint64_t brace = 0;     // '{' and '}'
-    std::uint64_t lineFeed = 0;  // line feeds (also among the separators)
     std::uint64_t letter = 0;    // bytes from 'A' to 127 but braces: the letters, as every name begins
     bool special = false;        // a byte for the character reader or another control (SpecialBytes)
 };
@@ -71,7 +70,6 @@ inline PassBlockMasks ScanPassBlock(const unsigned char* bytes) {
         const unsigned shift = 16 * part;
         masks.word |= detail::MaskBits(word) << shift;
         masks.brace |= detail::MaskBits(brace) << shift;
-        masks.lineFeed |= detail::MaskBits(is('\n')) << shift;
         masks.letter |= detail::MaskBits(letter) << shift;
     }
     masks.letter &= ~masks.brace;  // every brace starts a token: none is looked up

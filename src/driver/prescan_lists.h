@@ -20,7 +20,6 @@ struct CountedName {
 // What an in-place read took from the byte after the name.
 struct InPlaceRead {
     std::size_t consumed = 0;  // bytes, up to the byte after what the readers take
-    int lineFeeds = 0;         // line feeds among them
     std::int64_t values = 0;   // the values the counting reader counts
 };
 
