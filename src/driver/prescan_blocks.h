@@ -13,9 +13,8 @@
 struct PassBlockMasks {
     std::uint64_t word = 0;      // bytes of a token that is no brace (where `special` is false)
     std::uint64_t brace = 0;     // '{' and '}'
-    std::uint64_t lineFeed = 0;  // line feeds (also among the separators)
-    std::uint64_t letter = 0;    // letters, as every name the pass looks for begins
-    bool special = false;        // a '#', '"', carriage return or byte 26: for the character reader
+    std::uint64_t letter = 0;    // bytes from 'A' to 127 but braces: the letters, as every name begins
+    bool special = false;        // a byte for the character reader or another control (SpecialBytes)
 };
 
 // Ones in the `n` low bits: the bytes of a block before byte n.
@@ -26,12 +25,16 @@ inline std::uint64_t MaskBits(__m128i m) {
     return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(m)));
 }
 
-// 0xff in the bytes for the character reader: '#', '"' (which differ in
-// the lowest bit only), carriage return, byte 26.
+// 0xff in the bytes for the character reader ('#', '"', carriage return,
+// byte 26) and the other controls from 11 to 31: two tests, not four. The
+// controls are rare in a source and only send a block to the byte walk,
+// which reads them as the blanks they are; tab and line feed stay out.
 inline __m128i SpecialBytes(__m128i v) {
+    // '#' and '"' differ in the lowest bit only.
     const __m128i quoteHash = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(~1)), _mm_set1_epi8('"'));
-    return _mm_or_si128(quoteHash, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
-                                                _mm_cmpeq_epi8(v, _mm_set1_epi8(26))));
+    // 11 to 31 moved to the 21 lowest signed bytes.
+    const __m128i moved = _mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(0x80 - 11)));
+    return _mm_or_si128(quoteHash, _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(-128 + 21))));
 }
 
 // 0xff in the bytes from '!' to '~': one added first, so that 127 and the
@@ -61,15 +64,15 @@ inline PassBlockMasks ScanPassBlock(const unsigned char* bytes) {
         // only blocks whose words are read: '"' and '#' (no word bytes) are
         // among those.
         const __m128i word = _mm_andnot_si128(_mm_or_si128(brace, is(',')), detail::AboveBlank(v));
-        // Lower case folded, 'a' to 'z' moved to the 26 lowest signed bytes.
-        const __m128i moved = _mm_add_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8(static_cast<char>(0x80 - 'a')));
-        const __m128i letter = _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(-128 + 26)));
+        // The letters and a few marks: the walk looks those up in its
+        // table, which has nothing for a mark.
+        const __m128i letter = _mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1));
         const unsigned shift = 16 * part;
         masks.word |= detail::MaskBits(word) << shift;
         masks.brace |= detail::MaskBits(brace) << shift;
-        masks.lineFeed |= detail::MaskBits(is('\n')) << shift;
         masks.letter |= detail::MaskBits(letter) << shift;
     }
+    masks.letter &= ~masks.brace;  // every brace starts a token: none is looked up
     masks.special = _mm_movemask_epi8(special) != 0;
     return masks;
 }

@@ -15,11 +15,10 @@ struct ListView {
     std::uint64_t solid = 0;     // no gap: token bytes and braces
     std::uint64_t value = 0;     // token bytes but brackets: a value's characters
     std::uint64_t marks = 0;     // brackets and braces: where a bracketed list stops
-    std::uint64_t lineFeed = 0;  // line feeds (among the gaps)
 };
 
 // The view of the 64 bytes from `bytes`; false when one of them is for the
-// character reader ('#', '"', carriage return, byte 26).
+// character reader ('#', '"', carriage return, byte 26) or another control.
 bool ScanListView(const unsigned char* bytes, ListView& view) {
     view.bytes = bytes;
     __m128i special = _mm_setzero_si128();
@@ -33,7 +32,6 @@ bool ScanListView(const unsigned char* bytes, ListView& view) {
         const unsigned shift = 16 * part;
         view.solid |= detail::MaskBits(solid) << shift;
         view.marks |= detail::MaskBits(marks) << shift;
-        view.lineFeed |= detail::MaskBits(is('\n')) << shift;
     }
     view.value = view.solid & ~view.marks;
     return _mm_movemask_epi8(special) == 0;
@@ -112,7 +110,6 @@ bool ReadCountedInPlace(const unsigned char* bytes, const CountedName& name, InP
     if (!ReadList(v, at, name.withoutBrackets, values)) return false;
     if (name.closingBrace && !ReadClosing(v, at)) return false;
     read.consumed = at;
-    read.lineFeeds = BitCount64(v.lineFeed & BitsBelow(at));
     read.values = values;
     return true;
 }

@@ -20,7 +20,6 @@ struct CountedName {
 // What an in-place read took from the byte after the name.
 struct InPlaceRead {
     std::size_t consumed = 0;  // bytes, up to the byte after what the readers take
-    int lineFeeds = 0;         // line feeds among them
     std::int64_t values = 0;   // the values the counting reader counts
 };
 
@@ -28,6 +27,7 @@ struct InPlaceRead {
 // Reads what follows the counted name `name` from `bytes` (the byte after
 // its last; 64 bytes readable) as the pass's readers read it: true with
 // `read` set when it all lies in those bytes, holds no byte for the
-// character reader and no fault; false, nothing read, otherwise.
+// character reader (nor another control) and no fault; false, nothing
+// read, otherwise.
 bool ReadCountedInPlace(const unsigned char* bytes, const CountedName& name, InPlaceRead& read);
 #endif

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "driver/prescan_blocks.h"
-#include "reader/bit_count.h"
+#include "driver/prescan_lines.h"
 #include "reader/byte_blocks.h"
 #include "reader/source_reader.h"
 #include "reader/token_window.h"
@@ -49,16 +49,17 @@ std::string_view TokenText(const unsigned char* bytes, const WindowToken& found)
             std::min(found.length, static_cast<std::size_t>(kTokenSize - 1))};
 }
 
-// Where a walk over the window stands: bytes walked, line feeds among them.
+// Where a walk over the window stands: bytes walked (their line feeds are
+// counted as they are consumed).
 struct WalkPosition {
     std::size_t at = 0;
-    int lineFeeds = 0;
 };
 
-// Consumes what was walked; a brace that ended the last token goes back.
-void Consume(SourceReader& source, const WalkPosition& walk, int brace) {
+// Consumes what was walked from `bytes`, the window's start; a brace that
+// ended the last token goes back.
+void Consume(SourceReader& source, const unsigned char* bytes, const WalkPosition& walk, int brace) {
     source.input->advance(walk.at);
-    source.lineNumber += walk.lineFeeds;
+    source.lineNumber += CountLineFeeds(bytes, walk.at);
     if (brace != 0) source.input->unget(brace);
 }
 
@@ -72,7 +73,6 @@ bool SkipNumberRun(const unsigned char* bytes, std::size_t available, RecentToke
     if (run.length == 0) return false;
     recent.passOver(TokenText(rest, run));
     walk.at += run.consumed;
-    walk.lineFeeds += run.lineFeeds;
     return true;
 }
 
@@ -124,9 +124,7 @@ struct BlockWalk {
 // Reads the token that ends at bit `end` of `block` as ScanWindowToken reads
 // it: with what ends it, a separator, or a brace to go back.
 void TakeToken(const BlockTokens& block, std::size_t end, WalkPosition& walk, int& brace) {
-    const PassBlockMasks& m = block.masks;
-    brace = ((m.brace >> end) & 1) != 0 ? block.block[end] : 0;
-    walk.lineFeeds += BitCount64(m.lineFeed & BitsBelow(end + 1));
+    brace = ((block.masks.brace >> end) & 1) != 0 ? block.block[end] : 0;
     walk.at += end + 1;
 }
 
@@ -138,17 +136,17 @@ struct WalkWindowBytes {
 };
 
 // Reads in place what follows the name `name` that ends at bit `end` of
-// `block` (a counted name's value, its largest count kept), when the walk
-// may: true with the walk past it and nothing recent passed over.
-bool ReadInPlace(const WalkWindowBytes& window, const BlockTokens& block, std::size_t end, std::string_view name,
-                 RecentTokens& recent, WalkPosition& walk) {
+// the block at `walk.at` (a counted name's value, its largest count kept),
+// when the walk may: true with the walk past it and nothing recent passed
+// over.
+bool ReadInPlace(const WalkWindowBytes& window, std::size_t end, std::string_view name, RecentTokens& recent,
+                 WalkPosition& walk) {
     const std::size_t after = walk.at + end;
     if (window.available - after < kBlockBytes) return false;
     const CountedName* counted = window.counts.find(name);
     InPlaceRead read;
     if (!counted || !ReadCountedInPlace(window.bytes + after, *counted, read)) return false;
     window.counts.largest = std::max(window.counts.largest, read.values);
-    walk.lineFeeds += BitCount64(block.masks.lineFeed & BitsBelow(end)) + read.lineFeeds;
     walk.at = after + read.consumed;
     recent.clear();
     return true;
@@ -172,7 +170,7 @@ bool FinishCutWord(const WalkWindowBytes& window, const BlockTokens& block, std:
     found = Found::NOTHING;
     if (((attention[window.bytes[start]] >> length) & 1) == 0) {
         recent.passOver(text);
-    } else if (ReadInPlace(window, block, end, text, recent, state.walk)) {
+    } else if (ReadInPlace(window, end, text, recent, state.walk)) {
         found = Found::READ;
     } else {
         TakeToken(block, end, state.walk, brace);
@@ -205,7 +203,7 @@ Found FindInBlock(const WalkWindowBytes& window, const BlockTokens& block, std::
         const std::size_t end = block.wordEnd(start);
         if (((lengths >> (end - start)) & 1) == 0) continue;
         const std::string_view name{reinterpret_cast<const char*>(block.block) + start, end - start};
-        if (ReadInPlace(window, block, end, name, recent, walk)) return Found::READ;
+        if (ReadInPlace(window, end, name, recent, walk)) return Found::READ;
         block.passOver(starts & BitsBelow(start), recent);
         TakeToken(block, end, walk, brace);
         token = name;
@@ -258,7 +256,6 @@ bool WalkBlocks(const WalkWindowBytes& window, const AttentionTable& attention, 
         if (found != Found::NOTHING) state.cut = BlockWalk::none;
         if (found == Found::TOKEN) return true;
         if (found == Found::READ) continue;
-        walk.lineFeeds += BitCount64(m.lineFeed);
         walk.at += kBlockBytes;
     }
     return state.stop();
@@ -275,11 +272,9 @@ int WalkTokens(const unsigned char* bytes, std::size_t available, std::size_t un
         const unsigned char* rest = bytes + walk.at;
         if (!ScanWindowToken(rest, available - walk.at, found)) {
             walk.at += found.consumed;
-            walk.lineFeeds += found.lineFeeds;
             return -1;
         }
         if (BeginsNumberWord(rest[found.begin])) SkipNumberWords(rest, available - walk.at, found);
-        walk.lineFeeds += found.lineFeeds;
         token = TokenText(rest, found);
         if (NeedsAttention(attention, token)) {
             walk.at += found.consumed;
@@ -307,7 +302,7 @@ bool WalkWindow(SourceReader& source, const AttentionTable& attention, InPlaceCo
     for (;;) {
 #if KESTREL_BYTE_BLOCKS
         if (WalkBlocks({bytes, available, counts}, attention, recent, walk, token, brace)) {
-            Consume(source, walk, brace);
+            Consume(source, bytes, walk, brace);
             return true;
         }
 #else
@@ -316,7 +311,7 @@ bool WalkWindow(SourceReader& source, const AttentionTable& attention, InPlaceCo
         const std::size_t until = kByteBlocks ? std::min(available, walk.at + kBlockBytes) : available;
         const int walked = WalkTokens(bytes, available, until, attention, recent, walk, token, brace);
         if (walked != 0 || walk.at >= available) {
-            Consume(source, walk, walked == 1 ? brace : 0);
+            Consume(source, bytes, walk, walked == 1 ? brace : 0);
             return walked == 1;
         }
     }

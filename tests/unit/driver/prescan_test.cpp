@@ -219,6 +219,14 @@ TEST(PreScan, ListsReadInPlaceCountAsTheReadersDo) {
     std::filesystem::remove_all(scratch);
 }
 
+namespace {
+std::string Repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+}  // namespace
+
 // Faults met in a list that the walk could read in place but for them: the
 // readers' messages, with the line, wherever a block's end falls.
 TEST(PreScan, FaultsNearListsReadInPlace) {
@@ -234,6 +242,11 @@ TEST(PreScan, FaultsNearListsReadInPlace) {
         {"coordIndex\n]", "Unbalanced brackets '[]' in 'GetMFLong' (Line:3)."},
         {"diffuseColor 1 ]", "Unbalanced brackets '[]' in 'GetMFLong' (Line:2)."},
         {"diffuseColor 1 0 0]", "Unbalanced brackets '[]' in 'GetMFLong' (Line:2)."},
+        // Line feeds by the thousand before the fault, alone or among
+        // words and lists, are all counted.
+        {std::string(5000, '\n') + "Normal { point [ ] }", "Found 'Normal { point' instead of 'Normal { vector'. (Line:5002)."},
+        {Repeated("Cube { }\ncoordIndex [ 1 ]\n\n", 1500) + "coordIndex ]",
+         "Unbalanced brackets '[]' in 'GetMFLong' (Line:4502)."},
     };
     for (const Case& c : cases) {
         for (std::size_t blanks = 0; blanks <= 80; ++blanks) {
