@@ -44,6 +44,11 @@ struct BodyWalk {
     // readers), and is consumed.
     // The byte lies within kMostReadPast of the limit, so it may be read.
     bool endToken(std::size_t end) {
+        // A space, the commonest end, is told without the table.
+        if (bytes[end] == ' ') {
+            at = end + 1;
+            return true;
+        }
         const ByteClass kind = kByteClass[bytes[end]];
         if (!IsBlankOrLineFeed(kind)) return false;
         lineFeeds += kind == BYTE_LINE_FEED;
