@@ -61,7 +61,7 @@ inline bool IsGap(ByteClass kind) {
 // True for a blank or a line feed, the bytes that end a token read in place
 // as the character reader ends it (it drops a carriage return, so that a
 // token may go on past one).
-inline bool IsBlankOrLineFeed(ByteClass kind) {
+constexpr bool IsBlankOrLineFeed(ByteClass kind) {
     static_assert(BYTE_LINE_FEED == BYTE_BLANK + 2);
     return ((static_cast<unsigned>(kind) - BYTE_BLANK) & ~2u) == 0;
 }
