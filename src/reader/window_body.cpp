@@ -1,7 +1,6 @@
 #include "reader/window_body.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "base/same_bytes.h"
@@ -19,19 +18,6 @@ namespace {
 constexpr std::size_t kMostReadPast = 64;
 constexpr std::size_t kMostNameBytes = kMostReadPast - 1;
 static_assert(detail::kMostShortDecimalBytes < kMostReadPast);
-
-// What a byte adds to the line count as the walk passes a gap (a blank 0, a
-// line feed 1), kNoGap for the bytes a gap stops at: one load and test a
-// byte where the classes take a few more.
-constexpr std::uint8_t kNoGap = 0xFF;
-constexpr std::array<std::uint8_t, 256> kGapStep = [] {
-    std::array<std::uint8_t, 256> steps{};
-    for (std::size_t c = 0; c < steps.size(); ++c) {
-        const ByteClass kind = kByteClass[c];
-        steps[c] = !IsBlankOrLineFeed(kind) ? kNoGap : kind == BYTE_LINE_FEED ? 1 : 0;
-    }
-    return steps;
-}();
 
 // The walk over a body, byte by byte from token to token: a number's end
 // is found as its digits are read, a name's by comparing it with the field
