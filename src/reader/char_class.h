@@ -61,7 +61,7 @@ inline bool IsGap(ByteClass kind) {
 // True for a blank or a line feed, the bytes that end a token read in place
 // as the character reader ends it (it drops a carriage return, so that a
 // token may go on past one).
-inline bool IsBlankOrLineFeed(ByteClass kind) {
+constexpr bool IsBlankOrLineFeed(ByteClass kind) {
     static_assert(BYTE_LINE_FEED == BYTE_BLANK + 2);
     return ((static_cast<unsigned>(kind) - BYTE_BLANK) & ~2u) == 0;
 }
@@ -90,16 +90,27 @@ constexpr std::array<ByteClass, 256> BuildByteClassTable() {
 
 inline constexpr std::array<ByteClass, 256> kByteClass = detail::BuildByteClassTable();
 
+// What a byte adds to the line count as the walk passes a gap (a blank 0, a
+// line feed 1), kNoGap for the bytes a gap stops at: one load and test a
+// byte where the classes take a few more.
+inline constexpr std::uint8_t kNoGap = 0xFF;
+inline constexpr std::array<std::uint8_t, 256> kGapStep = [] {
+    std::array<std::uint8_t, 256> steps{};
+    for (std::size_t c = 0; c < steps.size(); ++c) {
+        const ByteClass kind = kByteClass[c];
+        steps[c] = !IsBlankOrLineFeed(kind) ? kNoGap : kind == BYTE_LINE_FEED ? 1 : 0;
+    }
+    return steps;
+}();
+
 // Skips the blanks and line feeds from `at` up to `end` (their line feeds
-// added to `lineFeeds`): where the first other byte is, or `end`. The space,
-// the commonest blank, is told without the table.
+// added to `lineFeeds`): where the first other byte is, or `end`.
 inline std::size_t SkipBlanksAndLineFeeds(const unsigned char* bytes, std::size_t at, std::size_t end,
                                           int& lineFeeds) {
     for (; at < end; ++at) {
-        if (bytes[at] == ' ') continue;
-        const ByteClass kind = kByteClass[bytes[at]];
-        if (!IsBlankOrLineFeed(kind)) break;
-        lineFeeds += kind == BYTE_LINE_FEED;
+        const std::uint8_t step = kGapStep[bytes[at]];
+        if (step == kNoGap) break;
+        lineFeeds += step;
     }
     return at;
 }

@@ -34,9 +34,9 @@ struct BodyWalk {
     bool skipGap() {
         for (;; ++at) {
             if (at >= limit) return false;
-            const ByteClass kind = kByteClass[bytes[at]];
-            if (!IsBlankOrLineFeed(kind)) return true;
-            lineFeeds += kind == BYTE_LINE_FEED;
+            const std::uint8_t step = kGapStep[bytes[at]];
+            if (step == kNoGap) return true;
+            lineFeeds += step;
         }
     }
     // Takes a token that ends at `end`: the byte there must be a blank or a
@@ -44,6 +44,11 @@ struct BodyWalk {
     // readers), and is consumed.
     // The byte lies within kMostReadPast of the limit, so it may be read.
     bool endToken(std::size_t end) {
+        // A space, the commonest end, is told without the table.
+        if (bytes[end] == ' ') {
+            at = end + 1;
+            return true;
+        }
         const ByteClass kind = kByteClass[bytes[end]];
         if (!IsBlankOrLineFeed(kind)) return false;
         lineFeeds += kind == BYTE_LINE_FEED;
@@ -147,25 +152,20 @@ bool TakeOpening(BodyWalk& walk) {
     return true;
 }
 
-// The window's first bytes for a walk: in place where the window holds
-// kMostReadPast bytes past the limit, else copied into `room` after which
-// byte 26 stops every token.
-struct WalkBytes {
-    unsigned char room[kMostWindowBodyBytes + kMostReadPast];
-    BodyWalk walk{nullptr, 0};
+// Room for the window's first bytes where the window holds too few of them.
+using WalkRoom = unsigned char[kMostWindowBodyBytes + kMostReadPast];
 
-    explicit WalkBytes(const unsigned char* bytes, std::size_t available) {
-        constexpr std::size_t kMost = kMostWindowBodyBytes;
-        if (available >= kMost + kMostReadPast) {
-            walk = {bytes, kMost};
-            return;
-        }
-        const std::size_t limit = std::min(available & ~(kWindowBodyGrain - 1), kMost);
-        std::memcpy(room, bytes, limit);
-        std::memset(room + limit, 26, sizeof room - limit);
-        walk = {room, limit};
-    }
-};
+// The walk over the window's first bytes: in place where the window holds
+// kMostReadPast bytes past the limit, else over a copy in `room` after which
+// byte 26 stops every token.
+BodyWalk StartWalk(const unsigned char* bytes, std::size_t available, WalkRoom& room) {
+    constexpr std::size_t kMost = kMostWindowBodyBytes;
+    if (available >= kMost + kMostReadPast) return {bytes, kMost};
+    const std::size_t limit = std::min(available & ~(kWindowBodyGrain - 1), kMost);
+    std::memcpy(room, bytes, limit);
+    std::memset(room + limit, 26, sizeof room - limit);
+    return {room, limit};
+}
 
 // Takes what the walk read from the input.
 void Consume(SourceReader& source, const BodyWalk& walk) {
@@ -178,9 +178,8 @@ bool ReadWindowBody(SourceReader& source, std::span<const WindowField> fields, W
     const unsigned char* bytes;
     std::size_t available;
     if (fields.size() > kMostWindowFields || !source.input || !source.input->window(bytes, available)) return false;
-    const WalkBytes walkBytes(bytes, available);
-    // A copy of its own, so that the walk stays in registers.
-    BodyWalk walk = walkBytes.walk;
+    WalkRoom room;
+    BodyWalk walk = StartWalk(bytes, available, room);
     values.given = 0;
     if (!TakeOpening(walk) || !ReadFields(walk, fields, values)) return false;
     Consume(source, walk);
@@ -191,8 +190,8 @@ bool ReadWindowOpening(SourceReader& source, std::string_view field) {
     const unsigned char* bytes;
     std::size_t available;
     if (!source.input || !source.input->window(bytes, available)) return false;
-    const WalkBytes walkBytes(bytes, available);
-    BodyWalk walk = walkBytes.walk;
+    WalkRoom room;
+    BodyWalk walk = StartWalk(bytes, available, room);
     const WindowField fields[] = {{field, 1}};
     if (!TakeOpening(walk) || !walk.skipGap() || FindField(walk, fields, 0) < 0) return false;
     Consume(source, walk);

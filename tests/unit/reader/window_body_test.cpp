@@ -209,3 +209,16 @@ TEST_F(WindowBody, OpeningReadsAsTwoTokenReads) {
         EXPECT_EQ(line, source.lineNumber) << c.text;
     }
 }
+
+// Where the window holds few bytes the opening is read from whole chunks of
+// it: a field name that the last chunk's end cuts is no field name, at
+// whatever offset the cut falls ("point" of "points" is never taken).
+TEST_F(WindowBody, OpeningCutByTheChunksIsNotTaken) {
+    const std::string opening = "{ points [ 0 ] }";
+    for (std::size_t shift = 0; shift < 2 * kWindowBodyGrain; ++shift) {
+        const std::string text = std::string(shift, ' ') + opening;
+        Feed(text);
+        EXPECT_FALSE(ReadWindowOpening(source, "point")) << shift;
+        EXPECT_EQ(Rest(), text) << shift;
+    }
+}
