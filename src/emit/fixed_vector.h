@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/force_inline.h"
 #include "emit/fixed_digits.h"
 
 #if KESTREL_FIXED_DIGITS_INLINE && (defined(__x86_64__) || defined(_M_X64))
@@ -22,13 +23,7 @@
 
 // For the writers of whole lines: inlined into the loop of a writer, the
 // formatter's constants stay in registers from line to line.
-#if defined(__GNUC__) || defined(__clang__)
-#define KESTREL_FIXED_VECTOR_INLINE [[gnu::always_inline]] inline
-#elif defined(_MSC_VER)
-#define KESTREL_FIXED_VECTOR_INLINE __forceinline
-#else
-#define KESTREL_FIXED_VECTOR_INLINE inline
-#endif
+#define KESTREL_FIXED_VECTOR_INLINE KESTREL_FORCE_INLINE
 
 namespace fixed_digits {
 // Highest precision whose vectors take the lanes: the fraction fits the

@@ -12,20 +12,15 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/force_inline.h"
 #include "emit/format_string.h"
 #include "emit/number_format.h"
 #include "emit/output_file.h"
 #include "emit/small_fixed.h"
 
-// Forces the line writers inline where a template is written, so that each
-// literal piece is copied by a length the compiler knows.
-#if defined(__GNUC__) || defined(__clang__)
-#define KESTREL_LINE_INLINE [[gnu::always_inline]] inline
-#elif defined(_MSC_VER)
-#define KESTREL_LINE_INLINE __forceinline
-#else
-#define KESTREL_LINE_INLINE inline
-#endif
+// The line writers are forced inline where a template is written, so that
+// each literal piece is copied by a length the compiler knows.
+#define KESTREL_LINE_INLINE KESTREL_FORCE_INLINE
 
 namespace planned {
 // Room past the formatted text that the literal copy may scribble on.
