@@ -11,3 +11,11 @@ inline int BitCount64(std::uint64_t x) {
     x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
     return static_cast<int>((x * 0x0101010101010101u) >> 56);
 }
+
+// The set bits of `mask` when they are few (the line feeds of a block): one
+// step a set bit, cheaper than the sum above for a bit or two.
+inline int SparseBitCount(std::uint64_t mask) {
+    int count = 0;
+    for (; mask != 0; mask &= mask - 1) ++count;
+    return count;
+}

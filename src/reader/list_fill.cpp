@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 
+#include "reader/bit_count.h"
 #include "reader/list_blocks.h"
 #include "reader/list_bytes.h"
 #include "reader/number_text.h"
@@ -87,15 +88,6 @@ inline bool FillRun(const unsigned char* p, int last, const unsigned char* end, 
     return FillCheckedApart(p, end, entry);
 }
 
-// The line feeds among `lineFeeds` (a mask): few, so bit by bit (the
-// portable popcount would be a call where the target lacks the
-// instruction).
-inline int CountLineFeeds(std::uint64_t lineFeeds) {
-    int count = 0;
-    for (; lineFeeds != 0; lineFeeds &= lineFeeds - 1) ++count;
-    return count;
-}
-
 // Fill's loop over whole blocks of 64 bytes while the room holds a block's
 // values: the values' starts and ends found in the block's masks, each value
 // read on its own (no value waits for the end of the one before). Stops
@@ -131,7 +123,7 @@ KESTREL_FILL_APART const unsigned char* FillBlocks(const unsigned char* p, const
         // reaches the first byte for the character loop or the block's end
         // begins the next block), else at that byte or the block's end.
         const int taken = starts != 0 ? LowestBit(starts) : first;
-        feeds += CountLineFeeds(block.lineFeed & LowBits(taken));
+        feeds += SparseBitCount(block.lineFeed & LowBits(taken));
         p += taken;
         if (stopped || taken == 0) break;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "reader/bit_count.h"
 #include "reader/byte_blocks.h"
 #include "reader/char_class.h"
 
@@ -66,12 +67,6 @@ inline unsigned RunEnds(const unsigned char* bytes, unsigned& lineFeeds) {
     return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(word, blank), feeds))) & 0xFFFFu;
 }
 
-// Set bits of `mask` (few: the line feeds of sixteen bytes).
-inline int CountBits(unsigned mask) {
-    int count = 0;
-    for (; mask != 0; mask &= mask - 1) ++count;
-    return count;
-}
 #endif
 
 // Where the run from `from` ends (the first byte that ends it, or the
@@ -83,7 +78,7 @@ std::size_t RunEnd(const unsigned char* bytes, std::size_t from, std::size_t ava
     while (available - i >= 16) {
         unsigned feeds;
         if (RunEnds(bytes + i, feeds) != 0) break;
-        lineFeeds += CountBits(feeds);
+        lineFeeds += SparseBitCount(feeds);
         i += 16;
     }
 #endif
