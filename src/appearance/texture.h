@@ -4,7 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/list_vector.h"
+
 struct SourceReader;
+
+// An image's pixel words: a long list (a large image takes large pages).
+using PixelWords = ListVector<std::uint32_t>;
 
 // Reads an image field: width, height and components as decimal tokens, then
 // at most width x height pixel words (blanks, commas and comments separate
@@ -15,4 +20,4 @@ struct SourceReader;
 // are read. 0, or -1 at the end of the input or when the '}' cannot be
 // pushed back, or the failing token read's status.
 int GetSFImage(SourceReader& source, std::int32_t& width, std::int32_t& height, std::int32_t& components,
-               std::vector<std::uint32_t>& pixels);
+               PixelWords& pixels);

@@ -33,7 +33,7 @@ char* PutWord(char* p, std::uint32_t word) {
     return p + sizeof word;
 }
 
-void AppendWord(std::string& key, std::uint32_t word) {
+void AppendWord(ListText& key, std::uint32_t word) {
     char bytes[4];
     key.append(bytes, PutWord(bytes, word));
 }
@@ -189,8 +189,8 @@ void WriteParameters(OutputFile& out, const TextureSource& source) {
 }
 }  // namespace
 
-std::string TextureKey(const TextureSource& source) {
-    std::string key;
+ListText TextureKey(const TextureSource& source) {
+    ListText key;
     key.push_back(source.repeatS ? 'S' : 's');
     key.push_back(source.repeatT ? 'T' : 't');
     if (!source.image) {

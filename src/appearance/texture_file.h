@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "appearance/texture.h"
+
 struct Conversion;
 
 class OutputFile;
@@ -16,7 +18,7 @@ struct TextureSource {
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::int32_t components = 0;
-    std::vector<std::uint32_t> pixels;  // words read, at most width x height
+    PixelWords pixels;  // words read, at most width x height
     bool repeatS = true;
     bool repeatT = true;
 };
@@ -27,7 +29,7 @@ std::int64_t PixelCount(const TextureSource& source);
 // A compact text equal for two sources exactly when their files, written
 // under one name, would be equal (memory follows the words held, not the
 // size claimed).
-std::string TextureKey(const TextureSource& source);
+ListText TextureKey(const TextureSource& source);
 
 // Writes the whole texture function file of `name` to `out`.
 void WriteTextureFile(Conversion& conv, OutputFile& out, const std::string& name, const TextureSource& source);

@@ -49,7 +49,7 @@ inline std::uint32_t NextValue(std::uint32_t value, std::uint8_t kind) {
 
 // The pixel words being read: the one being collected and those taken.
 struct WordCollector {
-    std::vector<std::uint32_t>& pixels;
+    PixelWords& pixels;
     std::int64_t limit;  // words to take: width x height
     std::int64_t taken = 0;
     std::uint32_t value = 0;
@@ -225,7 +225,7 @@ int ReadPixelWords(SourceReader& source, WordCollector& words) {
 }  // namespace
 
 int GetSFImage(SourceReader& source, std::int32_t& width, std::int32_t& height, std::int32_t& components,
-               std::vector<std::uint32_t>& pixels) {
+               PixelWords& pixels) {
     pixels.clear();
     if (int status = ReadImageSize(source, width, height, components)) return status;
     // Room follows the words really read, never the size the field claims.

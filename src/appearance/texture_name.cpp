@@ -68,7 +68,7 @@ std::string BitmapPathLiteral(std::string_view path) {
 
 std::string TextureFileName(const std::string& name) { return "tmap" + name + ".c"; }
 
-std::string ChooseTextureName(Conversion& conv, const std::string& name, std::string key) {
+std::string ChooseTextureName(Conversion& conv, const std::string& name, ListText key) {
     std::string candidate = name;
     for (std::size_t k = 0;; ++k) {
         if (const TextureRecord* record = FindTexture(conv, candidate)) {

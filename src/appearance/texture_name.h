@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/list_vector.h"
+
 struct Conversion;
 
 // The file name token without its '"' characters.
@@ -28,4 +30,4 @@ std::string TextureFileName(const std::string& name);
 // name_Z, name_AA, ... that no earlier texture took with another key and
 // whose file no other file of the run would be, whatever the letter case.
 // The choice is remembered in conv.texturesWritten.
-std::string ChooseTextureName(Conversion& conv, const std::string& name, std::string key);
+std::string ChooseTextureName(Conversion& conv, const std::string& name, ListText key);

@@ -147,7 +147,7 @@ struct ObjectStackEntry {
 // overwrites a different first one.
 struct TextureRecord {
     std::string name;
-    std::string fileText;  // held compactly: TextureKey (appearance/texture_file.h)
+    ListText fileText;  // held compactly: TextureKey (appearance/texture_file.h)
 };
 
 // A DEF met so far: the identifier-safe name and the function it got.

@@ -15,13 +15,13 @@
 class TextureImageRead : public ReaderTest {
 protected:
     // Reads an image field from `text`; the words held go to `words`.
-    int Read(const std::string& text, std::vector<std::uint32_t>& words) {
+    int Read(const std::string& text, PixelWords& words) {
         Feed(text);
         status_ = GetSFImage(source, width_, height_, components_, words);
         return status_;
     }
     // The same from a file read in chunks of `chunk` bytes.
-    int ReadInChunks(const std::string& path, std::size_t chunk, std::vector<std::uint32_t>& words) {
+    int ReadInChunks(const std::string& path, std::size_t chunk, PixelWords& words) {
         source.owned = InputSource::OpenFile(path, chunk);
         source.input = source.owned.get();
         source.lineNumber = 1;
@@ -50,21 +50,21 @@ TEST_F(TextureImageRead, WordValues) {
         {"0X00ffAA", 0xffaau},  {"0x12g456", 0x120456u}, {"0x12x456", 0x456u},     {"0x1234567", 0x1234567u},
         {"0x123456\r7", 0x1234567u},
     };
-    std::vector<std::uint32_t> words;
+    PixelWords words;
     for (const WordCase& c : cases) {
         SCOPED_TRACE(c.text);
         ASSERT_EQ(Read(std::string("1 1 1 ") + c.text + " }", words), 0);
-        EXPECT_EQ(words, (std::vector<std::uint32_t>{c.value}));
+        EXPECT_EQ(words, (PixelWords{c.value}));
     }
 }
 
 TEST_F(TextureImageRead, WordsUpToTheClosingBrace) {
-    std::vector<std::uint32_t> words;
+    PixelWords words;
     ASSERT_EQ(Read("2 2 3 0x1, 0x2 # a comment 0x9\n0x3\t0x4} rest", words), 0);
     EXPECT_EQ(width_, 2);
     EXPECT_EQ(height_, 2);
     EXPECT_EQ(components_, 3);
-    EXPECT_EQ(words, (std::vector<std::uint32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(words, (PixelWords{1, 2, 3, 4}));
     EXPECT_EQ(source.lineNumber, 2);
     EXPECT_EQ(Rest(), "} rest");
 
@@ -72,10 +72,10 @@ TEST_F(TextureImageRead, WordsUpToTheClosingBrace) {
     // quotes other than '}' are word characters; a carriage return is
     // dropped, even inside a word.
     ASSERT_EQ(Read("4 2 1 0x1,2 0xA\x01" "B 0xC\xa0" "D \"1 {2 }", words), 0);
-    EXPECT_EQ(words, (std::vector<std::uint32_t>{0x1, 0x2, 0xA, 0xB, 0xC, 0xD, 0x1, 0x2}));
+    EXPECT_EQ(words, (PixelWords{0x1, 0x2, 0xA, 0xB, 0xC, 0xD, 0x1, 0x2}));
     EXPECT_EQ(Rest(), "}");
     ASSERT_EQ(Read("2 1 1 0x1\r\n0x2\r3\r\n }", words), 0);
-    EXPECT_EQ(words, (std::vector<std::uint32_t>{0x1, 0x23}));
+    EXPECT_EQ(words, (PixelWords{0x1, 0x23}));
     EXPECT_EQ(source.lineNumber, 3);
     EXPECT_EQ(Rest(), " }");
 }
@@ -83,10 +83,10 @@ TEST_F(TextureImageRead, WordsUpToTheClosingBrace) {
 // The reader takes width x height words and leaves what follows them, the
 // node's next fields, unread; a '}' that comes first ends the words early.
 TEST_F(TextureImageRead, TakesAtMostWidthTimesHeightWords) {
-    std::vector<std::uint32_t> words;
+    PixelWords words;
     struct LimitCase {
         const char* text;
-        std::vector<std::uint32_t> expected;
+        PixelWords expected;
         const char* rest;
     };
     const LimitCase cases[] = {
@@ -109,12 +109,12 @@ TEST_F(TextureImageRead, TakesAtMostWidthTimesHeightWords) {
 
     // Storage follows the words given, not the size claimed.
     ASSERT_EQ(Read("65535 65535 4 0x1 0x2 }", words), 0);
-    EXPECT_EQ(words, (std::vector<std::uint32_t>{1, 2}));
+    EXPECT_EQ(words, (PixelWords{1, 2}));
     EXPECT_LE(words.capacity(), 16u);
 }
 
 TEST_F(TextureImageRead, EndOfInput) {
-    std::vector<std::uint32_t> words;
+    PixelWords words;
     for (const char* text :
          {"2 2 1 0x1 0x2", "1 1 1 # no line end", "2 1 1 0x1,", "1 1 1 0x1", "2 1 1 0x1 \x1a 0x2 }"}) {
         SCOPED_TRACE(text);
@@ -131,7 +131,7 @@ TEST_F(TextureImageRead, EndOfInput) {
 // status, message, line count and rest.
 TEST_F(TextureImageRead, ChunkEdgesChangeNothing) {
     std::string many = "300 2 3";
-    std::vector<std::uint32_t> manyWords;
+    PixelWords manyWords;
     for (std::uint32_t i = 0; i < 700; ++i) {
         const std::uint32_t word = (i * 2654435761u) & 0xffffffu;
         char text[32];
@@ -151,7 +151,7 @@ TEST_F(TextureImageRead, ChunkEdgesChangeNothing) {
     const std::string path = (scratch / "kestrel_image_edges.wrl").string();
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 40));
-        std::vector<std::uint32_t> expected;
+        PixelWords expected;
         const int status = Read(text, expected);
         const std::int32_t lines = source.lineNumber;
         const std::string message = Message();
@@ -164,7 +164,7 @@ TEST_F(TextureImageRead, ChunkEdgesChangeNothing) {
         for (std::size_t chunk : chunks) {
             SCOPED_TRACE(chunk);
             source.messages.text[0] = '\0';
-            std::vector<std::uint32_t> words;
+            PixelWords words;
             EXPECT_EQ(ReadInChunks(path, chunk, words), status);
             EXPECT_EQ(words, expected);
             EXPECT_EQ(source.lineNumber, lines);
@@ -173,7 +173,7 @@ TEST_F(TextureImageRead, ChunkEdgesChangeNothing) {
         }
     }
     // The long image's words are the values written.
-    std::vector<std::uint32_t> words;
+    PixelWords words;
     ASSERT_EQ(Read(many, words), 0);
     EXPECT_EQ(words, manyWords);
 }

@@ -22,7 +22,7 @@ enum ListReader { LONG, VEC2, VEC3, COLOR, IMAGE };
 // the lists leave theirs, so one table checks both.
 int ReadImage(SourceReader& source, std::int32_t& count) {
     std::int32_t width = 0, height = 0, components = 0;
-    std::vector<std::uint32_t> pixels;
+    PixelWords pixels;
     const int status = GetSFImage(source, width, height, components, pixels);
     source.numbers.values.clear();
     for (std::uint32_t word : pixels) source.numbers.values.push_back(static_cast<float>(word));
