@@ -22,7 +22,7 @@ std::unique_ptr<InputSource> InputSource::OpenFile(const std::string& path, std:
         size = std::max(static_cast<std::size_t>(info.st_size), std::min(kSmallest, size));
     source->aheadSize_ = size;
     source->chunkSize_ = std::min(size, kFirstChunk);
-    source->chunk_.reset(new unsigned char[source->chunkSize_]);
+    if (!source->chunk_.reset(source->chunkSize_)) throw std::bad_alloc();
     source->buffer_ = source->chunk_.get();
     return source;
 }
@@ -43,10 +43,9 @@ bool InputSource::readAhead() {
     if (!file_ || ended_ || aheadRead_) return false;
     if (aheadRoom_ < aheadSize_) {
         // The smaller buffer goes first: never both at once.
-        ahead_.reset();
-        ahead_.reset(new (std::nothrow) unsigned char[aheadSize_]);
-        aheadRoom_ = ahead_ ? aheadSize_ : 0;
-        if (!ahead_) return false;
+        const bool held = ahead_.reset(aheadSize_);
+        aheadRoom_ = held ? aheadSize_ : 0;
+        if (!held) return false;
     }
     aheadLength_ = std::fread(ahead_.get(), 1, aheadSize_, file_);
     aheadRead_ = true;

@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+#include "base/list_memory.h"
+
 class InputSource {
 public:
     static constexpr int kEnd = -1;
@@ -125,8 +127,8 @@ private:
     std::FILE* file_ = nullptr;
     std::string text_;          // string sources: the whole text
     unsigned char* buffer_ = nullptr;
-    std::unique_ptr<unsigned char[]> chunk_;
-    std::unique_ptr<unsigned char[]> ahead_;  // the chunk read ahead
+    ListBytes chunk_;
+    ListBytes ahead_;  // the chunk read ahead
     std::size_t aheadLength_ = 0;
     bool aheadRead_ = false;
     std::size_t position_ = 0;

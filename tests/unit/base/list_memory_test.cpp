@@ -75,3 +75,18 @@ TEST(ListMemory, ListsGrowAcrossTheLargePageSize) {
     for (std::int32_t i = 0; i < count; ++i) ASSERT_EQ(copy[static_cast<std::size_t>(i)], i * 7) << i;
     for (std::int32_t i = 0; i < 100; ++i) ASSERT_EQ(list[static_cast<std::size_t>(i)], i * 7) << i;
 }
+
+// A buffer holds what is written to it across moves and frees the old
+// block when it takes a new one, of either kind.
+TEST(ListMemory, BuffersKeepTheirBytesAcrossMovesAndResets) {
+    ListBytes first;
+    EXPECT_EQ(first.get(), nullptr);
+    for (std::size_t size : {std::size_t(4096), 4 * kMiB, kLargePageListBytes - 1, 4 * kMiB + 1}) {
+        ASSERT_TRUE(first.reset(size)) << size;
+        Fill(first.get(), size, 7);
+        ListBytes second(std::move(first));
+        EXPECT_TRUE(Holds(second.get(), size, 7)) << size;
+        first = std::move(second);
+        EXPECT_TRUE(Holds(first.get(), size, 7)) << size;
+    }
+}
