@@ -207,12 +207,18 @@ ListText TextureKey(const TextureSource& source) {
         std::min<std::int64_t>(static_cast<std::int64_t>(source.pixels.size()), PixelCount(source));
     key.push_back(held < PixelCount(source) ? 'P' : 'C');
     const int bytes = ComponentClass(source.components);
-    // Sized once: a large image's key is millions of bytes.
-    const std::size_t start = key.size();
-    key.resize(start + 4 * static_cast<std::size_t>(held));
-    char* p = key.data() + start;
+    // Room taken once (a large image's key is millions of bytes) and filled
+    // a stretch at a time, so that no byte of it is written twice.
+    key.reserve(key.size() + 4 * static_cast<std::size_t>(held));
     const std::uint32_t kept = KeptBits(0xffffffffu, bytes);
-    for (std::int64_t i = 0; i < held; ++i) p = PutWord(p, source.pixels[static_cast<std::size_t>(i)] & kept);
+    constexpr std::int64_t kStretch = 1024;
+    char stretch[4 * kStretch];
+    for (std::int64_t first = 0; first < held; first += kStretch) {
+        const std::int64_t end = std::min(first + kStretch, held);
+        char* p = stretch;
+        for (std::int64_t i = first; i < end; ++i) p = PutWord(p, source.pixels[static_cast<std::size_t>(i)] & kept);
+        key.append(stretch, static_cast<std::size_t>(p - stretch));
+    }
     return key;
 }
 

@@ -58,11 +58,12 @@ struct WordCollector {
     bool full() const { return taken >= limit; }
     // Makes room ahead for the words that `bytes` more bytes of input can
     // hold (a word takes two, its separator included), so a large image is
-    // stored without copies as it grows. Room follows the input really read,
+    // stored without copies as it grows. Room follows the input there is,
     // never the size the field claims: no more than the words still wanted,
-    // no more than kMostAhead beyond those held, else doubling.
+    // no more than kMostAhead beyond those held, else doubling. (Room taken
+    // and not written costs no memory: the system backs pages as written.)
     void reserveFor(std::size_t bytes) {
-        constexpr std::size_t kMostAhead = std::size_t{1} << 20;
+        constexpr std::size_t kMostAhead = std::size_t{1} << 24;
         constexpr auto kMostHeld = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
         const std::size_t held = pixels.size();
         const std::size_t wanted = std::min(static_cast<std::size_t>(limit - taken), kMostHeld - held);
@@ -155,7 +156,7 @@ void ScanBuffered(SourceReader& source, WordCollector& words) {
     const unsigned char* bytes = nullptr;
     std::size_t available = 0;
     if (!source.input || !source.input->window(bytes, available)) return;
-    words.reserveFor(available);
+    words.reserveFor(source.input->mostBytesLeft());
     std::size_t i = 0;
     std::int32_t lineFeeds = 0;
     std::uint32_t value = words.value;

@@ -20,6 +20,7 @@ std::unique_ptr<InputSource> InputSource::OpenFile(const std::string& path, std:
     constexpr std::size_t kSmallest = 1 << 16;
     if ((info.st_mode & S_IFMT) == S_IFREG && info.st_size >= 0 && static_cast<std::uint64_t>(info.st_size) < size)
         size = std::max(static_cast<std::size_t>(info.st_size), std::min(kSmallest, size));
+    if ((info.st_mode & S_IFMT) == S_IFREG && info.st_size >= 0) source->fileLength_ = info.st_size;
     source->aheadSize_ = size;
     source->chunkSize_ = std::min(size, kFirstChunk);
     if (!source->chunk_.reset(source->chunkSize_)) throw std::bad_alloc();
@@ -78,4 +79,13 @@ bool InputSource::rewind() {
     if (std::fseek(file_, 0, SEEK_SET) != 0) return false;
     std::clearerr(file_);
     return true;
+}
+
+std::size_t InputSource::mostBytesLeft() const {
+    std::size_t left = length_ - position_ + (aheadRead_ ? aheadLength_ : 0);
+    if (!file_) return left;
+    const long offset = std::ftell(file_);
+    if (fileLength_ < 0 || offset < 0) return left;
+    if (fileLength_ > offset) left += static_cast<std::size_t>(fileLength_ - offset);
+    return left;
 }

@@ -116,6 +116,12 @@ public:
     // Back to the first byte. Returns false when the stream cannot rewind.
     bool rewind();
 
+    // The most bytes the input can still give: those buffered and read
+    // ahead and, for a regular file, those it held past them when opened
+    // (its length is taken once, so a file that grows gives more). For the
+    // storage of what a field claims, which a few bytes can overstate.
+    std::size_t mostBytesLeft() const;
+
 private:
     InputSource() = default;
     bool refill();
@@ -125,6 +131,7 @@ private:
     std::size_t aheadRoom_ = 0;       // the bytes ahead_ holds
 
     std::FILE* file_ = nullptr;
+    std::int64_t fileLength_ = -1;  // a regular file's length when opened (-1: none)
     std::string text_;          // string sources: the whole text
     unsigned char* buffer_ = nullptr;
     ListBytes chunk_;

@@ -177,3 +177,24 @@ TEST_F(TextureImageRead, ChunkEdgesChangeNothing) {
     ASSERT_EQ(Read(many, words), 0);
     EXPECT_EQ(words, manyWords);
 }
+
+// From a file, storage is taken ahead for the words the rest of the file can
+// hold (two bytes a word) and no more, however large the size claimed.
+TEST_F(TextureImageRead, FileImagesTakeNoMoreRoomThanTheFileHolds) {
+    const std::filesystem::path scratch = NewScratchDirectory();
+    const std::string path = (scratch / "kestrel_image_room.wrl").string();
+    std::string text = "65535 65535 4";
+    for (int i = 0; i < 300; ++i) text += " 0x" + std::to_string(i % 10);
+    text += " }";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    for (std::size_t chunk : {std::size_t(7), std::size_t(4096), std::size_t(1) << 20}) {
+        SCOPED_TRACE(chunk);
+        PixelWords words;
+        ASSERT_EQ(ReadInChunks(path, chunk, words), 0);
+        EXPECT_EQ(words.size(), 300u);
+        EXPECT_LE(words.capacity(), text.size() / 2 + 1);
+    }
+}
