@@ -50,9 +50,11 @@ struct BodyWalk {
             at = end + 1;
             return true;
         }
-        const ByteClass kind = kByteClass[*end];
-        if (!IsBlankOrLineFeed(kind)) return false;
-        lineFeeds += kind == BYTE_LINE_FEED;
+        // The gaps' table tells the other blanks and the line feed (one table
+        // for the whole walk: one register for its address).
+        const std::uint8_t step = kGapStep[*end];
+        if (step == kNoGap) return false;
+        lineFeeds += step;
         at = end + 1;
         return true;
     }
