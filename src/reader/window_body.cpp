@@ -92,6 +92,24 @@ const unsigned char* ReadPointDecimal(const unsigned char* p, double& value) {
     return p + fraction;
 }
 
+// ReadNumber for the numbers of other forms than the commonest, from the
+// walk's copy `walk` (kept apart, in a call of its own, so that the loop
+// over a field's numbers holds only the common forms): the walk after the
+// number, its `limit` null where the number is not taken.
+[[gnu::noinline]] BodyWalk ReadOtherNumber(BodyWalk walk, float& value, bool plain) {
+    double parsed = 0.0;
+    const unsigned char* after = detail::ReadShortDecimalInPlace(walk.at, parsed);
+    // A short decimal is below 1e15: it rounds to a finite float as it stands.
+    if (after && walk.endToken(after)) {
+        value = static_cast<float>(parsed);
+        return walk;
+    }
+    std::string_view text;
+    if (plain || !walk.nextText(text)) return {walk.at, nullptr, 0};
+    value = ParseFloatText(text);
+    return walk;
+}
+
 // One number read as ReadWindowNumber reads a token no brace touches: a
 // short decimal as its digits are read, any other token from its text
 // unless only short decimals are `plain` (then false).
@@ -107,15 +125,14 @@ bool ReadNumber(BodyWalk& walk, float& value, bool plain) {
     }
     double parsed = 0.0;
     const unsigned char* after = ReadPointDecimal(p, parsed);
-    if (!after) after = detail::ReadShortDecimalInPlace(p, parsed);
-    // A short decimal is below 1e15: it rounds to a finite float as it stands.
-    if (after && walk.endToken(after)) {
+    if (after && *after == ' ') {
         value = static_cast<float>(parsed);
+        walk.at = after + 1;
         return true;
     }
-    std::string_view text;
-    if (plain || !walk.nextText(text)) return false;
-    value = ParseFloatText(text);
+    const BodyWalk other = ReadOtherNumber(walk, value, plain);
+    if (!other.limit) return false;
+    walk = other;
     return true;
 }
 
