@@ -146,7 +146,7 @@ bool ReadInteger(BodyWalk& walk, std::int32_t& value) {
 
 // True when the token at the walk is `name` (then taken). Inlined where it
 // is called, so that the walk stays in registers; the names of 8 to 16
-// bytes, the commonest, are told first.
+// bytes, the commonest, are told first, then those of 4 to 7.
 KESTREL_FORCE_INLINE bool TakeName(BodyWalk& walk, std::string_view name) {
     const unsigned char* at = walk.at;
     const std::size_t size = name.size();
@@ -154,6 +154,10 @@ KESTREL_FORCE_INLINE bool TakeName(BodyWalk& walk, std::string_view name) {
     if (size - 8 <= 8) {
         if (!detail::SameWordAt<std::uint64_t>(name.data(), at, 0) ||
             !detail::SameWordAt<std::uint64_t>(name.data(), at, size - 8))
+            return false;
+    } else if (size - 4 <= 3) {
+        if (!detail::SameWordAt<std::uint32_t>(name.data(), at, 0) ||
+            !detail::SameWordAt<std::uint32_t>(name.data(), at, size - 4))
             return false;
     } else if (size - 1 >= kMostNameBytes || !SameBytes(name.data(), at, size)) {
         return false;
