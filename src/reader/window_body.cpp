@@ -72,15 +72,10 @@ struct BodyWalk {
     }
 };
 
-// The commonest decimal of small nodes, one digit, a point and fewer than
-// fifteen digits after it ("0.5", "-2.401"), read as ReadShortDecimalInPlace
-// reads it, without its checks for the other forms: nullptr for any other.
-const unsigned char* ReadPointDecimal(const unsigned char* p, double& value) {
-    const bool negative = *p == '-';
-    p += negative;
-    const unsigned whole = static_cast<unsigned>(*p) - '0';
-    if (whole >= 10 || p[1] != '.') return nullptr;
-    p += 2;
+// The digits after the point of a decimal whose one digit before it is
+// `whole`, from `p`, read as ReadShortDecimalInPlace reads them (fewer than
+// fifteen): where they end, or nullptr for more.
+const unsigned char* ReadFraction(const unsigned char* p, unsigned whole, bool negative, double& value) {
     std::uint64_t digits = whole;
     unsigned fraction = 0;
     for (unsigned d; fraction < 15 && (d = static_cast<unsigned>(p[fraction]) - '0') < 10; ++fraction)
@@ -90,6 +85,17 @@ const unsigned char* ReadPointDecimal(const unsigned char* p, double& value) {
     if (fraction > 0) value /= detail::kExactPowersOfTen[fraction];
     if (negative) value = -value;
     return p + fraction;
+}
+
+// The commonest decimal of small nodes, one digit, a point and fewer than
+// fifteen digits after it ("0.5", "-2.401"), read as ReadShortDecimalInPlace
+// reads it, without its checks for the other forms: nullptr for any other.
+const unsigned char* ReadPointDecimal(const unsigned char* p, double& value) {
+    const bool negative = *p == '-';
+    p += negative;
+    const unsigned whole = static_cast<unsigned>(*p) - '0';
+    if (whole >= 10 || p[1] != '.') return nullptr;
+    return ReadFraction(p + 2, whole, negative, value);
 }
 
 // ReadNumber for the numbers of other forms than the commonest, from the
@@ -114,16 +120,28 @@ const unsigned char* ReadPointDecimal(const unsigned char* p, double& value) {
 // short decimal as its digits are read, any other token from its text
 // unless only short decimals are `plain` (then false).
 bool ReadNumber(BodyWalk& walk, float& value, bool plain) {
-    if (!walk.skipGap()) return false;
     const unsigned char* p = walk.at;
-    // One digit alone (the commonest number of small nodes) is its value.
-    const unsigned digit = static_cast<unsigned>(*p) - '0';
-    if (digit < 10 && p[1] == ' ') {
-        value = static_cast<float>(digit);
-        walk.at = p + 2;
-        return true;
-    }
     double parsed = 0.0;
+    // A digit right at the walk (the token before took the one blank between)
+    // begins the commonest numbers: a digit alone, which is its value, and a
+    // digit and a point before more digits. The walk's bytes may be read
+    // that far past the limit.
+    const unsigned digit = static_cast<unsigned>(*p) - '0';
+    if (digit < 10 && p < walk.limit) {
+        if (p[1] == ' ') {
+            value = static_cast<float>(digit);
+            walk.at = p + 2;
+            return true;
+        }
+        const unsigned char* after = p[1] == '.' ? ReadFraction(p + 2, digit, false, parsed) : nullptr;
+        if (after && *after == ' ') {
+            value = static_cast<float>(parsed);
+            walk.at = after + 1;
+            return true;
+        }
+    }
+    if (!walk.skipGap()) return false;
+    p = walk.at;
     const unsigned char* after = ReadPointDecimal(p, parsed);
     if (after && *after == ' ') {
         value = static_cast<float>(parsed);
