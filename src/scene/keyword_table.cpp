@@ -178,6 +178,7 @@ constexpr std::array<KeywordWords, kRows.size()> kRowWords = [] {
     return words;
 }();
 
+// The eight bytes at `bytes` as one word, in this machine's byte order.
 std::uint64_t LoadWord(const unsigned char* bytes) {
     std::uint64_t word;
     std::memcpy(&word, bytes, sizeof word);
