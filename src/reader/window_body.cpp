@@ -231,9 +231,10 @@ bool ReadFields(BodyWalk& walk, std::span<const WindowField> fields, WindowValue
 
 // Takes the opening brace, the first byte that is no gap, and a space after
 // it. The brace is mostly the first byte (the keyword took the blank before
-// it), told without the gap loop.
+// it), told without the gap loop and its bound: the walk's first two bytes
+// may always be read, and the gap after them is bounded.
 bool TakeOpening(BodyWalk& walk) {
-    if (!(walk.at < walk.limit && *walk.at == '{') && !(walk.skipGap() && *walk.at == '{')) return false;
+    if (*walk.at != '{' && !(walk.skipGap() && *walk.at == '{')) return false;
     ++walk.at;
     walk.at += *walk.at == ' ';
     return true;
