@@ -102,7 +102,10 @@ const unsigned char* ReadPointDecimal(const unsigned char* p, double& value) {
 // walk's copy `walk` (kept apart, in a call of its own, so that the loop
 // over a field's numbers holds only the common forms): the walk after the
 // number, its `limit` null where the number is not taken.
-[[gnu::noinline]] BodyWalk ReadOtherNumber(BodyWalk walk, float& value, bool plain) {
+#if defined(__GNUC__) || defined(__clang__)
+[[gnu::noinline]]
+#endif
+BodyWalk ReadOtherNumber(BodyWalk walk, float& value, bool plain) {
     double parsed = 0.0;
     const unsigned char* after = detail::ReadShortDecimalInPlace(walk.at, parsed);
     // A short decimal is below 1e15: it rounds to a finite float as it stands.
