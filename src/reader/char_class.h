@@ -107,6 +107,16 @@ inline constexpr std::array<std::uint8_t, 256> kGapStep = [] {
 // added to `lineFeeds`): where the first other byte is, or `end`.
 inline std::size_t SkipBlanksAndLineFeeds(const unsigned char* bytes, std::size_t at, std::size_t end,
                                           int& lineFeeds) {
+    // The first few bytes (a line feed and an indentation, the commonest
+    // gap) without a bound check each where the bytes hold them.
+    constexpr std::size_t kUnchecked = 4;
+    if (at <= end && end - at >= kUnchecked) {
+        for (std::size_t k = 0; k < kUnchecked; ++k, ++at) {
+            const std::uint8_t step = kGapStep[bytes[at]];
+            if (step == kNoGap) return at;
+            lineFeeds += step;
+        }
+    }
     for (; at < end; ++at) {
         const std::uint8_t step = kGapStep[bytes[at]];
         if (step == kNoGap) break;

@@ -49,6 +49,16 @@ bool ReadWindowToken(SourceReader& source, char* token, std::size_t& length) {
     const unsigned char* bytes;
     std::size_t available;
     if (!source.input || !source.input->window(bytes, available)) return false;
+    // A brace at the window's first byte or after one space (the commonest
+    // tokens read here, a node's braces) is the token, taken without a scan.
+    const std::size_t first = bytes[0] == ' ' && available > 1 ? 1 : 0;
+    if (kByteClass[bytes[first]] == BYTE_BRACE) {
+        token[0] = static_cast<char>(bytes[first]);
+        token[1] = '\0';
+        length = 1;
+        source.input->advance(first + 1);
+        return true;
+    }
     WindowToken found;
     const bool whole = ScanWindowToken(bytes, available, found);
     if (whole) {

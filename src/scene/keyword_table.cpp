@@ -1,6 +1,8 @@
 #include "scene/keyword_table.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -142,19 +144,86 @@ NodeHandler FindNodeHandler(Conversion& conv, std::string_view keyword) {
 bool IsNodeKeyword(Conversion& conv, std::string_view keyword) { return FindNodeHandler(conv, keyword) != nullptr; }
 
 namespace {
+// A keyword's first and last eight bytes as words (the bytes past a shorter
+// keyword masked off), so that a row is told by a load and a compare or two
+// where the window holds a word's bytes past the keyword's first.
+struct KeywordWords {
+    std::uint64_t head = 0;
+    std::uint64_t mask = 0;
+    std::uint64_t tail = 0;  // the last eight bytes, of a keyword longer than eight
+    std::size_t size = 0;    // the keyword's bytes, beside its words
+};
+constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+
+// The word that loading `n` bytes (at most eight) from `text` gives, on this
+// machine's byte order.
+constexpr std::uint64_t WordOf(const char* text, std::size_t n) {
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t shift = std::endian::native == std::endian::little ? 8 * i : 8 * (kWordBytes - 1 - i);
+        word |= std::uint64_t{static_cast<unsigned char>(text[i])} << shift;
+    }
+    return word;
+}
+constexpr std::array<KeywordWords, kRows.size()> kRowWords = [] {
+    std::array<KeywordWords, kRows.size()> words{};
+    for (std::size_t row = 0; row < kRows.size(); ++row) {
+        const std::string_view k = kRows[row].keyword;
+        const std::size_t n = std::min(k.size(), kWordBytes);
+        words[row].head = WordOf(k.data(), n);
+        words[row].mask = WordOf("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", n);
+        words[row].size = k.size();
+        if (k.size() > kWordBytes) words[row].tail = WordOf(k.data() + k.size() - kWordBytes, kWordBytes);
+    }
+    return words;
+}();
+
+// The eight bytes at `bytes` as one word, in this machine's byte order.
+std::uint64_t LoadWord(const unsigned char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Takes the blank or line feed after a keyword ending at `after`, where the
+// window holds it: true with `end` set to the byte after it and its line
+// feed counted.
+bool TakeKeywordEnd(const unsigned char* bytes, std::size_t after, std::size_t& end, int& lineFeeds) {
+    const std::uint8_t step = kGapStep[bytes[after]];
+    if (step == kNoGap) return false;
+    lineFeeds += step;
+    end = after + 1;
+    return true;
+}
+
+// MatchKeyword where the window holds eight bytes from `at`: rows told by
+// their words.
+int MatchKeywordWords(const unsigned char* bytes, std::size_t available, std::size_t at, std::size_t& end,
+                      int& lineFeeds) {
+    const std::uint64_t head = LoadWord(bytes + at);
+    for (int i = kFirstByteChains.head[bytes[at]]; i >= 0; i = kFirstByteChains.next[static_cast<std::size_t>(i)]) {
+        const auto row = static_cast<std::size_t>(i);
+        const KeywordWords& words = kRowWords[row];
+        if (((head ^ words.head) & words.mask) != 0) continue;
+        const std::size_t n = words.size;
+        const std::size_t after = at + n;
+        if (after >= available) continue;
+        if (n > kWordBytes && LoadWord(bytes + after - kWordBytes) != words.tail) continue;
+        if (TakeKeywordEnd(bytes, after, end, lineFeeds)) return i;
+    }
+    return -1;
+}
+
 // The row whose keyword the token at `at` is, the blank or line feed after
 // it within the window (its end set to the byte after that, its line feed
 // counted); -1 when there is none.
 int MatchKeyword(const unsigned char* bytes, std::size_t available, std::size_t at, std::size_t& end, int& lineFeeds) {
+    if (available - at >= kWordBytes) return MatchKeywordWords(bytes, available, at, end, lineFeeds);
     for (int i = kFirstByteChains.head[bytes[at]]; i >= 0; i = kFirstByteChains.next[static_cast<std::size_t>(i)]) {
         const std::string_view word = kRows[static_cast<std::size_t>(i)].keyword;
         const std::size_t after = at + word.size();
         if (after >= available || !SameShortBytes(word.data(), bytes + at, word.size())) continue;
-        const ByteClass kind = kByteClass[bytes[after]];
-        if (!IsBlankOrLineFeed(kind)) continue;
-        lineFeeds += kind == BYTE_LINE_FEED;
-        end = after + 1;
-        return i;
+        if (TakeKeywordEnd(bytes, after, end, lineFeeds)) return i;
     }
     return -1;
 }

@@ -9,8 +9,11 @@
 #include "unit/reader/reader_fixture.h"
 
 namespace {
-constexpr WindowField kFields[] = {
-    {"translation", 3}, {"angle", 1}, {"rotation", 4}, {"startIndex", 0}, {"point", 2, true}};
+// Names of every length the walk compares apart: below 4, 4 to 7, 8 to 16
+// and above 16 bytes.
+constexpr WindowField kFields[] = {{"translation", 3}, {"angle", 1},   {"rotation", 4},
+                                   {"startIndex", 0},  {"point", 2, true}, {"on", 1},
+                                   {"textureCoordIndex", 2}};
 
 // A text to read in place and whether it is taken there.
 struct TextCase {
@@ -99,6 +102,7 @@ TEST_F(WindowBody, TakesWhatTheReadersReadAlikeAndLeavesTheRest) {
         {"{ startIndex 12 angle 1 }", true},
         {"{ startIndex -3x }", true},
         {"{ }", true},
+        {"{ on 1 textureCoordIndex 2 3 angle 4 }", true},
         // Bytes above 126 and commas separate tokens like blanks.
         {"{ angle\xA0" "1,}", true},
         // Left to the readers: whatever they read otherwise or may warn on.
@@ -108,6 +112,9 @@ TEST_F(WindowBody, TakesWhatTheReadersReadAlikeAndLeavesTheRest) {
         {"{ angle 1}", false},
         {"{ translation 1 2 }", false},
         {"{ height 2 }", false},
+        {"{ ox 1 }", false},
+        {"{ textureCoordIndeX 1 2 }", false},
+        {"{ textureCoordIndexes 1 2 }", false},
         {"angle 1 { }", false},
         {"{ angle{ 1 }", false},
         {"{ angle " + std::string(300, '1') + " }", false},
