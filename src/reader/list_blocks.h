@@ -108,6 +108,36 @@ inline ListBlock ClassifyListBlock(const unsigned char* bytes) {
 #endif
 }
 
+#if KESTREL_LIST_BLOCKS_SSE2
+namespace detail {
+// The blanks of a list of numbers (space, comma, line feed), its line feeds
+// and its number bytes ("+,-./0123456789") among 16 bytes.
+struct NumberPart {
+    __m128i blank;
+    __m128i lineFeed;
+    __m128i number;
+};
+inline NumberPart SortNumberPart(const unsigned char* bytes) {
+    // '+' to '9' moved to the lowest signed bytes (-128 to -114), every other
+    // byte above them: one addition and one comparison test the range.
+    const __m128i bias = _mm_set1_epi8(static_cast<char>(0x80 - '+'));
+    const __m128i aboveRange = _mm_set1_epi8(static_cast<char>(-128 + ('9' - '+') + 1));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    NumberPart part;
+    part.lineFeed = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
+    const __m128i space = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
+    part.blank = _mm_or_si128(_mm_or_si128(space, _mm_cmpeq_epi8(v, _mm_set1_epi8(','))), part.lineFeed);
+    part.number = _mm_cmpgt_epi8(aboveRange, _mm_add_epi8(v, bias));
+    return part;
+}
+
+// The 16 bits of a comparison's bytes, at bit `shift` on.
+inline std::uint64_t PartBits(__m128i mask, unsigned shift) {
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(mask))) << shift;
+}
+}  // namespace detail
+#endif
+
 // The masks of ClassifyListBlock for the 64 bytes from `bytes`, sooner where
 // each is a space, comma, line feed or one of "+,-./0123456789" (as a
 // list of numbers is written): then the values are the other bytes, and the
@@ -115,24 +145,38 @@ inline ListBlock ClassifyListBlock(const unsigned char* bytes) {
 inline ListBlock ClassifyDenseListBlock(const unsigned char* bytes) {
 #if KESTREL_LIST_BLOCKS_SSE2
     ListBlock block;
-    // '+' to '9' moved to the lowest signed bytes (-128 to -114), every other
-    // byte above them: one addition and one comparison test the range.
-    const __m128i bias = _mm_set1_epi8(static_cast<char>(0x80 - '+'));
-    const __m128i aboveRange = _mm_set1_epi8(static_cast<char>(-128 + ('9' - '+') + 1));
     __m128i dense = _mm_set1_epi8(-1);
-    for (int part = 0; part < 4; ++part) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
-        const __m128i lineFeed = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
-        const __m128i space = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
-        const __m128i blank = _mm_or_si128(_mm_or_si128(space, _mm_cmpeq_epi8(v, _mm_set1_epi8(','))), lineFeed);
-        const __m128i number = _mm_cmpgt_epi8(aboveRange, _mm_add_epi8(v, bias));
-        dense = _mm_and_si128(dense, _mm_or_si128(blank, number));
-        const unsigned shift = 16 * static_cast<unsigned>(part);
-        block.blank |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(blank))) << shift;
-        block.lineFeed |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(lineFeed))) << shift;
+    for (unsigned part = 0; part < 4; ++part) {
+        const detail::NumberPart sorted = detail::SortNumberPart(bytes + 16 * part);
+        dense = _mm_and_si128(dense, _mm_or_si128(sorted.blank, sorted.number));
+        block.blank |= detail::PartBits(sorted.blank, 16 * part);
+        block.lineFeed |= detail::PartBits(sorted.lineFeed, 16 * part);
     }
     if (_mm_movemask_epi8(dense) != 0xFFFF) return ClassifyListBlock(bytes);
     block.value = ~block.blank;
+    return block;
+#else
+    return ClassifyListBlock(bytes);
+#endif
+}
+
+// Masks for the start of a list, which a short list ends within (a node's
+// text follows it, so the block is seldom dense): where SSE2 sorts the
+// bytes, only space, comma and line feed as blanks and "+-./0123456789" as
+// values, in fewer tests than every class, and only up to the end of the
+// first 16 bytes that hold a byte of neither (the bytes after it are in
+// neither mask), as the list's reading stops at that byte; a tab or a
+// letter at worst ends the reading early. Elsewhere ClassifyListBlock.
+inline ListBlock ClassifyNumberBlock(const unsigned char* bytes) {
+#if KESTREL_LIST_BLOCKS_SSE2
+    ListBlock block;
+    for (unsigned part = 0; part < 4; ++part) {
+        const detail::NumberPart sorted = detail::SortNumberPart(bytes + 16 * part);
+        block.blank |= detail::PartBits(sorted.blank, 16 * part);
+        block.lineFeed |= detail::PartBits(sorted.lineFeed, 16 * part);
+        block.value |= detail::PartBits(_mm_andnot_si128(sorted.blank, sorted.number), 16 * part);
+        if (_mm_movemask_epi8(_mm_or_si128(sorted.blank, sorted.number)) != 0xFFFF) break;
+    }
     return block;
 #else
     return ClassifyListBlock(bytes);

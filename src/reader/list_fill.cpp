@@ -43,6 +43,10 @@ inline void Assign(std::int32_t& entry, std::uint64_t digits, int fraction, bool
     entry = TruncateToIndex(static_cast<float>(ShortDecimalValue(digits, fraction, negative)));
 }
 
+// An entry from a lone digit: exact in either type, so converted at once.
+inline void AssignDigit(float& entry, unsigned digit) { entry = static_cast<float>(digit); }
+inline void AssignDigit(std::int32_t& entry, unsigned digit) { entry = static_cast<std::int32_t>(digit); }
+
 // The place of the lowest set bit of `nonzero`, with no test for zero
 // (which std::countr_zero makes where the target lacks the instruction).
 inline int LowestBit(std::uint64_t nonzero) {
@@ -88,13 +92,72 @@ inline bool FillRun(const unsigned char* p, int last, const unsigned char* end, 
     return FillCheckedApart(p, end, entry);
 }
 
+// The lone digits that begin a block's values (each value one byte, a
+// blank after it, as in most small lists), read at once into the entries
+// from `next` up to `last`, until a value of more bytes, a value not whole
+// or any byte but a digit. Their bits are cleared from `starts` and `ends`.
+template <typename T>
+inline void FillLoneDigits(const unsigned char* p, std::uint64_t& starts, std::uint64_t& ends, T*& next,
+                           T* const last) {
+    const std::uint64_t longer = starts & ~ends;  // values of more bytes, or not whole
+    const std::uint64_t before = longer != 0 ? LowBits(LowestBit(longer)) : ~std::uint64_t{0};
+    std::uint64_t lone = starts & ends & before;
+    for (; lone != 0 && next != last; lone &= lone - 1) {
+        const unsigned digit = static_cast<unsigned>(p[LowestBit(lone)]) - '0';
+        if (digit >= 10) break;
+        AssignDigit(*next++, digit);
+    }
+    const std::uint64_t read = lone != 0 ? LowBits(LowestBit(lone)) : before;
+    starts &= ~read;
+    ends &= ~read;
+}
+
+// The values of the block whose masks are `block`, from `p`: the values'
+// starts and ends found in the masks, each value read on its own (no value
+// waits for the end of the one before), into the entries from `next` on.
+// Stops at a byte in neither mask, at a value of another form and, where
+// `kShort` (the start of a list, whose room may hold fewer than a block's
+// values), with the room full; there `stopped` is set, for Fill's loop to go
+// on from there. `kShort` also reads the lone digits first at once
+// (FillLoneDigits). Returns the bytes taken, adding their line feeds to
+// `feeds`.
+template <bool kShort, typename T>
+inline int FillBlockValues(const unsigned char* p, const ListBlock& block, const unsigned char* end, T*& next,
+                           T* const last, int& feeds, bool& stopped) {
+    const std::uint64_t other = ~(block.blank | block.value);
+    const int first = std::countr_zero(other);  // the first byte for the character loop (64: none)
+    const std::uint64_t values = block.value & LowBits(first);
+    std::uint64_t starts = values & ~(values << 1);
+    // A value is whole where a blank follows it within the block: only the
+    // last may not be, so the loop runs over the ends.
+    std::uint64_t ends = values & (block.blank >> 1);
+    stopped = other != 0;
+    if constexpr (kShort) FillLoneDigits(p, starts, ends, next, last);
+    for (; ends != 0; starts &= starts - 1, ends &= ends - 1) {
+        if (kShort && next == last) {
+            stopped = true;
+            break;
+        }
+        const int start = LowestBit(starts);  // a start before each end
+        if (!FillRun(p + start, LowestBit(ends) - start, end, *next)) {
+            stopped = true;
+            break;
+        }
+        ++next;
+    }
+    // Where the block's reading stops: at the value left (one that reaches
+    // the first byte for the character loop or the block's end begins the
+    // next block), else at that byte or the block's end.
+    const int taken = starts != 0 ? LowestBit(starts) : first;
+    feeds += SparseBitCount(block.lineFeed & LowBits(taken));
+    return taken;
+}
+
 // Fill's loop over whole blocks of 64 bytes while the room holds a block's
-// values: the values' starts and ends found in the block's masks, each value
-// read on its own (no value waits for the end of the one before). Stops
-// where a block holds a byte for the character loop or a value of another
-// form, for Fill's loop to go on from there.
-// Compiled apart from the value loop, so that neither crowds the other's
-// registers.
+// values (FillBlockValues), up to where a block holds a byte for the
+// character loop or a value of another form, for Fill's loop to go on from
+// there. Compiled apart from the value loop, so that neither crowds the
+// other's registers.
 template <typename T>
 KESTREL_FILL_APART const unsigned char* FillBlocks(const unsigned char* p, const unsigned char* end, T*& out,
                                                    T* const last, int& lineFeeds) {
@@ -102,31 +165,25 @@ KESTREL_FILL_APART const unsigned char* FillBlocks(const unsigned char* p, const
     int feeds = 0;
     // A block holds at most 32 whole values, each with the blank after it.
     while (end - p >= kListBlockBytes + kUncheckedBytes && last - next >= kListBlockBytes / 2) {
-        const ListBlock block = ClassifyDenseListBlock(p);
-        const std::uint64_t other = ~(block.blank | block.value);
-        const int first = std::countr_zero(other);  // the first byte for the character loop (64: none)
-        const std::uint64_t values = block.value & LowBits(first);
-        std::uint64_t starts = values & ~(values << 1);
-        // A value is whole where a blank follows it within the block: only
-        // the last may not be, so the loop runs over the ends.
-        std::uint64_t ends = values & (block.blank >> 1);
-        bool stopped = other != 0;  // Fill's loop goes on from there
-        for (; ends != 0; starts &= starts - 1, ends &= ends - 1) {
-            const int start = LowestBit(starts);  // a start before each end
-            if (!FillRun(p + start, LowestBit(ends) - start, end, *next)) {
-                stopped = true;
-                break;
-            }
-            ++next;
-        }
-        // Where the block's reading stops: at the value left (one that
-        // reaches the first byte for the character loop or the block's end
-        // begins the next block), else at that byte or the block's end.
-        const int taken = starts != 0 ? LowestBit(starts) : first;
-        feeds += SparseBitCount(block.lineFeed & LowBits(taken));
+        bool stopped;
+        const int taken = FillBlockValues<false>(p, ClassifyDenseListBlock(p), end, next, last, feeds, stopped);
         p += taken;
         if (stopped || taken == 0) break;
     }
+    out = next;
+    lineFeeds += feeds;
+    return p;
+}
+
+// The first block of a list through its masks (ClassifyNumberBlock), with
+// the room checked: the whole of a short list, which ends within it.
+template <typename T>
+inline const unsigned char* FillStart(const unsigned char* p, const unsigned char* end, T*& out, T* const last,
+                                      int& lineFeeds) {
+    T* next = out;
+    int feeds = 0;
+    bool stopped;
+    p += FillBlockValues<true>(p, ClassifyNumberBlock(p), end, next, last, feeds, stopped);
     out = next;
     lineFeeds += feeds;
     return p;
@@ -152,7 +209,7 @@ KESTREL_FILL_APART const unsigned char* FillEach(const unsigned char* p, const u
         if (p >= checked) {
             after = FillChecked(p, end, next);
         } else if (const unsigned digit = static_cast<unsigned>(*p) - '0'; kValueEnd[p[1]] && digit < 10) {
-            Assign(*next++, digit, 0, false);  // a lone digit, as in most small lists
+            AssignDigit(*next++, digit);  // a lone digit, as in most small lists
             // The blank after it (never a carriage return) taken at once.
             feeds += p[1] == '\n';
             after = p + 2;
@@ -172,11 +229,19 @@ KESTREL_FILL_APART const unsigned char* FillEach(const unsigned char* p, const u
     return p;
 }
 
-// Small lists are read value by value (a block's masks would cost more than
-// their few values); once a list proves long, in blocks, and what the blocks
-// leave value by value again.
+// A list's first block is read through its masks (a small list's whole, its
+// values mostly lone digits); what it leaves value by value (a block's
+// masks would cost more than the few values of a list cut short by the
+// window's end or a tab); once a list proves long, in blocks, and what the
+// blocks leave value by value again.
 template <typename T>
 const unsigned char* Fill(const unsigned char* p, const unsigned char* end, T*& out, T* const last, int& lineFeeds) {
+    if (end - p >= kListBlockBytes + kUncheckedBytes) {
+        p = FillStart(p, end, out, last, lineFeeds);
+        // Done where the room is full or at a byte the value loop would stop
+        // at as well (the bracket after a small list).
+        if (out == last || !(kGapCharacter[*p] || kValueCharacter[*p])) return p;
+    }
     const unsigned char* const small = end - p > 2 * kListBlockBytes ? p + 2 * kListBlockBytes : end;
     p = FillEach(p, end, out, last, lineFeeds, small);
     if (p == end || p < small || out == last) return p;

@@ -278,6 +278,35 @@ bool ScanLoose(SourceReader& source, ListState& s) {
     return complete;
 }
 
+// The usual list, in brackets and short, in one pass over the input's
+// buffer: the blanks before it, its '[', its values (FillListRoom, up to the
+// first stretch's end as in ScanBuffered) and its ']'. True when the list
+// was read whole. Else the bytes taken are taken as the loops below take
+// them (past the '[', the values stored), for those loops to go on; nothing
+// at all where the window does not begin with blanks and a '['.
+bool ScanWindowList(SourceReader& source, ListState& s) {
+    const unsigned char* begin;
+    std::size_t available;
+    if (!s.scan.store || s.scan.color || !source.input->window(begin, available)) return false;
+    const unsigned char* p = begin;
+    const unsigned char* const whole = begin + available;
+    int lineFeeds = 0;
+    while (p < whole && kGapCharacter[*p]) {
+        lineFeeds += *p == '\n';
+        ++p;
+    }
+    if (p == whole || *p != '[') return false;
+    const unsigned char* const first = ++p;
+    s.bracket = true;
+    const unsigned char* const end = p + std::min(static_cast<std::size_t>(whole - p), kYoungListBytes);
+    p = FillListRoom(source, s, p, end, lineFeeds);
+    const bool closed = p < end && *p == ']';
+    s.scanned = static_cast<std::size_t>(p - first);
+    source.lineNumber += lineFeeds;
+    source.input->advance(static_cast<std::size_t>(p - begin) + closed);
+    return closed;
+}
+
 // A list past its first stretch is long: from here on it is stored in its
 // target, with room for the largest list the counting pass met (the room it
 // reserved in the number storage; room only reserved, so memory is taken
@@ -461,6 +490,7 @@ int ListCharacter(SourceReader& source, ListState& s, int c) {
 int ScanList(SourceReader& source, const ListScan& scan, std::int32_t& count, ListTarget* target) {
     count = 0;
     ListState s(scan, count, target);
+    if (ScanWindowList(source, s)) return 0;
     for (;;) {
         if (!s.started && !s.bracket && ScanLoose(source, s)) return 0;
         if (!s.started && s.bracket) {
