@@ -5,18 +5,11 @@
 #include <cstddef>
 
 #include "reader/bit_count.h"
+#include "reader/list_apart.h"
 #include "reader/list_blocks.h"
 #include "reader/list_bytes.h"
 #include "reader/number_text.h"
 #include "reader/word_decimal.h"
-
-#if defined(__GNUC__) || defined(__clang__)
-#define KESTREL_FILL_APART [[gnu::noinline]]
-#elif defined(_MSC_VER)
-#define KESTREL_FILL_APART __declspec(noinline)
-#else
-#define KESTREL_FILL_APART
-#endif
 
 namespace {
 // Bytes from a value's start that the unchecked reading may touch: a sign
@@ -70,7 +63,7 @@ inline const unsigned char* FillChecked(const unsigned char* p, const unsigned c
 // FillChecked out of line, into `entry`: the hot loop's rare way, kept
 // from crowding its registers (its pointers stay out of memory).
 template <typename T>
-KESTREL_FILL_APART bool FillCheckedApart(const unsigned char* p, const unsigned char* end, T& entry) {
+KESTREL_LIST_APART bool FillCheckedApart(const unsigned char* p, const unsigned char* end, T& entry) {
     T* next = &entry;
     return FillChecked(p, end, next) != nullptr;
 }
@@ -159,7 +152,7 @@ inline int FillBlockValues(const unsigned char* p, const ListBlock& block, const
 // there. Compiled apart from the value loop, so that neither crowds the
 // other's registers.
 template <typename T>
-KESTREL_FILL_APART const unsigned char* FillBlocks(const unsigned char* p, const unsigned char* end, T*& out,
+KESTREL_LIST_APART const unsigned char* FillBlocks(const unsigned char* p, const unsigned char* end, T*& out,
                                                    T* const last, int& lineFeeds) {
     T* next = out;
     int feeds = 0;
@@ -192,7 +185,7 @@ inline const unsigned char* FillStart(const unsigned char* p, const unsigned cha
 // Fill's loop value by value, up to the first value from `limit` on (or a
 // stop). Every read is checked against `end` in the last bytes.
 template <typename T>
-KESTREL_FILL_APART const unsigned char* FillEach(const unsigned char* p, const unsigned char* end, T*& out,
+KESTREL_LIST_APART const unsigned char* FillEach(const unsigned char* p, const unsigned char* end, T*& out,
                                                  T* const last, int& lineFeeds, const unsigned char* limit) {
     // Locals, so that no store through `out` may seem to change them.
     T* next = out;
