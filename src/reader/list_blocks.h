@@ -160,25 +160,46 @@ inline ListBlock ClassifyDenseListBlock(const unsigned char* bytes) {
 #endif
 }
 
+// A list's first block sorted: its masks, and the digits among its values
+// (bit i where byte i is '0' to '9').
+struct NumberBlock {
+    ListBlock masks;
+    std::uint64_t digit = 0;
+};
+
 // Masks for the start of a list, which a short list ends within (a node's
 // text follows it, so the block is seldom dense): where SSE2 sorts the
 // bytes, only space, comma and line feed as blanks and "+-./0123456789" as
 // values, in fewer tests than every class, and only up to the end of the
 // first 16 bytes that hold a byte of neither (the bytes after it are in
 // neither mask), as the list's reading stops at that byte; a tab or a
-// letter at worst ends the reading early. Elsewhere ClassifyListBlock.
-inline ListBlock ClassifyNumberBlock(const unsigned char* bytes) {
+// letter at worst ends the reading early. Elsewhere ClassifyListBlock (in
+// 64-bit words). The digits are those of the bytes the masks cover.
+inline NumberBlock ClassifyNumberBlock(const unsigned char* bytes) {
+    NumberBlock block;
 #if KESTREL_LIST_BLOCKS_SSE2
-    ListBlock block;
+    // The biased bytes of SortNumberPart: '0' to '9' are -123 to -114.
+    const __m128i bias = _mm_set1_epi8(static_cast<char>(0x80 - '+'));
+    const __m128i belowDigits = _mm_set1_epi8(static_cast<char>(-128 + ('0' - '+') - 1));
     for (unsigned part = 0; part < 4; ++part) {
         const detail::NumberPart sorted = detail::SortNumberPart(bytes + 16 * part);
-        block.blank |= detail::PartBits(sorted.blank, 16 * part);
-        block.lineFeed |= detail::PartBits(sorted.lineFeed, 16 * part);
-        block.value |= detail::PartBits(_mm_andnot_si128(sorted.blank, sorted.number), 16 * part);
+        const unsigned shift = 16 * part;
+        block.masks.blank |= detail::PartBits(sorted.blank, shift);
+        block.masks.lineFeed |= detail::PartBits(sorted.lineFeed, shift);
+        block.masks.value |= detail::PartBits(_mm_andnot_si128(sorted.blank, sorted.number), shift);
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        const __m128i digit = _mm_and_si128(sorted.number, _mm_cmpgt_epi8(_mm_add_epi8(v, bias), belowDigits));
+        block.digit |= detail::PartBits(digit, shift);
         if (_mm_movemask_epi8(_mm_or_si128(sorted.blank, sorted.number)) != 0xFFFF) break;
     }
-    return block;
 #else
-    return ClassifyListBlock(bytes);
+    block.masks = ClassifyListBlockWords(bytes);
+    for (int k = 0; k < 8; ++k) {
+        const std::uint64_t x = detail::LoadLittleWord(bytes + 8 * k) ^ ('0' * detail::kBlockOnes);
+        // Bit 7 of each byte above 9 (bit 7 kept out of the addition).
+        const std::uint64_t nonDigit = (((x & ~detail::kBlockHighs) + 0x76 * detail::kBlockOnes) | x);
+        block.digit |= detail::GatherHighBits(~nonDigit & detail::kBlockHighs) << (8 * k);
+    }
 #endif
+    return block;
 }

@@ -1,6 +1,7 @@
 #include "reader/list_fill.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 
@@ -36,9 +37,18 @@ inline void Assign(std::int32_t& entry, std::uint64_t digits, int fraction, bool
     entry = TruncateToIndex(static_cast<float>(ShortDecimalValue(digits, fraction, negative)));
 }
 
-// An entry from a lone digit: exact in either type, so converted at once.
-inline void AssignDigit(float& entry, unsigned digit) { entry = static_cast<float>(digit); }
-inline void AssignDigit(std::int32_t& entry, unsigned digit) { entry = static_cast<std::int32_t>(digit); }
+// The floats of the digits by their bytes (0 for any other byte).
+constexpr std::array<float, 256> BuildDigitFloats() {
+    std::array<float, 256> table{};
+    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = static_cast<float>(c - '0');
+    return table;
+}
+inline constexpr std::array<float, 256> kDigitFloat = BuildDigitFloats();
+
+// An entry from the byte of a lone digit ('0' to '9'): exact in either
+// type, so converted at once.
+inline void AssignDigit(float& entry, unsigned char byte) { entry = kDigitFloat[byte]; }
+inline void AssignDigit(std::int32_t& entry, unsigned char byte) { entry = byte - '0'; }
 
 // The place of the lowest set bit of `nonzero`, with no test for zero
 // (which std::countr_zero makes where the target lacks the instruction).
@@ -85,21 +95,17 @@ inline bool FillRun(const unsigned char* p, int last, const unsigned char* end, 
     return FillCheckedApart(p, end, entry);
 }
 
-// The lone digits that begin a block's values (each value one byte, a
-// blank after it, as in most small lists), read at once into the entries
-// from `next` up to `last`, until a value of more bytes, a value not whole
-// or any byte but a digit. Their bits are cleared from `starts` and `ends`.
+// The lone digits (`digit`: the block's digits) that begin a block's
+// values (each value one byte, a blank after it, as in most small lists),
+// read at once into the entries from `next` up to `last`, until any other
+// value. Their bits are cleared from `starts` and `ends`.
 template <typename T>
-inline void FillLoneDigits(const unsigned char* p, std::uint64_t& starts, std::uint64_t& ends, T*& next,
-                           T* const last) {
-    const std::uint64_t longer = starts & ~ends;  // values of more bytes, or not whole
-    const std::uint64_t before = longer != 0 ? LowBits(LowestBit(longer)) : ~std::uint64_t{0};
-    std::uint64_t lone = starts & ends & before;
-    for (; lone != 0 && next != last; lone &= lone - 1) {
-        const unsigned digit = static_cast<unsigned>(p[LowestBit(lone)]) - '0';
-        if (digit >= 10) break;
-        AssignDigit(*next++, digit);
-    }
+inline void FillLoneDigits(const unsigned char* p, std::uint64_t digit, std::uint64_t& starts, std::uint64_t& ends,
+                           T*& next, T* const last) {
+    const std::uint64_t other = starts & ~(ends & digit);  // values of more bytes, not whole, or no digit
+    const std::uint64_t before = other != 0 ? LowBits(LowestBit(other)) : ~std::uint64_t{0};
+    std::uint64_t lone = starts & before;
+    for (; lone != 0 && next != last; lone &= lone - 1) AssignDigit(*next++, p[LowestBit(lone)]);
     const std::uint64_t read = lone != 0 ? LowBits(LowestBit(lone)) : before;
     starts &= ~read;
     ends &= ~read;
@@ -115,8 +121,8 @@ inline void FillLoneDigits(const unsigned char* p, std::uint64_t& starts, std::u
 // (FillLoneDigits). Returns the bytes taken, adding their line feeds to
 // `feeds`.
 template <bool kShort, typename T>
-inline int FillBlockValues(const unsigned char* p, const ListBlock& block, const unsigned char* end, T*& next,
-                           T* const last, int& feeds, bool& stopped) {
+inline int FillBlockValues(const unsigned char* p, const ListBlock& block, std::uint64_t digit,
+                           const unsigned char* end, T*& next, T* const last, int& feeds, bool& stopped) {
     const std::uint64_t other = ~(block.blank | block.value);
     const int first = std::countr_zero(other);  // the first byte for the character loop (64: none)
     const std::uint64_t values = block.value & LowBits(first);
@@ -125,7 +131,7 @@ inline int FillBlockValues(const unsigned char* p, const ListBlock& block, const
     // last may not be, so the loop runs over the ends.
     std::uint64_t ends = values & (block.blank >> 1);
     stopped = other != 0;
-    if constexpr (kShort) FillLoneDigits(p, starts, ends, next, last);
+    if constexpr (kShort) FillLoneDigits(p, digit, starts, ends, next, last);
     for (; ends != 0; starts &= starts - 1, ends &= ends - 1) {
         if (kShort && next == last) {
             stopped = true;
@@ -159,7 +165,7 @@ KESTREL_LIST_APART const unsigned char* FillBlocks(const unsigned char* p, const
     // A block holds at most 32 whole values, each with the blank after it.
     while (end - p >= kListBlockBytes + kUncheckedBytes && last - next >= kListBlockBytes / 2) {
         bool stopped;
-        const int taken = FillBlockValues<false>(p, ClassifyDenseListBlock(p), end, next, last, feeds, stopped);
+        const int taken = FillBlockValues<false>(p, ClassifyDenseListBlock(p), 0, end, next, last, feeds, stopped);
         p += taken;
         if (stopped || taken == 0) break;
     }
@@ -176,7 +182,8 @@ inline const unsigned char* FillStart(const unsigned char* p, const unsigned cha
     T* next = out;
     int feeds = 0;
     bool stopped;
-    p += FillBlockValues<true>(p, ClassifyNumberBlock(p), end, next, last, feeds, stopped);
+    const NumberBlock block = ClassifyNumberBlock(p);
+    p += FillBlockValues<true>(p, block.masks, block.digit, end, next, last, feeds, stopped);
     out = next;
     lineFeeds += feeds;
     return p;
@@ -202,7 +209,7 @@ KESTREL_LIST_APART const unsigned char* FillEach(const unsigned char* p, const u
         if (p >= checked) {
             after = FillChecked(p, end, next);
         } else if (const unsigned digit = static_cast<unsigned>(*p) - '0'; kValueEnd[p[1]] && digit < 10) {
-            AssignDigit(*next++, digit);  // a lone digit, as in most small lists
+            AssignDigit(*next++, *p);  // a lone digit, as in most small lists
             // The blank after it (never a carriage return) taken at once.
             feeds += p[1] == '\n';
             after = p + 2;

@@ -10,24 +10,32 @@
 namespace {
 // The masks of a list's first block (ClassifyNumberBlock) byte by byte:
 // with SSE2 only the bytes of a list of numbers, up to the end of the first
-// 16 bytes that hold any other byte; else those of ClassifyListBlock.
-ListBlock NumberBlockMasks(const unsigned char* bytes) {
-    if (!KESTREL_LIST_BLOCKS_SSE2) return ClassifyListBlock(bytes);
-    ListBlock masks;
-    for (int i = 0; i < kListBlockBytes; ++i) {
-        const unsigned char c = bytes[i];
-        const bool blank = c == ' ' || c == ',' || c == '\n';
-        const bool number = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == '/';
-        masks.blank |= std::uint64_t{blank} << i;
-        masks.value |= std::uint64_t{number} << i;
-        masks.lineFeed |= std::uint64_t{c == '\n'} << i;
+// 16 bytes that hold any other byte; else those of ClassifyListBlock. The
+// digits are those of the bytes the masks cover.
+NumberBlock NumberBlockMasks(const unsigned char* bytes) {
+    NumberBlock block;
+    ListBlock& masks = block.masks;
+    std::uint64_t kept = ~std::uint64_t{0};
+    if (KESTREL_LIST_BLOCKS_SSE2) {
+        for (int i = 0; i < kListBlockBytes; ++i) {
+            const unsigned char c = bytes[i];
+            const bool blank = c == ' ' || c == ',' || c == '\n';
+            const bool number = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == '/';
+            masks.blank |= std::uint64_t{blank} << i;
+            masks.value |= std::uint64_t{number} << i;
+            masks.lineFeed |= std::uint64_t{c == '\n'} << i;
+        }
+        const std::uint64_t other = ~(masks.blank | masks.value);
+        if (other != 0) kept = LowBits((std::countr_zero(other) / 16 + 1) * 16);
+        masks.blank &= kept;
+        masks.value &= kept;
+        masks.lineFeed &= kept;
+    } else {
+        masks = ClassifyListBlock(bytes);
     }
-    const std::uint64_t other = ~(masks.blank | masks.value);
-    const std::uint64_t kept = other == 0 ? ~std::uint64_t{0} : LowBits((std::countr_zero(other) / 16 + 1) * 16);
-    masks.blank &= kept;
-    masks.value &= kept;
-    masks.lineFeed &= kept;
-    return masks;
+    for (int i = 0; i < kListBlockBytes; ++i) block.digit |= std::uint64_t{bytes[i] >= '0' && bytes[i] <= '9'} << i;
+    block.digit &= kept;
+    return block;
 }
 }  // namespace
 
@@ -67,7 +75,8 @@ TEST(ListBlocks, MasksMatchTheByteTables) {
         for (const ListBlock& got : ways) {
             if (!same(got, expected) && ++wrong < 5) ADD_FAILURE() << "round " << round;
         }
-        if (!same(ClassifyNumberBlock(bytes), NumberBlockMasks(bytes)) && ++wrong < 5)
+        const NumberBlock first = ClassifyNumberBlock(bytes), expectedFirst = NumberBlockMasks(bytes);
+        if ((!same(first.masks, expectedFirst.masks) || first.digit != expectedFirst.digit) && ++wrong < 5)
             ADD_FAILURE() << "round " << round << ": first block";
     }
     EXPECT_EQ(wrong, 0);
