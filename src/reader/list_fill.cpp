@@ -95,65 +95,39 @@ inline bool FillRun(const unsigned char* p, int last, const unsigned char* end, 
     return FillCheckedApart(p, end, entry);
 }
 
-// The lone digits (`digit`: the block's digits) that begin a block's
-// values (each value one byte, a blank after it, as in most small lists),
-// read at once into the entries from `next` up to `last`, until any other
-// value. Their bits are cleared from `starts` and `ends`.
-template <typename T>
-inline void FillLoneDigits(const unsigned char* p, std::uint64_t digit, std::uint64_t& starts, std::uint64_t& ends,
-                           T*& next, T* const last) {
-    const std::uint64_t other = starts & ~(ends & digit);  // values of more bytes, not whole, or no digit
-    const std::uint64_t before = other != 0 ? LowBits(LowestBit(other)) : ~std::uint64_t{0};
-    std::uint64_t lone = starts & before;
-    for (; lone != 0 && next != last; lone &= lone - 1) AssignDigit(*next++, p[LowestBit(lone)]);
-    const std::uint64_t read = lone != 0 ? LowBits(LowestBit(lone)) : before;
-    starts &= ~read;
-    ends &= ~read;
+// The values a block's masks hold.
+struct BlockRuns {
+    std::uint64_t starts;  // the first byte of each value
+    // The last byte of each whole value (a blank follows it within the
+    // block): only the last value may not be, so loops run over the ends.
+    std::uint64_t ends;
+    int first;  // the first byte for the character loop (64: none)
+};
+
+// The values of a block's masks, up to its first byte for the character
+// loop.
+inline BlockRuns FindRuns(const ListBlock& block) {
+    BlockRuns runs;
+    runs.first = std::countr_zero(~(block.blank | block.value));
+    const std::uint64_t values = block.value & LowBits(runs.first);
+    runs.starts = values & ~(values << 1);
+    runs.ends = values & (block.blank >> 1);
+    return runs;
 }
 
-// The values of the block whose masks are `block`, from `p`: the values'
-// starts and ends found in the masks, each value read on its own (no value
-// waits for the end of the one before), into the entries from `next` on.
-// Stops at a byte in neither mask, at a value of another form and, where
-// `kShort` (the start of a list, whose room may hold fewer than a block's
-// values), with the room full; there `stopped` is set, for Fill's loop to go
-// on from there. `kShort` also reads the lone digits first at once
-// (FillLoneDigits). Returns the bytes taken, adding their line feeds to
-// `feeds`.
-template <bool kShort, typename T>
-inline int FillBlockValues(const unsigned char* p, const ListBlock& block, std::uint64_t digit,
-                           const unsigned char* end, T*& next, T* const last, int& feeds, bool& stopped) {
-    const std::uint64_t other = ~(block.blank | block.value);
-    const int first = std::countr_zero(other);  // the first byte for the character loop (64: none)
-    const std::uint64_t values = block.value & LowBits(first);
-    std::uint64_t starts = values & ~(values << 1);
-    // A value is whole where a blank follows it within the block: only the
-    // last may not be, so the loop runs over the ends.
-    std::uint64_t ends = values & (block.blank >> 1);
-    stopped = other != 0;
-    if constexpr (kShort) FillLoneDigits(p, digit, starts, ends, next, last);
-    for (; ends != 0; starts &= starts - 1, ends &= ends - 1) {
-        if (kShort && next == last) {
-            stopped = true;
-            break;
-        }
-        const int start = LowestBit(starts);  // a start before each end
-        if (!FillRun(p + start, LowestBit(ends) - start, end, *next)) {
-            stopped = true;
-            break;
-        }
-        ++next;
-    }
-    // Where the block's reading stops: at the value left (one that reaches
-    // the first byte for the character loop or the block's end begins the
-    // next block), else at that byte or the block's end.
-    const int taken = starts != 0 ? LowestBit(starts) : first;
+// Where a block's reading stops: at the value left (one that reaches the
+// first byte for the character loop or the block's end begins the next
+// block), else at that byte or the block's end. The line feeds before it
+// are added to `feeds`.
+inline int TakenBytes(const ListBlock& block, const BlockRuns& runs, int& feeds) {
+    const int taken = runs.starts != 0 ? LowestBit(runs.starts) : runs.first;
     feeds += SparseBitCount(block.lineFeed & LowBits(taken));
     return taken;
 }
 
 // Fill's loop over whole blocks of 64 bytes while the room holds a block's
-// values (FillBlockValues), up to where a block holds a byte for the
+// values: each value of the block's masks read on its own (no value waits
+// for the end of the one before). Stops where a block holds a byte for the
 // character loop or a value of another form, for Fill's loop to go on from
 // there. Compiled apart from the value loop, so that neither crowds the
 // other's registers.
@@ -164,8 +138,18 @@ KESTREL_LIST_APART const unsigned char* FillBlocks(const unsigned char* p, const
     int feeds = 0;
     // A block holds at most 32 whole values, each with the blank after it.
     while (end - p >= kListBlockBytes + kUncheckedBytes && last - next >= kListBlockBytes / 2) {
-        bool stopped;
-        const int taken = FillBlockValues<false>(p, ClassifyDenseListBlock(p), 0, end, next, last, feeds, stopped);
+        const ListBlock block = ClassifyDenseListBlock(p);
+        BlockRuns runs = FindRuns(block);
+        bool stopped = runs.first < kListBlockBytes;  // Fill's loop goes on from there
+        for (; runs.ends != 0; runs.starts &= runs.starts - 1, runs.ends &= runs.ends - 1) {
+            const int start = LowestBit(runs.starts);  // a start before each end
+            if (!FillRun(p + start, LowestBit(runs.ends) - start, end, *next)) {
+                stopped = true;
+                break;
+            }
+            ++next;
+        }
+        const int taken = TakenBytes(block, runs, feeds);
         p += taken;
         if (stopped || taken == 0) break;
     }
@@ -174,16 +158,40 @@ KESTREL_LIST_APART const unsigned char* FillBlocks(const unsigned char* p, const
     return p;
 }
 
-// The first block of a list through its masks (ClassifyNumberBlock), with
-// the room checked: the whole of a short list, which ends within it.
+// The lone digits (`digit`: the block's digits) that begin the values of
+// `runs` (each value one byte, a blank after it, as in most small lists),
+// read at once into the entries from `next` up to `last`, until any other
+// value; their bits are cleared from the runs.
+template <typename T>
+inline void FillLoneDigits(const unsigned char* p, std::uint64_t digit, BlockRuns& runs, T*& next, T* const last) {
+    const std::uint64_t other = runs.starts & ~(runs.ends & digit);  // more bytes, not whole, or no digit
+    const std::uint64_t before = other != 0 ? LowBits(LowestBit(other)) : ~std::uint64_t{0};
+    std::uint64_t lone = runs.starts & before;
+    for (; lone != 0 && next != last; lone &= lone - 1) AssignDigit(*next++, p[LowestBit(lone)]);
+    const std::uint64_t read = lone != 0 ? LowBits(LowestBit(lone)) : before;
+    runs.starts &= ~read;
+    runs.ends &= ~read;
+}
+
+// The first block of a list through its masks (ClassifyNumberBlock), the
+// lone digits first (FillLoneDigits), with the room checked: the whole of a
+// short list, which ends within it. Stops as FillBlocks stops, and with the
+// room full.
 template <typename T>
 inline const unsigned char* FillStart(const unsigned char* p, const unsigned char* end, T*& out, T* const last,
                                       int& lineFeeds) {
     T* next = out;
     int feeds = 0;
-    bool stopped;
     const NumberBlock block = ClassifyNumberBlock(p);
-    p += FillBlockValues<true>(p, block.masks, block.digit, end, next, last, feeds, stopped);
+    BlockRuns runs = FindRuns(block.masks);
+    FillLoneDigits(p, block.digit, runs, next, last);
+    // The other values as FillBlocks reads them, up to the room's end.
+    for (; runs.ends != 0 && next != last; runs.starts &= runs.starts - 1, runs.ends &= runs.ends - 1) {
+        const int start = LowestBit(runs.starts);
+        if (!FillRun(p + start, LowestBit(runs.ends) - start, end, *next)) break;
+        ++next;
+    }
+    p += TakenBytes(block.masks, runs, feeds);
     out = next;
     lineFeeds += feeds;
     return p;
@@ -229,19 +237,11 @@ KESTREL_LIST_APART const unsigned char* FillEach(const unsigned char* p, const u
     return p;
 }
 
-// A list's first block is read through its masks (a small list's whole, its
-// values mostly lone digits); what it leaves value by value (a block's
-// masks would cost more than the few values of a list cut short by the
-// window's end or a tab); once a list proves long, in blocks, and what the
-// blocks leave value by value again.
+// Small lists are read value by value (a block's masks would cost more than
+// their few values); once a list proves long, in blocks, and what the blocks
+// leave value by value again.
 template <typename T>
 const unsigned char* Fill(const unsigned char* p, const unsigned char* end, T*& out, T* const last, int& lineFeeds) {
-    if (end - p >= kListBlockBytes + kUncheckedBytes) {
-        p = FillStart(p, end, out, last, lineFeeds);
-        // Done where the room is full or at a byte the value loop would stop
-        // at as well (the bracket after a small list).
-        if (out == last || !(kGapCharacter[*p] || kValueCharacter[*p])) return p;
-    }
     const unsigned char* const small = end - p > 2 * kListBlockBytes ? p + 2 * kListBlockBytes : end;
     p = FillEach(p, end, out, last, lineFeeds, small);
     if (p == end || p < small || out == last) return p;
@@ -257,5 +257,16 @@ const unsigned char* FillFloats(const unsigned char* p, const unsigned char* end
 
 const unsigned char* FillIndices(const unsigned char* p, const unsigned char* end, std::int32_t*& out,
                                  std::int32_t* last, int& lineFeeds) {
+    return Fill(p, end, out, last, lineFeeds);
+}
+
+const unsigned char* FillListStart(const unsigned char* p, const unsigned char* end, float*& out, float* last,
+                                   int& lineFeeds) {
+    if (end - p >= kListBlockBytes + kUncheckedBytes) {
+        p = FillStart(p, end, out, last, lineFeeds);
+        // Done where the room is full or at a byte the value loop would stop
+        // at as well (the bracket after a small list).
+        if (out == last || !(kGapCharacter[*p] || kValueCharacter[*p])) return p;
+    }
     return Fill(p, end, out, last, lineFeeds);
 }

@@ -466,7 +466,7 @@ int ListCharacter(SourceReader& source, ListState& s, int c) {
 }
 
 // The usual list, in brackets and short, in one pass over the input's
-// buffer: the blanks before it, its '[', its values (FillFloats into the
+// buffer: the blanks before it, its '[', its values (FillListStart into the
 // number storage, up to the first stretch's end as in ScanBuffered) and its
 // ']'. True when the list was read whole. Else the bytes taken are taken as
 // the loops take them (past the '[', the values stored), marked in `start`
@@ -490,7 +490,7 @@ bool ScanWindowList(SourceReader& source, const ListScan& scan, std::int32_t& co
     const unsigned char* const end = p + std::min(static_cast<std::size_t>(whole - p), kYoungListBytes);
     std::vector<float>& values = source.numbers.values;
     float* out = values.data();
-    p = FillFloats(p, end, out, out + std::min(values.size(), static_cast<std::size_t>(kCountLimit)), lineFeeds);
+    p = FillListStart(p, end, out, out + std::min(values.size(), static_cast<std::size_t>(kCountLimit)), lineFeeds);
     count = static_cast<std::int32_t>(out - values.data());
     const bool closed = p < end && *p == ']';
     start.bracket = true;
