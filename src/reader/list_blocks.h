@@ -178,18 +178,16 @@ struct NumberBlock {
 inline NumberBlock ClassifyNumberBlock(const unsigned char* bytes) {
     NumberBlock block;
 #if KESTREL_LIST_BLOCKS_SSE2
-    // The biased bytes of SortNumberPart: '0' to '9' are -123 to -114.
-    const __m128i bias = _mm_set1_epi8(static_cast<char>(0x80 - '+'));
-    const __m128i belowDigits = _mm_set1_epi8(static_cast<char>(-128 + ('0' - '+') - 1));
     for (unsigned part = 0; part < 4; ++part) {
         const detail::NumberPart sorted = detail::SortNumberPart(bytes + 16 * part);
         const unsigned shift = 16 * part;
         block.masks.blank |= detail::PartBits(sorted.blank, shift);
         block.masks.lineFeed |= detail::PartBits(sorted.lineFeed, shift);
         block.masks.value |= detail::PartBits(_mm_andnot_si128(sorted.blank, sorted.number), shift);
+        // The number bytes from '0' on (signed: the bytes from 128 on are
+        // below it, and no number byte).
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
-        const __m128i digit = _mm_and_si128(sorted.number, _mm_cmpgt_epi8(_mm_add_epi8(v, bias), belowDigits));
-        block.digit |= detail::PartBits(digit, shift);
+        block.digit |= detail::PartBits(_mm_andnot_si128(_mm_cmplt_epi8(v, _mm_set1_epi8('0')), sorted.number), shift);
         if (_mm_movemask_epi8(_mm_or_si128(sorted.blank, sorted.number)) != 0xFFFF) break;
     }
 #else
