@@ -50,6 +50,11 @@ inline constexpr std::array<float, 256> kDigitFloat = BuildDigitFloats();
 inline void AssignDigit(float& entry, unsigned char byte) { entry = kDigitFloat[byte]; }
 inline void AssignDigit(std::int32_t& entry, unsigned char byte) { entry = byte - '0'; }
 
+// The same after a minus: "-0" is the float -0 (the sign set on the
+// rounded magnitude, as Assign sets it) and the index 0.
+inline void AssignNegativeDigit(float& entry, unsigned char byte) { entry = -kDigitFloat[byte]; }
+inline void AssignNegativeDigit(std::int32_t& entry, unsigned char byte) { entry = '0' - byte; }
+
 // The place of the lowest set bit of `nonzero`, with no test for zero
 // (which std::countr_zero makes where the target lacks the instruction).
 inline int LowestBit(std::uint64_t nonzero) {
@@ -185,10 +190,17 @@ inline const unsigned char* FillStart(const unsigned char* p, const unsigned cha
     const NumberBlock block = ClassifyNumberBlock(p);
     BlockRuns runs = FindRuns(block.masks);
     FillLoneDigits(p, block.digit, runs, next, last);
-    // The other values as FillBlocks reads them, up to the room's end.
+    // The other values as FillBlocks reads them, up to the room's end; a
+    // digit after a minus (the -1 that ends each face of an index list) at
+    // once.
     for (; runs.ends != 0 && next != last; runs.starts &= runs.starts - 1, runs.ends &= runs.ends - 1) {
         const int start = LowestBit(runs.starts);
-        if (!FillRun(p + start, LowestBit(runs.ends) - start, end, *next)) break;
+        const int stop = LowestBit(runs.ends);
+        if (stop == start + 1 && p[start] == '-' && (block.digit >> stop & 1) != 0) {
+            AssignNegativeDigit(*next++, p[stop]);
+            continue;
+        }
+        if (!FillRun(p + start, stop - start, end, *next)) break;
         ++next;
     }
     p += TakenBytes(block.masks, runs, feeds);
