@@ -108,6 +108,36 @@ inline ListBlock ClassifyListBlock(const unsigned char* bytes) {
 #endif
 }
 
+#if KESTREL_LIST_BLOCKS_SSE2
+namespace detail {
+// The blanks of a list of numbers (space, comma, line feed), its line feeds
+// and its number bytes ("+,-./0123456789") among 16 bytes.
+struct NumberPart {
+    __m128i blank;
+    __m128i lineFeed;
+    __m128i number;
+};
+inline NumberPart SortNumberPart(const unsigned char* bytes) {
+    // '+' to '9' moved to the lowest signed bytes (-128 to -114), every other
+    // byte above them: one addition and one comparison test the range.
+    const __m128i bias = _mm_set1_epi8(static_cast<char>(0x80 - '+'));
+    const __m128i aboveRange = _mm_set1_epi8(static_cast<char>(-128 + ('9' - '+') + 1));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    NumberPart part;
+    part.lineFeed = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
+    const __m128i space = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
+    part.blank = _mm_or_si128(_mm_or_si128(space, _mm_cmpeq_epi8(v, _mm_set1_epi8(','))), part.lineFeed);
+    part.number = _mm_cmpgt_epi8(aboveRange, _mm_add_epi8(v, bias));
+    return part;
+}
+
+// The 16 bits of a comparison's bytes, at bit `shift` on.
+inline std::uint64_t PartBits(__m128i mask, unsigned shift) {
+    return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(mask))) << shift;
+}
+}  // namespace detail
+#endif
+
 // The masks of ClassifyListBlock for the 64 bytes from `bytes`, sooner where
 // each is a space, comma, line feed or one of "+,-./0123456789" (as a
 // list of numbers is written): then the values are the other bytes, and the
@@ -115,21 +145,12 @@ inline ListBlock ClassifyListBlock(const unsigned char* bytes) {
 inline ListBlock ClassifyDenseListBlock(const unsigned char* bytes) {
 #if KESTREL_LIST_BLOCKS_SSE2
     ListBlock block;
-    // '+' to '9' moved to the lowest signed bytes (-128 to -114), every other
-    // byte above them: one addition and one comparison test the range.
-    const __m128i bias = _mm_set1_epi8(static_cast<char>(0x80 - '+'));
-    const __m128i aboveRange = _mm_set1_epi8(static_cast<char>(-128 + ('9' - '+') + 1));
     __m128i dense = _mm_set1_epi8(-1);
-    for (int part = 0; part < 4; ++part) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
-        const __m128i lineFeed = _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'));
-        const __m128i space = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
-        const __m128i blank = _mm_or_si128(_mm_or_si128(space, _mm_cmpeq_epi8(v, _mm_set1_epi8(','))), lineFeed);
-        const __m128i number = _mm_cmpgt_epi8(aboveRange, _mm_add_epi8(v, bias));
-        dense = _mm_and_si128(dense, _mm_or_si128(blank, number));
-        const unsigned shift = 16 * static_cast<unsigned>(part);
-        block.blank |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(blank))) << shift;
-        block.lineFeed |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(lineFeed))) << shift;
+    for (unsigned part = 0; part < 4; ++part) {
+        const detail::NumberPart sorted = detail::SortNumberPart(bytes + 16 * part);
+        dense = _mm_and_si128(dense, _mm_or_si128(sorted.blank, sorted.number));
+        block.blank |= detail::PartBits(sorted.blank, 16 * part);
+        block.lineFeed |= detail::PartBits(sorted.lineFeed, 16 * part);
     }
     if (_mm_movemask_epi8(dense) != 0xFFFF) return ClassifyListBlock(bytes);
     block.value = ~block.blank;
@@ -137,4 +158,46 @@ inline ListBlock ClassifyDenseListBlock(const unsigned char* bytes) {
 #else
     return ClassifyListBlock(bytes);
 #endif
+}
+
+// A list's first block sorted: its masks, and the digits among its values
+// (bit i where byte i is '0' to '9').
+struct NumberBlock {
+    ListBlock masks;
+    std::uint64_t digit = 0;
+};
+
+// Masks for the start of a list, which a short list ends within (a node's
+// text follows it, so the block is seldom dense): where SSE2 sorts the
+// bytes, only space, comma and line feed as blanks and "+-./0123456789" as
+// values, in fewer tests than every class, and only up to the end of the
+// first 16 bytes that hold a byte of neither (the bytes after it are in
+// neither mask), as the list's reading stops at that byte; a tab or a
+// letter at worst ends the reading early. Elsewhere ClassifyListBlock (in
+// 64-bit words). The digits are those of the bytes the masks cover.
+inline NumberBlock ClassifyNumberBlock(const unsigned char* bytes) {
+    NumberBlock block;
+#if KESTREL_LIST_BLOCKS_SSE2
+    for (unsigned part = 0; part < 4; ++part) {
+        const detail::NumberPart sorted = detail::SortNumberPart(bytes + 16 * part);
+        const unsigned shift = 16 * part;
+        block.masks.blank |= detail::PartBits(sorted.blank, shift);
+        block.masks.lineFeed |= detail::PartBits(sorted.lineFeed, shift);
+        block.masks.value |= detail::PartBits(_mm_andnot_si128(sorted.blank, sorted.number), shift);
+        // The number bytes from '0' on (signed: the bytes from 128 on are
+        // below it, and no number byte).
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        block.digit |= detail::PartBits(_mm_andnot_si128(_mm_cmplt_epi8(v, _mm_set1_epi8('0')), sorted.number), shift);
+        if (_mm_movemask_epi8(_mm_or_si128(sorted.blank, sorted.number)) != 0xFFFF) break;
+    }
+#else
+    block.masks = ClassifyListBlockWords(bytes);
+    for (int k = 0; k < 8; ++k) {
+        const std::uint64_t x = detail::LoadLittleWord(bytes + 8 * k) ^ ('0' * detail::kBlockOnes);
+        // Bit 7 of each byte above 9 (bit 7 kept out of the addition).
+        const std::uint64_t nonDigit = (((x & ~detail::kBlockHighs) + 0x76 * detail::kBlockOnes) | x);
+        block.digit |= detail::GatherHighBits(~nonDigit & detail::kBlockHighs) << (8 * k);
+    }
+#endif
+    return block;
 }

@@ -1,22 +1,16 @@
 #include "reader/list_fill.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 
 #include "reader/bit_count.h"
+#include "reader/list_apart.h"
 #include "reader/list_blocks.h"
 #include "reader/list_bytes.h"
 #include "reader/number_text.h"
 #include "reader/word_decimal.h"
-
-#if defined(__GNUC__) || defined(__clang__)
-#define KESTREL_FILL_APART [[gnu::noinline]]
-#elif defined(_MSC_VER)
-#define KESTREL_FILL_APART __declspec(noinline)
-#else
-#define KESTREL_FILL_APART
-#endif
 
 namespace {
 // Bytes from a value's start that the unchecked reading may touch: a sign
@@ -43,6 +37,24 @@ inline void Assign(std::int32_t& entry, std::uint64_t digits, int fraction, bool
     entry = TruncateToIndex(static_cast<float>(ShortDecimalValue(digits, fraction, negative)));
 }
 
+// The floats of the digits by their bytes (0 for any other byte).
+constexpr std::array<float, 256> BuildDigitFloats() {
+    std::array<float, 256> table{};
+    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = static_cast<float>(c - '0');
+    return table;
+}
+inline constexpr std::array<float, 256> kDigitFloat = BuildDigitFloats();
+
+// An entry from the byte of a lone digit ('0' to '9'): exact in either
+// type, so converted at once.
+inline void AssignDigit(float& entry, unsigned char byte) { entry = kDigitFloat[byte]; }
+inline void AssignDigit(std::int32_t& entry, unsigned char byte) { entry = byte - '0'; }
+
+// The same after a minus: "-0" is the float -0 (the sign set on the
+// rounded magnitude, as Assign sets it) and the index 0.
+inline void AssignNegativeDigit(float& entry, unsigned char byte) { entry = -kDigitFloat[byte]; }
+inline void AssignNegativeDigit(std::int32_t& entry, unsigned char byte) { entry = '0' - byte; }
+
 // The place of the lowest set bit of `nonzero`, with no test for zero
 // (which std::countr_zero makes where the target lacks the instruction).
 inline int LowestBit(std::uint64_t nonzero) {
@@ -66,7 +78,7 @@ inline const unsigned char* FillChecked(const unsigned char* p, const unsigned c
 // FillChecked out of line, into `entry`: the hot loop's rare way, kept
 // from crowding its registers (its pointers stay out of memory).
 template <typename T>
-KESTREL_FILL_APART bool FillCheckedApart(const unsigned char* p, const unsigned char* end, T& entry) {
+KESTREL_LIST_APART bool FillCheckedApart(const unsigned char* p, const unsigned char* end, T& entry) {
     T* next = &entry;
     return FillChecked(p, end, next) != nullptr;
 }
@@ -88,42 +100,61 @@ inline bool FillRun(const unsigned char* p, int last, const unsigned char* end, 
     return FillCheckedApart(p, end, entry);
 }
 
+// The values a block's masks hold.
+struct BlockRuns {
+    std::uint64_t starts;  // the first byte of each value
+    // The last byte of each whole value (a blank follows it within the
+    // block): only the last value may not be, so loops run over the ends.
+    std::uint64_t ends;
+    int first;  // the first byte for the character loop (64: none)
+};
+
+// The values of a block's masks, up to its first byte for the character
+// loop.
+inline BlockRuns FindRuns(const ListBlock& block) {
+    BlockRuns runs;
+    runs.first = std::countr_zero(~(block.blank | block.value));
+    const std::uint64_t values = block.value & LowBits(runs.first);
+    runs.starts = values & ~(values << 1);
+    runs.ends = values & (block.blank >> 1);
+    return runs;
+}
+
+// Where a block's reading stops: at the value left (one that reaches the
+// first byte for the character loop or the block's end begins the next
+// block), else at that byte or the block's end. The line feeds before it
+// are added to `feeds`.
+inline int TakenBytes(const ListBlock& block, const BlockRuns& runs, int& feeds) {
+    const int taken = runs.starts != 0 ? LowestBit(runs.starts) : runs.first;
+    feeds += SparseBitCount(block.lineFeed & LowBits(taken));
+    return taken;
+}
+
 // Fill's loop over whole blocks of 64 bytes while the room holds a block's
-// values: the values' starts and ends found in the block's masks, each value
-// read on its own (no value waits for the end of the one before). Stops
-// where a block holds a byte for the character loop or a value of another
-// form, for Fill's loop to go on from there.
-// Compiled apart from the value loop, so that neither crowds the other's
-// registers.
+// values: each value of the block's masks read on its own (no value waits
+// for the end of the one before). Stops where a block holds a byte for the
+// character loop or a value of another form, for Fill's loop to go on from
+// there. Compiled apart from the value loop, so that neither crowds the
+// other's registers.
 template <typename T>
-KESTREL_FILL_APART const unsigned char* FillBlocks(const unsigned char* p, const unsigned char* end, T*& out,
+KESTREL_LIST_APART const unsigned char* FillBlocks(const unsigned char* p, const unsigned char* end, T*& out,
                                                    T* const last, int& lineFeeds) {
     T* next = out;
     int feeds = 0;
     // A block holds at most 32 whole values, each with the blank after it.
     while (end - p >= kListBlockBytes + kUncheckedBytes && last - next >= kListBlockBytes / 2) {
         const ListBlock block = ClassifyDenseListBlock(p);
-        const std::uint64_t other = ~(block.blank | block.value);
-        const int first = std::countr_zero(other);  // the first byte for the character loop (64: none)
-        const std::uint64_t values = block.value & LowBits(first);
-        std::uint64_t starts = values & ~(values << 1);
-        // A value is whole where a blank follows it within the block: only
-        // the last may not be, so the loop runs over the ends.
-        std::uint64_t ends = values & (block.blank >> 1);
-        bool stopped = other != 0;  // Fill's loop goes on from there
-        for (; ends != 0; starts &= starts - 1, ends &= ends - 1) {
-            const int start = LowestBit(starts);  // a start before each end
-            if (!FillRun(p + start, LowestBit(ends) - start, end, *next)) {
+        BlockRuns runs = FindRuns(block);
+        bool stopped = runs.first < kListBlockBytes;  // Fill's loop goes on from there
+        for (; runs.ends != 0; runs.starts &= runs.starts - 1, runs.ends &= runs.ends - 1) {
+            const int start = LowestBit(runs.starts);  // a start before each end
+            if (!FillRun(p + start, LowestBit(runs.ends) - start, end, *next)) {
                 stopped = true;
                 break;
             }
             ++next;
         }
-        // Where the block's reading stops: at the value left (one that
-        // reaches the first byte for the character loop or the block's end
-        // begins the next block), else at that byte or the block's end.
-        const int taken = starts != 0 ? LowestBit(starts) : first;
-        feeds += SparseBitCount(block.lineFeed & LowBits(taken));
+        const int taken = TakenBytes(block, runs, feeds);
         p += taken;
         if (stopped || taken == 0) break;
     }
@@ -132,10 +163,56 @@ KESTREL_FILL_APART const unsigned char* FillBlocks(const unsigned char* p, const
     return p;
 }
 
+// The lone digits (`digit`: the block's digits) that begin the values of
+// `runs` (each value one byte, a blank after it, as in most small lists),
+// read at once into the entries from `next` up to `last`, until any other
+// value; their bits are cleared from the runs.
+template <typename T>
+inline void FillLoneDigits(const unsigned char* p, std::uint64_t digit, BlockRuns& runs, T*& next, T* const last) {
+    const std::uint64_t other = runs.starts & ~(runs.ends & digit);  // more bytes, not whole, or no digit
+    const std::uint64_t before = other != 0 ? LowBits(LowestBit(other)) : ~std::uint64_t{0};
+    std::uint64_t lone = runs.starts & before;
+    for (; lone != 0 && next != last; lone &= lone - 1) AssignDigit(*next++, p[LowestBit(lone)]);
+    const std::uint64_t read = lone != 0 ? LowBits(LowestBit(lone)) : before;
+    runs.starts &= ~read;
+    runs.ends &= ~read;
+}
+
+// The first block of a list through its masks (ClassifyNumberBlock), the
+// lone digits first (FillLoneDigits), with the room checked: the whole of a
+// short list, which ends within it. Stops as FillBlocks stops, and with the
+// room full.
+template <typename T>
+inline const unsigned char* FillStart(const unsigned char* p, const unsigned char* end, T*& out, T* const last,
+                                      int& lineFeeds) {
+    T* next = out;
+    int feeds = 0;
+    const NumberBlock block = ClassifyNumberBlock(p);
+    BlockRuns runs = FindRuns(block.masks);
+    FillLoneDigits(p, block.digit, runs, next, last);
+    // The other values as FillBlocks reads them, up to the room's end; a
+    // digit after a minus (the -1 that ends each face of an index list) at
+    // once.
+    for (; runs.ends != 0 && next != last; runs.starts &= runs.starts - 1, runs.ends &= runs.ends - 1) {
+        const int start = LowestBit(runs.starts);
+        const int stop = LowestBit(runs.ends);
+        if (stop == start + 1 && p[start] == '-' && (block.digit >> stop & 1) != 0) {
+            AssignNegativeDigit(*next++, p[stop]);
+            continue;
+        }
+        if (!FillRun(p + start, stop - start, end, *next)) break;
+        ++next;
+    }
+    p += TakenBytes(block.masks, runs, feeds);
+    out = next;
+    lineFeeds += feeds;
+    return p;
+}
+
 // Fill's loop value by value, up to the first value from `limit` on (or a
 // stop). Every read is checked against `end` in the last bytes.
 template <typename T>
-KESTREL_FILL_APART const unsigned char* FillEach(const unsigned char* p, const unsigned char* end, T*& out,
+KESTREL_LIST_APART const unsigned char* FillEach(const unsigned char* p, const unsigned char* end, T*& out,
                                                  T* const last, int& lineFeeds, const unsigned char* limit) {
     // Locals, so that no store through `out` may seem to change them.
     T* next = out;
@@ -152,7 +229,7 @@ KESTREL_FILL_APART const unsigned char* FillEach(const unsigned char* p, const u
         if (p >= checked) {
             after = FillChecked(p, end, next);
         } else if (const unsigned digit = static_cast<unsigned>(*p) - '0'; kValueEnd[p[1]] && digit < 10) {
-            Assign(*next++, digit, 0, false);  // a lone digit, as in most small lists
+            AssignDigit(*next++, *p);  // a lone digit, as in most small lists
             // The blank after it (never a carriage return) taken at once.
             feeds += p[1] == '\n';
             after = p + 2;
@@ -192,5 +269,16 @@ const unsigned char* FillFloats(const unsigned char* p, const unsigned char* end
 
 const unsigned char* FillIndices(const unsigned char* p, const unsigned char* end, std::int32_t*& out,
                                  std::int32_t* last, int& lineFeeds) {
+    return Fill(p, end, out, last, lineFeeds);
+}
+
+const unsigned char* FillListStart(const unsigned char* p, const unsigned char* end, float*& out, float* last,
+                                   int& lineFeeds) {
+    if (end - p >= kListBlockBytes + kUncheckedBytes) {
+        p = FillStart(p, end, out, last, lineFeeds);
+        // Done where the room is full or at a byte the value loop would stop
+        // at as well (the bracket after a small list).
+        if (out == last || !(kGapCharacter[*p] || kValueCharacter[*p])) return p;
+    }
     return Fill(p, end, out, last, lineFeeds);
 }

@@ -17,3 +17,9 @@ const unsigned char* FillFloats(const unsigned char* p, const unsigned char* end
 // FillFloats for an index list: each value truncated (TruncateToIndex).
 const unsigned char* FillIndices(const unsigned char* p, const unsigned char* end, std::int32_t*& out,
                                  std::int32_t* last, int& lineFeeds);
+
+// FillFloats from the start of a list (past its '['): the first block read
+// through its masks, where a small list lies whole (its values mostly lone
+// digits), then as FillFloats. The same values, stop and line feeds.
+const unsigned char* FillListStart(const unsigned char* p, const unsigned char* end, float*& out, float* last,
+                                   int& lineFeeds);

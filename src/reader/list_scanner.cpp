@@ -9,6 +9,7 @@
 #include "base/thread_pool.h"
 #include "reader/char_class.h"
 #include "reader/input_source.h"
+#include "reader/list_apart.h"
 #include "reader/list_bytes.h"
 #include "reader/list_count.h"
 #include "reader/list_fill.h"
@@ -27,12 +28,19 @@
 namespace {
 constexpr std::int32_t kCountLimit = std::numeric_limits<std::int32_t>::max();
 
+// What ScanWindowList took of a list for the loops to go on from: whether
+// the '[' and the bytes after it.
+struct ListStart {
+    bool bracket = false;
+    std::size_t scanned = 0;
+};
+
 // The state of one scan: the value text in progress and the marks.
 struct ListState {
     // The text is left unset: only its first `length` bytes are ever read,
     // and zeroing it would cost more than a short list's count.
-    ListState(const ListScan& how, std::int32_t& counted, ListTarget* into)
-        : scan(how), count(counted), target(into) {}
+    ListState(const ListScan& how, std::int32_t& counted, ListTarget* into, const ListStart& start)
+        : scan(how), count(counted), target(into), bracket(start.bracket), scanned(start.scanned) {}
 
     const ListScan& scan;
     std::int32_t& count;
@@ -456,11 +464,49 @@ int ListCharacter(SourceReader& source, ListState& s, int c) {
     s.started = true;
     return 1;
 }
-}  // namespace
 
-int ScanList(SourceReader& source, const ListScan& scan, std::int32_t& count, ListTarget* target) {
-    count = 0;
-    ListState s(scan, count, target);
+// The usual list, in brackets and short, in one pass over the input's
+// buffer: the blanks before it, its '[', its values (FillListStart into the
+// number storage, up to the first stretch's end as in ScanBuffered) and its
+// ']'. True when the list was read whole. Else the bytes taken are taken as
+// the loops take them (past the '[', the values stored), marked in `start`
+// for the loops to go on from; nothing at all where the window does not
+// begin with blanks and a '[' (or the values go to an active target).
+bool ScanWindowList(SourceReader& source, const ListScan& scan, std::int32_t& count, const ListTarget* target,
+                    ListStart& start) {
+    const unsigned char* begin;
+    std::size_t available;
+    if (!scan.store || scan.color || (target && target->active) || !source.input->window(begin, available))
+        return false;
+    const unsigned char* p = begin;
+    const unsigned char* const whole = begin + available;
+    int lineFeeds = 0;
+    while (p < whole && kGapCharacter[*p]) {
+        lineFeeds += *p == '\n';
+        ++p;
+    }
+    if (p == whole || *p != '[') return false;
+    const unsigned char* const first = ++p;
+    const unsigned char* const end = p + std::min(static_cast<std::size_t>(whole - p), kYoungListBytes);
+    std::vector<float>& values = source.numbers.values;
+    float* out = values.data();
+    p = FillListStart(p, end, out, out + std::min(values.size(), static_cast<std::size_t>(kCountLimit)), lineFeeds);
+    count = static_cast<std::int32_t>(out - values.data());
+    const bool closed = p < end && *p == ']';
+    start.bracket = true;
+    start.scanned = static_cast<std::size_t>(p - first);
+    source.lineNumber += lineFeeds;
+    source.input->advance(static_cast<std::size_t>(p - begin) + closed);
+    return closed;
+}
+
+// ScanList's loops from where ScanWindowList left the list: values of
+// every form, comments, lists without brackets, long lists, the end of the
+// input and the faults. Apart, so that the usual list needs none of its
+// state.
+KESTREL_LIST_APART int ScanRest(SourceReader& source, const ListScan& scan, std::int32_t& count, ListTarget* target,
+                                const ListStart& start) {
+    ListState s(scan, count, target, start);
     for (;;) {
         if (!s.started && !s.bracket && ScanLoose(source, s)) return 0;
         if (!s.started && s.bracket) {
@@ -493,4 +539,12 @@ int ScanList(SourceReader& source, const ListScan& scan, std::int32_t& count, Li
             break;
         }
     }
+}
+}  // namespace
+
+int ScanList(SourceReader& source, const ListScan& scan, std::int32_t& count, ListTarget* target) {
+    count = 0;
+    ListStart start;
+    if (ScanWindowList(source, scan, count, target, start)) return 0;
+    return ScanRest(source, scan, count, target, start);
 }

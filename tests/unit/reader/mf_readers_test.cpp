@@ -378,7 +378,11 @@ TEST_F(ListReaders, AFileListReadsTheSameAcrossEveryBufferEdge) {
 // the lines counted and the rest left unread as the character loop leaves
 // them. The forms: lone digits, coordinates, long mantissas, leading zeros,
 // signs, '+', ".5", "5.", exponents, overflow, underflow, denormals,
-// integers past 32 bits, and words that are no number.
+// integers past 32 bits, and words that are no number. Some lists hold
+// only lone digits and a few signed ones (as the small lists of a scene),
+// some are followed by a node's text (so that a short list lies whole in
+// the buffer with a block's bytes after it) and the number storage starts
+// with room for any number of values, from none to more than the list's.
 TEST_F(ListReaders, ValuesOfEveryFormReadAsTheirText) {
     std::uint64_t state = 88172645463325252ull;
     auto next = [&state](std::uint64_t n) {
@@ -392,8 +396,9 @@ TEST_F(ListReaders, ValuesOfEveryFormReadAsTheirText) {
         for (std::uint64_t k = 0; k < n; ++k) text += static_cast<char>('0' + next(10));
         return text;
     };
-    auto value = [&] {
+    auto value = [&](bool small) {
         const char* signs[] = {"", "", "-", "+"};
+        if (small) return std::string(next(6) ? "" : signs[next(4)]) + digits(1);
         std::string text = signs[next(4)];
         switch (next(8)) {
         case 0: return text + digits(1);
@@ -411,28 +416,37 @@ TEST_F(ListReaders, ValuesOfEveryFormReadAsTheirText) {
     };
     const char* gaps[] = {" ", ",", "\n", ", ", "\t", "\r\n", ",\n  "};
     int wrong = 0;
-    for (int list = 0; list < 400; ++list) {
+    const std::string node = " }\n  Cube { width 1.41 height 1 depth 1 }\n  Coordinate3 { point [ 0 0 0, 1 0 0 ] }\n";
+    for (int list = 0; list < 800; ++list) {
         const bool bracket = list % 8 != 0;
+        const bool small = list % 4 == 1;
         const std::size_t values = bracket ? 1 + next(list % 3 == 0 ? 400 : 40) : 3;
-        std::string text = bracket ? "[" : "";
+        std::string text = std::string(gaps[next(7)]) + (bracket ? "[" : "");
         Floats expected;
         int lines = 1;
         for (std::size_t i = 0; i < values; ++i) {
-            text += gaps[next(7)];
-            const std::string v = value();
+            text += small && next(4) ? (next(2) ? " " : ", ") : gaps[next(7)];
+            const std::string v = value(small);
             text += v;
             expected.push_back(ParseFloatText(v));
         }
-        const std::string gap = gaps[next(7)];
+        const std::string gap = small && next(2) ? " " : gaps[next(7)];
         text += gap + (bracket ? "]" : "7 }");
         // Without brackets the reader takes the blank after the last value
         // (a carriage return dropped before it) and no more.
         std::string rest = bracket ? "" : gap.substr(gap.find_first_not_of('\r') + 1) + "7 }";
+        if (list % 2 == 0) {
+            text += node;
+            rest += node;
+        }
         for (char c : text) lines += c == '\n';
         lines -= static_cast<int>(std::count(rest.begin(), rest.end(), '\n'));
         rest.erase(std::remove(rest.begin(), rest.end(), '\r'), rest.end());
         for (int into = 0; into < 3; ++into) {
             Feed(text);
+            const std::size_t room = next(values + 3);
+            source.numbers.values.assign(room, -1.0f);
+            source.numbers.size = static_cast<std::int32_t>(room);
             std::int32_t count = 0;
             ListVector<float> floats;
             ListTarget target;
