@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "base/force_inline.h"
 #include "driver/prescan_blocks.h"
 #include "driver/prescan_lines.h"
 #include "reader/byte_blocks.h"
@@ -180,11 +181,17 @@ bool FinishCutWord(const WalkWindowBytes& window, const BlockTokens& block, std:
     return true;
 }
 
+// True when every token that starts in the block (`starts`) begins as a
+// number word does.
+bool StartsAsNumbers(const BlockTokens& block, std::uint64_t starts) { return (starts & ~NumberBytes(block.block)) == 0; }
+
 // True when the tokens that start in the block (`starts`) are number words
-// only, as in an image's run of words.
-bool BeginsNumberRun(const BlockTokens& block, std::uint64_t starts) {
+// only, as in an image's run of words. Inlined whole: a block with a brace
+// (most blocks of small nodes) is then told at once, with its masks kept
+// in registers rather than saved around a call.
+KESTREL_FORCE_INLINE bool BeginsNumberRun(const BlockTokens& block, std::uint64_t starts) {
     return block.masks.brace == 0 && starts != 0 && BeginsNumberWord(block.block[std::countr_zero(starts)]) &&
-           (starts & ~NumberBytes(block.block)) == 0;
+           StartsAsNumbers(block, starts);
 }
 
 // The first of the words whose starts are in `starts` that needs the pass,
