@@ -179,7 +179,9 @@ TEST(PreScan, ListsReadInPlaceCountAsTheReadersDo) {
         {"shininess 0.5}", 1},
         {"transparency\t0.5\t\tmaterialIndex\t[\t1\t2\t]", 2},
         // A field's value that its first 32 bytes do not hold: a word that
-        // goes on past them, a list that ends beyond them.
+        // goes on past them (a name in its tail is none), a list that ends
+        // beyond them.
+        {"diffuseColor 1 2 3." + std::string(26, '0') + "coordIndex [ 1 2 3 4 5 6 7 8 ]", 3},
         {"diffuseColor 1.000000000000000 2.000000000000000 [ 4 5 6 7 ]", 6},
         {"coordIndex [ 10 11 12 13 14 15 16 17 18 19 20 21 ]", 12},
         // 127, NUL and the bytes above 127 separate; a carriage return is
