@@ -65,22 +65,10 @@ void Consume(SourceReader& source, const unsigned char* bytes, const WalkPositio
 }
 
 #if KESTREL_BYTE_BLOCKS
-// Passes over the run of number words from `walk` (an image's words, say),
-// whole words only; false when the run holds no whole word.
-bool SkipNumberRun(const unsigned char* bytes, std::size_t available, RecentTokens& recent, WalkPosition& walk) {
-    const unsigned char* rest = bytes + walk.at;
-    WindowToken run;  // no token before the run: it begins at `rest`
-    SkipNumberWords(rest, available - walk.at, run);
-    if (run.length == 0) return false;
-    recent.passOver(TokenText(rest, run));
-    walk.at += run.consumed;
-    return true;
-}
-
 // One block's bytes, read as tokens: a word runs over word bytes, a brace is
 // a token of one byte.
 struct BlockTokens {
-    const unsigned char* block;
+    const unsigned char* block = nullptr;
     PassBlockMasks masks;
 
     // The end of the word that runs on from bit `start` (which must not
@@ -106,6 +94,74 @@ struct BlockTokens {
         recent.passOverTwo(text(static_cast<std::size_t>(63 - std::countl_zero(starts))), text(last));
     }
 };
+
+// The tokens the block walk passes over, given to `recent` only when
+// something may look at them: a block's last two tokens, and the word that
+// the next block finishes, wait, and are dropped when a later block passes
+// over two of its own or a value read in place clears them, so that most
+// blocks of small nodes never cut theirs.
+class BlockPasses {
+public:
+    explicit BlockPasses(RecentTokens& recent) : recent_(recent) {}
+    BlockPasses(const BlockPasses&) = delete;
+    BlockPasses& operator=(const BlockPasses&) = delete;
+    // What waits is given before the walk leaves.
+    ~BlockPasses() { flush(); }
+
+    // The recent tokens, with what waits given to them.
+    RecentTokens& recent() {
+        flush();
+        return recent_;
+    }
+    // The tokens whose starts in `block` are `starts` are passed over.
+    void passOverLater(const BlockTokens& block, std::uint64_t starts) {
+        if (starts == 0) return;
+        if ((starts & (starts - 1)) == 0) {
+            flush();  // one: the last of the waiting ones stays recent
+        } else {
+            waitingWord_ = {};
+        }
+        waiting_ = block;
+        waitingStarts_ = starts;
+    }
+    // The word `word`, which a block's end cut, is passed over after the
+    // waiting block's tokens.
+    void passOverLater(std::string_view word) {
+        if (!waitingWord_.empty()) flush();
+        waitingWord_ = word;
+    }
+    // A counted name was read with its value: nothing recent is passed over.
+    void clear() {
+        waitingStarts_ = 0;
+        waitingWord_ = {};
+        recent_.clear();
+    }
+
+private:
+    void flush() {
+        if (waitingStarts_ != 0) waiting_.passOver(waitingStarts_, recent_);
+        if (!waitingWord_.empty()) recent_.passOver(waitingWord_);
+        waitingStarts_ = 0;
+        waitingWord_ = {};
+    }
+
+    RecentTokens& recent_;
+    BlockTokens waiting_{};
+    std::uint64_t waitingStarts_ = 0;  // none: no block's tokens wait
+    std::string_view waitingWord_;     // empty: no cut word waits
+};
+
+// Passes over the run of number words from `walk` (an image's words, say),
+// whole words only; false when the run holds no whole word.
+bool SkipNumberRun(const unsigned char* bytes, std::size_t available, BlockPasses& passes, WalkPosition& walk) {
+    const unsigned char* rest = bytes + walk.at;
+    WindowToken run;  // no token before the run: it begins at `rest`
+    SkipNumberWords(rest, available - walk.at, run);
+    if (run.length == 0) return false;
+    passes.recent().passOver(TokenText(rest, run));
+    walk.at += run.consumed;
+    return true;
+}
 
 // Where the block walk stands: the block at `walk.at`, and the start of a
 // word that the last block's end cut (`none` when it cut none), which the
@@ -140,7 +196,7 @@ struct WalkWindowBytes {
 // the block at `walk.at` (a counted name's value, its largest count kept),
 // when the walk may: true with the walk past it and nothing recent passed
 // over.
-bool ReadInPlace(const WalkWindowBytes& window, std::size_t end, std::string_view name, RecentTokens& recent,
+bool ReadInPlace(const WalkWindowBytes& window, std::size_t end, std::string_view name, BlockPasses& passes,
                  WalkPosition& walk) {
     const std::size_t after = walk.at + end;
     if (window.available - after < kBlockBytes) return false;
@@ -149,7 +205,7 @@ bool ReadInPlace(const WalkWindowBytes& window, std::size_t end, std::string_vie
     if (!counted || !ReadCountedInPlace(window.bytes + after, *counted, read)) return false;
     window.counts.largest = std::max(window.counts.largest, read.values);
     walk.at = after + read.consumed;
-    recent.clear();
+    passes.clear();
     return true;
 }
 
@@ -161,7 +217,7 @@ enum class Found { NOTHING, TOKEN, READ };
 // was read in place, NOTHING when passed over; false when the byte walk
 // must read it (too long for a block walk's word).
 bool FinishCutWord(const WalkWindowBytes& window, const BlockTokens& block, std::size_t end,
-                   const AttentionTable& attention, RecentTokens& recent, BlockWalk& state, std::string_view& token,
+                   const AttentionTable& attention, BlockPasses& passes, BlockWalk& state, std::string_view& token,
                    int& brace, Found& found) {
     const std::size_t start = state.cut;
     const std::size_t length = state.walk.at + end - start;
@@ -170,8 +226,8 @@ bool FinishCutWord(const WalkWindowBytes& window, const BlockTokens& block, std:
     state.cut = BlockWalk::none;
     found = Found::NOTHING;
     if (((attention[window.bytes[start]] >> length) & 1) == 0) {
-        recent.passOver(text);
-    } else if (ReadInPlace(window, end, text, recent, state.walk)) {
+        passes.passOverLater(text);
+    } else if (ReadInPlace(window, end, text, passes, state.walk)) {
         found = Found::READ;
     } else {
         TakeToken(block, end, state.walk, brace);
@@ -199,9 +255,9 @@ KESTREL_FORCE_INLINE bool BeginsNumberRun(const BlockTokens& block, std::uint64_
 // taken (TOKEN, in `token`); NOTHING when none needs it. Only a word that
 // begins with a letter may: a first letter that begins no counted name is
 // passed at once, else the word's length is looked up. The last two tokens
-// passed over are given to `recent` once.
+// passed over are given to `passes` once.
 Found FindInBlock(const WalkWindowBytes& window, const BlockTokens& block, std::uint64_t starts,
-                  const AttentionTable& attention, RecentTokens& recent, WalkPosition& walk, std::string_view& token,
+                  const AttentionTable& attention, BlockPasses& passes, WalkPosition& walk, std::string_view& token,
                   int& brace) {
     for (std::uint64_t left = starts & block.masks.letter; left != 0; left &= left - 1) {
         const std::size_t start = static_cast<std::size_t>(std::countr_zero(left));
@@ -210,13 +266,13 @@ Found FindInBlock(const WalkWindowBytes& window, const BlockTokens& block, std::
         const std::size_t end = block.wordEnd(start);
         if (((lengths >> (end - start)) & 1) == 0) continue;
         const std::string_view name{reinterpret_cast<const char*>(block.block) + start, end - start};
-        if (ReadInPlace(window, end, name, recent, walk)) return Found::READ;
-        block.passOver(starts & BitsBelow(start), recent);
+        if (ReadInPlace(window, end, name, passes, walk)) return Found::READ;
+        passes.passOverLater(block, starts & BitsBelow(start));
         TakeToken(block, end, walk, brace);
         token = name;
         return Found::TOKEN;
     }
-    block.passOver(starts, recent);
+    passes.passOverLater(block, starts);
     return Found::NOTHING;
 }
 
@@ -230,6 +286,7 @@ bool WalkBlocks(const WalkWindowBytes& window, const AttentionTable& attention, 
     const unsigned char* const bytes = window.bytes;
     const std::size_t available = window.available;
     BlockWalk state{walk};
+    BlockPasses passes{recent};
     while (available - walk.at >= kBlockBytes) {
         const BlockTokens block{bytes + walk.at, ScanPassBlock(bytes + walk.at)};
         const PassBlockMasks& m = block.masks;
@@ -241,7 +298,7 @@ bool WalkBlocks(const WalkWindowBytes& window, const AttentionTable& attention, 
         if (carried != 0) {
             const std::size_t end = block.wordEnd(0);
             Found found = Found::NOTHING;
-            if (!FinishCutWord(window, block, end, attention, recent, state, token, brace, found)) return state.stop();
+            if (!FinishCutWord(window, block, end, attention, passes, state, token, brace, found)) return state.stop();
             if (found == Found::TOKEN) return true;
             if (found == Found::READ) continue;
             // A run of number words after it is skipped from its end.
@@ -249,7 +306,7 @@ bool WalkBlocks(const WalkWindowBytes& window, const AttentionTable& attention, 
                 walk.at += end;
                 continue;
             }
-        } else if (BeginsNumberRun(block, starts) && SkipNumberRun(bytes, available, recent, walk)) {
+        } else if (BeginsNumberRun(block, starts) && SkipNumberRun(bytes, available, passes, walk)) {
             continue;
         }
         // A word that the block's end cuts is finished with the next block.
@@ -259,7 +316,7 @@ bool WalkBlocks(const WalkWindowBytes& window, const AttentionTable& attention, 
             state.cut = walk.at + last;
             starts &= BitsBelow(last);
         }
-        const Found found = FindInBlock(window, block, starts, attention, recent, walk, token, brace);
+        const Found found = FindInBlock(window, block, starts, attention, passes, walk, token, brace);
         if (found != Found::NOTHING) state.cut = BlockWalk::none;
         if (found == Found::TOKEN) return true;
         if (found == Found::READ) continue;
