@@ -195,9 +195,10 @@ struct WalkWindowBytes {
 // Reads in place what follows the name `name` that ends at bit `end` of
 // the block at `walk.at` (a counted name's value, its largest count kept),
 // when the walk may: true with the walk past it and nothing recent passed
-// over.
-bool ReadInPlace(const WalkWindowBytes& window, std::size_t end, std::string_view name, BlockPasses& passes,
-                 WalkPosition& walk) {
+// over. Inlined at both its calls: a call of its own cost a fifth of the
+// read's instructions, in moving the walk's registers to and fro.
+KESTREL_FORCE_INLINE bool ReadInPlace(const WalkWindowBytes& window, std::size_t end, std::string_view name,
+                                      BlockPasses& passes, WalkPosition& walk) {
     const std::size_t after = walk.at + end;
     if (window.available - after < kBlockBytes) return false;
     const CountedName* counted = window.counts.find(name);
