@@ -277,6 +277,21 @@ Found FindInBlock(const WalkWindowBytes& window, const BlockTokens& block, std::
     return Found::NOTHING;
 }
 
+// After a value read in place from the block at `base` that ends before bit
+// `limit` (the start of the word the block's end cuts, else the block's
+// end), the tokens from the read's end on are found with the block's own
+// masks rather than those of a block scanned again there: true with
+// `starts` narrowed to them and the walk back at `base`. A word byte right
+// after the read (after a ']') begins a token.
+bool ResumeInBlock(const BlockTokens& block, std::size_t base, std::size_t limit, WalkPosition& walk,
+                   std::uint64_t& starts) {
+    const std::size_t from = walk.at - base;
+    if (from >= limit) return false;
+    starts = (starts & ~BitsBelow(from)) | (block.masks.word & (std::uint64_t{1} << from));
+    walk.at = base;
+    return true;
+}
+
 // Walks whole blocks of the window that hold no byte for the character
 // reader, reading counted values in place where it may; true with `token`
 // set at a token that needs the pass, read as ScanWindowToken reads it
@@ -311,13 +326,19 @@ bool WalkBlocks(const WalkWindowBytes& window, const AttentionTable& attention, 
             continue;
         }
         // A word that the block's end cuts is finished with the next block.
+        std::size_t limit = kBlockBytes;
         if ((m.word >> 63) != 0) {
             const std::size_t last = static_cast<std::size_t>(63 - std::countl_zero(starts));
             if (last == 0) return false;  // a word longer than the block (none is carried then)
             state.cut = walk.at + last;
             starts &= BitsBelow(last);
+            limit = last;
         }
-        const Found found = FindInBlock(window, block, starts, attention, passes, walk, token, brace);
+        const std::size_t base = walk.at;
+        Found found;
+        do {
+            found = FindInBlock(window, block, starts, attention, passes, walk, token, brace);
+        } while (found == Found::READ && ResumeInBlock(block, base, limit, walk, starts));
         if (found != Found::NOTHING) state.cut = BlockWalk::none;
         if (found == Found::TOKEN) return true;
         if (found == Found::READ) continue;

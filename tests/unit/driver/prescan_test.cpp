@@ -170,6 +170,8 @@ TEST(PreScan, ListsReadInPlaceCountAsTheReadersDo) {
         {"TextureCoordinate2 {\n point 0 0\n}", 1},
         {"coordIndex [0,1,2,-1]", 4},
         {"coordIndex [ 1 2 3 ]x", 3},
+        // A name right after a list's ']' is read, with its own list.
+        {"coordIndex [ 1 ]coordIndex [ 1 2 3 4 ]", 4},
         {"coordIndex\n[\n]\n", 1},
         {"coordIndex [ 1 2 [ 3 ] ]", 3},
         {"diffuseColor 1 0 0 shininess 0.5", 3},
