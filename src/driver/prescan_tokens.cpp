@@ -240,7 +240,9 @@ bool FinishCutWord(const WalkWindowBytes& window, const BlockTokens& block, std:
 
 // True when every token that starts in the block (`starts`) begins as a
 // number word does.
-bool StartsAsNumbers(const BlockTokens& block, std::uint64_t starts) { return (starts & ~NumberBytes(block.block)) == 0; }
+bool StartsAsNumbers(const BlockTokens& block, std::uint64_t starts) {
+    return (starts & ~NumberBytes(block.block)) == 0;
+}
 
 // True when the tokens that start in the block (`starts`) are number words
 // only, as in an image's run of words. Inlined whole: a block with a brace
