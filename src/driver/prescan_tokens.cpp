@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "base/force_inline.h"
 #include "driver/prescan_blocks.h"
 #include "driver/prescan_lines.h"
 #include "reader/byte_blocks.h"
@@ -64,22 +65,10 @@ void Consume(SourceReader& source, const unsigned char* bytes, const WalkPositio
 }
 
 #if KESTREL_BYTE_BLOCKS
-// Passes over the run of number words from `walk` (an image's words, say),
-// whole words only; false when the run holds no whole word.
-bool SkipNumberRun(const unsigned char* bytes, std::size_t available, RecentTokens& recent, WalkPosition& walk) {
-    const unsigned char* rest = bytes + walk.at;
-    WindowToken run;  // no token before the run: it begins at `rest`
-    SkipNumberWords(rest, available - walk.at, run);
-    if (run.length == 0) return false;
-    recent.passOver(TokenText(rest, run));
-    walk.at += run.consumed;
-    return true;
-}
-
 // One block's bytes, read as tokens: a word runs over word bytes, a brace is
 // a token of one byte.
 struct BlockTokens {
-    const unsigned char* block;
+    const unsigned char* block = nullptr;
     PassBlockMasks masks;
 
     // The end of the word that runs on from bit `start` (which must not
@@ -105,6 +94,74 @@ struct BlockTokens {
         recent.passOverTwo(text(static_cast<std::size_t>(63 - std::countl_zero(starts))), text(last));
     }
 };
+
+// The tokens the block walk passes over, given to `recent` only when
+// something may look at them: a block's last two tokens, and the word that
+// the next block finishes, wait, and are dropped when a later block passes
+// over two of its own or a value read in place clears them, so that most
+// blocks of small nodes never cut theirs.
+class BlockPasses {
+public:
+    explicit BlockPasses(RecentTokens& recent) : recent_(recent) {}
+    BlockPasses(const BlockPasses&) = delete;
+    BlockPasses& operator=(const BlockPasses&) = delete;
+    // What waits is given before the walk leaves.
+    ~BlockPasses() { flush(); }
+
+    // The recent tokens, with what waits given to them.
+    RecentTokens& recent() {
+        flush();
+        return recent_;
+    }
+    // The tokens whose starts in `block` are `starts` are passed over.
+    void passOverLater(const BlockTokens& block, std::uint64_t starts) {
+        if (starts == 0) return;
+        if ((starts & (starts - 1)) == 0) {
+            flush();  // one: the last of the waiting ones stays recent
+        } else {
+            waitingWord_ = {};
+        }
+        waiting_ = block;
+        waitingStarts_ = starts;
+    }
+    // The word `word`, which a block's end cut, is passed over after the
+    // waiting block's tokens.
+    void passOverLater(std::string_view word) {
+        if (!waitingWord_.empty()) flush();
+        waitingWord_ = word;
+    }
+    // A counted name was read with its value: nothing recent is passed over.
+    void clear() {
+        waitingStarts_ = 0;
+        waitingWord_ = {};
+        recent_.clear();
+    }
+
+private:
+    void flush() {
+        if (waitingStarts_ != 0) waiting_.passOver(waitingStarts_, recent_);
+        if (!waitingWord_.empty()) recent_.passOver(waitingWord_);
+        waitingStarts_ = 0;
+        waitingWord_ = {};
+    }
+
+    RecentTokens& recent_;
+    BlockTokens waiting_{};
+    std::uint64_t waitingStarts_ = 0;  // none: no block's tokens wait
+    std::string_view waitingWord_;     // empty: no cut word waits
+};
+
+// Passes over the run of number words from `walk` (an image's words, say),
+// whole words only; false when the run holds no whole word.
+bool SkipNumberRun(const unsigned char* bytes, std::size_t available, BlockPasses& passes, WalkPosition& walk) {
+    const unsigned char* rest = bytes + walk.at;
+    WindowToken run;  // no token before the run: it begins at `rest`
+    SkipNumberWords(rest, available - walk.at, run);
+    if (run.length == 0) return false;
+    passes.recent().passOver(TokenText(rest, run));
+    walk.at += run.consumed;
+    return true;
+}
 
 // Where the block walk stands: the block at `walk.at`, and the start of a
 // word that the last block's end cut (`none` when it cut none), which the
@@ -138,9 +195,10 @@ struct WalkWindowBytes {
 // Reads in place what follows the name `name` that ends at bit `end` of
 // the block at `walk.at` (a counted name's value, its largest count kept),
 // when the walk may: true with the walk past it and nothing recent passed
-// over.
-bool ReadInPlace(const WalkWindowBytes& window, std::size_t end, std::string_view name, RecentTokens& recent,
-                 WalkPosition& walk) {
+// over. Inlined at both its calls: a call of its own cost a fifth of the
+// read's instructions, in moving the walk's registers to and fro.
+KESTREL_FORCE_INLINE bool ReadInPlace(const WalkWindowBytes& window, std::size_t end, std::string_view name,
+                                      BlockPasses& passes, WalkPosition& walk) {
     const std::size_t after = walk.at + end;
     if (window.available - after < kBlockBytes) return false;
     const CountedName* counted = window.counts.find(name);
@@ -148,7 +206,7 @@ bool ReadInPlace(const WalkWindowBytes& window, std::size_t end, std::string_vie
     if (!counted || !ReadCountedInPlace(window.bytes + after, *counted, read)) return false;
     window.counts.largest = std::max(window.counts.largest, read.values);
     walk.at = after + read.consumed;
-    recent.clear();
+    passes.clear();
     return true;
 }
 
@@ -160,7 +218,7 @@ enum class Found { NOTHING, TOKEN, READ };
 // was read in place, NOTHING when passed over; false when the byte walk
 // must read it (too long for a block walk's word).
 bool FinishCutWord(const WalkWindowBytes& window, const BlockTokens& block, std::size_t end,
-                   const AttentionTable& attention, RecentTokens& recent, BlockWalk& state, std::string_view& token,
+                   const AttentionTable& attention, BlockPasses& passes, BlockWalk& state, std::string_view& token,
                    int& brace, Found& found) {
     const std::size_t start = state.cut;
     const std::size_t length = state.walk.at + end - start;
@@ -169,8 +227,8 @@ bool FinishCutWord(const WalkWindowBytes& window, const BlockTokens& block, std:
     state.cut = BlockWalk::none;
     found = Found::NOTHING;
     if (((attention[window.bytes[start]] >> length) & 1) == 0) {
-        recent.passOver(text);
-    } else if (ReadInPlace(window, end, text, recent, state.walk)) {
+        passes.passOverLater(text);
+    } else if (ReadInPlace(window, end, text, passes, state.walk)) {
         found = Found::READ;
     } else {
         TakeToken(block, end, state.walk, brace);
@@ -180,11 +238,19 @@ bool FinishCutWord(const WalkWindowBytes& window, const BlockTokens& block, std:
     return true;
 }
 
+// True when every token that starts in the block (`starts`) begins as a
+// number word does.
+bool StartsAsNumbers(const BlockTokens& block, std::uint64_t starts) {
+    return (starts & ~NumberBytes(block.block)) == 0;
+}
+
 // True when the tokens that start in the block (`starts`) are number words
-// only, as in an image's run of words.
-bool BeginsNumberRun(const BlockTokens& block, std::uint64_t starts) {
+// only, as in an image's run of words. Inlined whole: a block with a brace
+// (most blocks of small nodes) is then told at once, with its masks kept
+// in registers rather than saved around a call.
+KESTREL_FORCE_INLINE bool BeginsNumberRun(const BlockTokens& block, std::uint64_t starts) {
     return block.masks.brace == 0 && starts != 0 && BeginsNumberWord(block.block[std::countr_zero(starts)]) &&
-           (starts & ~NumberBytes(block.block)) == 0;
+           StartsAsNumbers(block, starts);
 }
 
 // The first of the words whose starts are in `starts` that needs the pass,
@@ -192,9 +258,9 @@ bool BeginsNumberRun(const BlockTokens& block, std::uint64_t starts) {
 // taken (TOKEN, in `token`); NOTHING when none needs it. Only a word that
 // begins with a letter may: a first letter that begins no counted name is
 // passed at once, else the word's length is looked up. The last two tokens
-// passed over are given to `recent` once.
+// passed over are given to `passes` once.
 Found FindInBlock(const WalkWindowBytes& window, const BlockTokens& block, std::uint64_t starts,
-                  const AttentionTable& attention, RecentTokens& recent, WalkPosition& walk, std::string_view& token,
+                  const AttentionTable& attention, BlockPasses& passes, WalkPosition& walk, std::string_view& token,
                   int& brace) {
     for (std::uint64_t left = starts & block.masks.letter; left != 0; left &= left - 1) {
         const std::size_t start = static_cast<std::size_t>(std::countr_zero(left));
@@ -203,14 +269,29 @@ Found FindInBlock(const WalkWindowBytes& window, const BlockTokens& block, std::
         const std::size_t end = block.wordEnd(start);
         if (((lengths >> (end - start)) & 1) == 0) continue;
         const std::string_view name{reinterpret_cast<const char*>(block.block) + start, end - start};
-        if (ReadInPlace(window, end, name, recent, walk)) return Found::READ;
-        block.passOver(starts & BitsBelow(start), recent);
+        if (ReadInPlace(window, end, name, passes, walk)) return Found::READ;
+        passes.passOverLater(block, starts & BitsBelow(start));
         TakeToken(block, end, walk, brace);
         token = name;
         return Found::TOKEN;
     }
-    block.passOver(starts, recent);
+    passes.passOverLater(block, starts);
     return Found::NOTHING;
+}
+
+// After a value read in place from the block at `base` that ends before bit
+// `limit` (the start of the word the block's end cuts, else the block's
+// end), the tokens from the read's end on are found with the block's own
+// masks rather than those of a block scanned again there: true with
+// `starts` narrowed to them and the walk back at `base`. A word byte right
+// after the read (after a ']') begins a token.
+bool ResumeInBlock(const BlockTokens& block, std::size_t base, std::size_t limit, WalkPosition& walk,
+                   std::uint64_t& starts) {
+    const std::size_t from = walk.at - base;
+    if (from >= limit) return false;
+    starts = (starts & ~BitsBelow(from)) | (block.masks.word & (std::uint64_t{1} << from));
+    walk.at = base;
+    return true;
 }
 
 // Walks whole blocks of the window that hold no byte for the character
@@ -223,6 +304,7 @@ bool WalkBlocks(const WalkWindowBytes& window, const AttentionTable& attention, 
     const unsigned char* const bytes = window.bytes;
     const std::size_t available = window.available;
     BlockWalk state{walk};
+    BlockPasses passes{recent};
     while (available - walk.at >= kBlockBytes) {
         const BlockTokens block{bytes + walk.at, ScanPassBlock(bytes + walk.at)};
         const PassBlockMasks& m = block.masks;
@@ -234,7 +316,7 @@ bool WalkBlocks(const WalkWindowBytes& window, const AttentionTable& attention, 
         if (carried != 0) {
             const std::size_t end = block.wordEnd(0);
             Found found = Found::NOTHING;
-            if (!FinishCutWord(window, block, end, attention, recent, state, token, brace, found)) return state.stop();
+            if (!FinishCutWord(window, block, end, attention, passes, state, token, brace, found)) return state.stop();
             if (found == Found::TOKEN) return true;
             if (found == Found::READ) continue;
             // A run of number words after it is skipped from its end.
@@ -242,17 +324,23 @@ bool WalkBlocks(const WalkWindowBytes& window, const AttentionTable& attention, 
                 walk.at += end;
                 continue;
             }
-        } else if (BeginsNumberRun(block, starts) && SkipNumberRun(bytes, available, recent, walk)) {
+        } else if (BeginsNumberRun(block, starts) && SkipNumberRun(bytes, available, passes, walk)) {
             continue;
         }
         // A word that the block's end cuts is finished with the next block.
+        std::size_t limit = kBlockBytes;
         if ((m.word >> 63) != 0) {
             const std::size_t last = static_cast<std::size_t>(63 - std::countl_zero(starts));
             if (last == 0) return false;  // a word longer than the block (none is carried then)
             state.cut = walk.at + last;
             starts &= BitsBelow(last);
+            limit = last;
         }
-        const Found found = FindInBlock(window, block, starts, attention, recent, walk, token, brace);
+        const std::size_t base = walk.at;
+        Found found;
+        do {
+            found = FindInBlock(window, block, starts, attention, passes, walk, token, brace);
+        } while (found == Found::READ && ResumeInBlock(block, base, limit, walk, starts));
         if (found != Found::NOTHING) state.cut = BlockWalk::none;
         if (found == Found::TOKEN) return true;
         if (found == Found::READ) continue;

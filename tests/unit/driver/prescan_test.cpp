@@ -170,6 +170,8 @@ TEST(PreScan, ListsReadInPlaceCountAsTheReadersDo) {
         {"TextureCoordinate2 {\n point 0 0\n}", 1},
         {"coordIndex [0,1,2,-1]", 4},
         {"coordIndex [ 1 2 3 ]x", 3},
+        // A name right after a list's ']' is read, with its own list.
+        {"coordIndex [ 1 ]coordIndex [ 1 2 3 4 ]", 4},
         {"coordIndex\n[\n]\n", 1},
         {"coordIndex [ 1 2 [ 3 ] ]", 3},
         {"diffuseColor 1 0 0 shininess 0.5", 3},
@@ -178,6 +180,12 @@ TEST(PreScan, ListsReadInPlaceCountAsTheReadersDo) {
         {"shininess }", 1},
         {"shininess 0.5}", 1},
         {"transparency\t0.5\t\tmaterialIndex\t[\t1\t2\t]", 2},
+        // A field's value that its first 32 bytes do not hold: a word that
+        // goes on past them (a name in its tail is none), a list that ends
+        // beyond them.
+        {"diffuseColor 1 2 3." + std::string(26, '0') + "coordIndex [ 1 2 3 4 5 6 7 8 ]", 3},
+        {"diffuseColor 1.000000000000000 2.000000000000000 [ 4 5 6 7 ]", 6},
+        {"coordIndex [ 10 11 12 13 14 15 16 17 18 19 20 21 ]", 12},
         // 127, NUL and the bytes above 127 separate; a carriage return is
         // dropped (one value); a comment ends at its line.
         {std::string("coordIndex [ 1\x7f" "2\x00" "3\xc3" "4 ]", 22), 4},
