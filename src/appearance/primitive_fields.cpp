@@ -5,6 +5,7 @@
 
 #include "appearance/inline_builders.h"
 #include "base/identifier.h"
+#include "base/same_bytes.h"
 #include "conversion/conversion.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
@@ -131,8 +132,9 @@ void ForEachPartWord(const std::string& text, Visit visit) {
 }  // namespace
 
 bool NamesOnlyPartFlags(const std::string& text) {
-    // The default text, most shapes' own: no walk through its words.
-    if (text == "ALL") return true;
+    // The default text, most shapes' own: no walk through its words, and no
+    // call to compare it.
+    if (text.size() == 3 && SameShortBytes(text.data(), "ALL", 3)) return true;
     bool known = true;
     ForEachPartWord(text, [&](int flag) { known = known && flag != 0; });
     return known;
