@@ -67,8 +67,8 @@ void StoreAlpha(FloatList& list, std::int32_t count, std::int32_t entry, float a
 }
 }  // namespace
 
-void WriteColourValues(Conversion& conv, const float (&rgba)[4], const char* materialCall) {
-    if (!materialCall) {
+void WriteColourValues(Conversion& conv, const float (&rgba)[4], std::string_view materialCall) {
+    if (materialCall.empty()) {
         WriteIndented(conv, "glColor4f( %.*f, %.*f, %.*f, %.*f );\n", rgba[0], rgba[1], rgba[2], rgba[3]);
         return;
     }
@@ -83,11 +83,11 @@ void ColourEntry(const FloatList& list, std::int32_t count, std::int32_t entry, 
 
 void WriteColourWithCurrentAlpha(Conversion& conv, const float* rgb) {
     const float rgba[4] = {rgb[0], rgb[1], rgb[2], 1.0f - conv.object.currentTransparency};
-    WriteColourValues(conv, rgba, nullptr);
+    WriteColourValues(conv, rgba, {});
 }
 
 void PutColourEntry(Conversion& conv, FloatList& list, std::int32_t count, std::int32_t entry, float (&current)[4],
-                    const char* materialCall, EntryCheck check) {
+                    std::string_view materialCall, EntryCheck check) {
     float value[4];
     ColourEntry(list, count, entry, value);
     if (check == EntryCheck::RGBA_DIFFERS && !Differs(current, value, 4)) return;
