@@ -97,8 +97,9 @@ int ReadField(Conversion& conv, const char* token, PendingCalls& calls) {
 }
 
 // The call of `slot` with its values, at the current depth, and its step
-// of the tracked matrix.
-void WriteCall(Conversion& conv, int slot, const float (&v)[4]) {
+// of the tracked matrix. Inline in the loop over the node's calls: one
+// function entry a node, not one a call.
+KESTREL_LINE_INLINE void WriteCall(Conversion& conv, int slot, const float (&v)[4]) {
     switch (slot) {
     case TRANSLATION:
     case CENTER:
