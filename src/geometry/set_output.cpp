@@ -18,10 +18,6 @@ void PrepareSetTexts(SetTexts& texts, std::uint16_t precision) {
     texts.normals.prepare("glNormal3f( ", " );\n", precision);
 }
 
-void WriteVertexLine(Conversion& conv, SetTexts& texts, const float* point) {
-    if (conv.object.codeOut) texts.points.writeLine(*conv.object.codeOut, conv.object.depth, point);
-}
-
 void WriteEndLine(Conversion& conv) {
     --conv.object.depth;
     WriteIndented(conv, "glEnd();\n");

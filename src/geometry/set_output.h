@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "conversion/conversion.h"
 #include "geometry/set_views.h"
 #include "geometry/vector_lines.h"
-
-struct Conversion;
 
 // The vertex and normal lines of one set.
 struct SetTexts {
@@ -18,8 +17,11 @@ struct SetTexts {
 // Prepares the lines of a set, numbers with `precision` decimals.
 void PrepareSetTexts(SetTexts& texts, std::uint16_t precision);
 
-// WriteVertexLine through the texts of the set.
-void WriteVertexLine(Conversion& conv, SetTexts& texts, const float* point);
+// WriteVertexLine through the texts of the set; inline in the set writers'
+// loops (one call a line, the line writer's).
+inline void WriteVertexLine(Conversion& conv, SetTexts& texts, const float* point) {
+    if (conv.object.codeOut) texts.points.writeLine(*conv.object.codeOut, conv.object.depth, point);
+}
 
 // "glNormal3f( x, y, z );" at the current indentation.
 void WriteNormalLine(Conversion& conv, const float* normal);
