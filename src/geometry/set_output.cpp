@@ -17,13 +17,3 @@ void PrepareSetTexts(SetTexts& texts, std::uint16_t precision) {
     texts.points.prepare("glVertex3f( ", " );\n", precision);
     texts.normals.prepare("glNormal3f( ", " );\n", precision);
 }
-
-void WriteEndLine(Conversion& conv) {
-    --conv.object.depth;
-    WriteIndented(conv, "glEnd();\n");
-}
-
-void WriteBeginLine(Conversion& conv, std::string_view mode) {
-    WriteIndented(conv, "glBegin( %s );\n", mode);
-    ++conv.object.depth;
-}

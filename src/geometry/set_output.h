@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "conversion/code_writer.h"
 #include "conversion/conversion.h"
 #include "geometry/set_views.h"
 #include "geometry/vector_lines.h"
@@ -32,8 +33,16 @@ void WriteDefaultNormalLine(Conversion& conv);
 // "glVertex3f( x, y, z );" at the current indentation.
 void WriteVertexLine(Conversion& conv, const float* point);
 
-// Closes an open glBegin bracket: one level out, then "glEnd();".
-void WriteEndLine(Conversion& conv);
+// Closes an open glBegin bracket: one level out, then "glEnd();". Inline
+// (a line set writes one a polyline).
+inline void WriteEndLine(Conversion& conv) {
+    --conv.object.depth;
+    WriteIndented(conv, "glEnd();\n");
+}
 
-// Opens a bracket: "glBegin( <mode> );", then one level in.
-void WriteBeginLine(Conversion& conv, std::string_view mode);
+// Opens a bracket: "glBegin( <mode> );", then one level in. Inline, so that
+// a constant mode is copied by its known length.
+inline void WriteBeginLine(Conversion& conv, std::string_view mode) {
+    WriteIndented(conv, "glBegin( %s );\n", mode);
+    ++conv.object.depth;
+}
