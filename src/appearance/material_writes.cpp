@@ -67,7 +67,10 @@ void StoreAlpha(FloatList& list, std::int32_t count, std::int32_t entry, float a
 }
 }  // namespace
 
-void WriteColourValues(Conversion& conv, const float (&rgba)[4], std::string_view materialCall) {
+namespace {
+// WriteColourValues, inline in the writers of one entry: one function entry
+// a colour, not two.
+KESTREL_LINE_INLINE void PutColourValues(Conversion& conv, const float (&rgba)[4], std::string_view materialCall) {
     if (materialCall.empty()) {
         WriteIndented(conv, "glColor4f( %.*f, %.*f, %.*f, %.*f );\n", rgba[0], rgba[1], rgba[2], rgba[3]);
         return;
@@ -76,6 +79,11 @@ void WriteColourValues(Conversion& conv, const float (&rgba)[4], std::string_vie
                   rgba[0], rgba[1], rgba[2], rgba[3]);
     WriteIndentedLine(conv, materialCall);
 }
+}  // namespace
+
+void WriteColourValues(Conversion& conv, const float (&rgba)[4], std::string_view materialCall) {
+    PutColourValues(conv, rgba, materialCall);
+}
 
 void ColourEntry(const FloatList& list, std::int32_t count, std::int32_t entry, float (&rgba)[4]) {
     for (int k = 0; k < 4; ++k) rgba[k] = Component(list, count, entry, k);
@@ -83,7 +91,7 @@ void ColourEntry(const FloatList& list, std::int32_t count, std::int32_t entry, 
 
 void WriteColourWithCurrentAlpha(Conversion& conv, const float* rgb) {
     const float rgba[4] = {rgb[0], rgb[1], rgb[2], 1.0f - conv.object.currentTransparency};
-    WriteColourValues(conv, rgba, {});
+    PutColourValues(conv, rgba, {});
 }
 
 void PutColourEntry(Conversion& conv, FloatList& list, std::int32_t count, std::int32_t entry, float (&current)[4],
@@ -95,7 +103,7 @@ void PutColourEntry(Conversion& conv, FloatList& list, std::int32_t count, std::
     value[3] = 1.0f - conv.object.currentTransparency;
     StoreAlpha(list, count, entry, value[3]);
     for (int k = 0; k < 4; ++k) current[k] = value[k];
-    WriteColourValues(conv, value, materialCall);
+    PutColourValues(conv, value, materialCall);
 }
 
 void WriteShininess(Conversion& conv, float shininess) {
