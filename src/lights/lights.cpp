@@ -90,7 +90,8 @@ void WriteTowardsLight(Conversion& conv, const float (&direction)[3]) {
     WriteVector(conv, "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = 0.0;\n", towards);
 }
 
-void WriteEnabledLight(Conversion& conv, const Light& light, int n) {
+// The lines of a light that is on (inline where the light closes).
+KESTREL_LINE_INLINE void WriteEnabledLight(Conversion& conv, const Light& light, int n) {
     WriteColour(conv, light);
     WriteIndented(conv, "glLightfv( (FIRST_LIGHT+%d), GL_DIFFUSE, __m );\n", n);
     if (light.kind == LightKind::DIRECTIONAL) {
