@@ -90,7 +90,7 @@ int ConvertPointSet(Conversion& conv) {
     }
     std::int32_t startIndex = 0;
     std::int32_t numPoints = -1;  // none given: every point from startIndex
-    constexpr WindowField kFields[] = {{"startIndex", 0}, {"numPoints", 0}};
+    static constexpr WindowField kFields[] = {{"startIndex", 0}, {"numPoints", 0}};
     WindowValues values;
     if (ReadWindowBody(conv.source, kFields, values)) {
         if (values.has(0)) startIndex = values.integers[0];

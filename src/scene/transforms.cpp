@@ -79,7 +79,7 @@ int ConvertScale(Conversion& conv) {
 int ConvertRotation(Conversion& conv) {
     float r[4] = {0.0f, 0.0f, 1.0f, 0.0f};
     float degrees = 0.0f;
-    constexpr WindowField kFields[] = {{"rotation", 4}};
+    static constexpr WindowField kFields[] = {{"rotation", 4}};
     WindowValues values;
     bool closed = ReadWindowBody(conv.source, kFields, values);
     if (closed && values.has(0)) {
