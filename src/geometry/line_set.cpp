@@ -156,8 +156,10 @@ int WriteLineSet(Conversion& conv) {
     const SetLists lists = CurrentSetLists(conv);
     const bool unlit = Unlit(lists);
     const bool steps = StepsMaterials(conv.object.materialBinding);
+    // The normals are written line by line (WriteNormalLine), not through
+    // the texts.
     SetTexts texts;
-    PrepareSetTexts(texts, Precision(conv));
+    PrepareVertexTexts(texts, Precision(conv));
     if (unlit) WriteIndented(conv, "glDisable( GL_LIGHTING );\n");
     if (steps) DecideSetBlending(conv);
     WriteIndented(conv, "glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );\n");

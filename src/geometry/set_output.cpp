@@ -13,7 +13,11 @@ void WriteVertexLine(Conversion& conv, const float* point) {
     WriteIndentedFloats(conv, "glVertex3f( ", point, 3, " );\n");
 }
 
-void PrepareSetTexts(SetTexts& texts, std::uint16_t precision) {
+void PrepareVertexTexts(SetTexts& texts, std::uint16_t precision) {
     texts.points.prepare("glVertex3f( ", " );\n", precision);
+}
+
+void PrepareSetTexts(SetTexts& texts, std::uint16_t precision) {
+    PrepareVertexTexts(texts, precision);
     texts.normals.prepare("glNormal3f( ", " );\n", precision);
 }

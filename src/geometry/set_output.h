@@ -18,6 +18,10 @@ struct SetTexts {
 // Prepares the lines of a set, numbers with `precision` decimals.
 void PrepareSetTexts(SetTexts& texts, std::uint16_t precision);
 
+// Prepares the vertex lines only (a set that writes no normal through its
+// texts).
+void PrepareVertexTexts(SetTexts& texts, std::uint16_t precision);
+
 // WriteVertexLine through the texts of the set; inline in the set writers'
 // loops (one call a line, the line writer's).
 inline void WriteVertexLine(Conversion& conv, SetTexts& texts, const float* point) {
