@@ -9,22 +9,15 @@
 
 struct Conversion;
 
-// One field of a shape: a number (kept in `number`) or the parts text (kept
-// in `text`); exactly one of the two is set.
-struct PrimitiveField {
-    std::string_view name;  // of a literal: null-terminated
-    float* number;
-    std::string* text;
-};
-
-// Reads the node body up to its closing brace into the fields; `nodeName`
-// names the node in messages (CUBE, SPHERE, CYLINDER, CONE). `numeric` (a
-// constant table, at most kMostWindowFields, each of one number) names the
-// numeric fields, which come first in `fields` and in the same order. Returns
-// a nonzero reader status to stop the conversion; otherwise 0 with `complete`
-// set only when the body was read whole and the shape is to be written.
-int ReadPrimitiveFields(Conversion& conv, const char* nodeName, std::span<const WindowField> numeric,
-                        std::span<const PrimitiveField> fields, bool& complete);
+// Reads the node body up to its closing brace: numeric field i (named by
+// `numeric`, a constant table of at most kMostWindowFields fields of one
+// number each) into numbers[i], and, when `parts` is given, the "parts"
+// text into it. `nodeName` names the node in messages (CUBE, SPHERE,
+// CYLINDER, CONE). Returns a nonzero reader status to stop the conversion;
+// otherwise 0 with `complete` set only when the body was read whole and the
+// shape is to be written.
+int ReadPrimitiveFields(Conversion& conv, const char* nodeName, std::span<const WindowField> numeric, float* numbers,
+                        std::string* parts, bool& complete);
 
 // True for the parts texts that may go into generated code: words of ASCII
 // letters, digits and '_' joined by '|', optionally in one pair of
