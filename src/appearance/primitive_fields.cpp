@@ -62,28 +62,16 @@ int ReadValue(Conversion& conv, const char* nodeName, float* number, std::string
     return 0;
 }
 
-// The numeric fields read whole from the input's window (see
-// ReadWindowBody); false with nothing read otherwise (a parts text is left
-// to the token loop, which checks it).
-bool ReadWindowFields(Conversion& conv, const ShapeFields& shape) {
-    WindowValues values;
-    if (!ReadWindowBody(conv.source, shape.numeric, values)) return false;
-    for (std::size_t i = 0; i < shape.numeric.size(); ++i)
-        if (values.has(i)) shape.numbers[i] = values.numbers[i][0];
-    return true;
-}
-
 std::string_view WithoutParentheses(std::string_view text) {
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')') return text.substr(1, text.size() - 2);
     return text;
 }
 }  // namespace
 
-int ReadPrimitiveFields(Conversion& conv, const char* nodeName, std::span<const WindowField> numeric, float* numbers,
-                        std::string* parts, bool& complete) {
+int ReadPrimitiveBody(Conversion& conv, const char* nodeName, std::span<const WindowField> numeric, float* numbers,
+                      std::string* parts, bool& complete) {
     const ShapeFields shape{numeric, numbers, parts};
-    complete = ReadWindowFields(conv, shape);
-    if (complete) return 0;
+    complete = false;
     char token[kTokenSize];
     bool opened = false;
     for (;;) {

@@ -39,7 +39,7 @@ constexpr WindowField kConeNumbers[] = {{"bottomRadius", 1}, {"height", 1}};
 int ConvertCube(Conversion& conv) {
     float numbers[3] = {0.0f, 0.0f, 0.0f};  // width, height, depth
     bool complete = false;
-    int status = ReadPrimitiveFields(conv, "CUBE", kCubeNumbers, numbers, nullptr, complete);
+    int status = ReadPrimitiveFields(conv, "CUBE", std::span(kCubeNumbers), numbers, nullptr, complete);
     if (status != 0 || !complete) return status;
     const float width = OrDefault(numbers[0], 2.0f);
     const float height = OrDefault(numbers[1], 2.0f);
@@ -55,11 +55,11 @@ int ConvertCube(Conversion& conv) {
 }
 
 int ConvertSphere(Conversion& conv) {
-    float given = 0.0f;
+    float numbers[1] = {0.0f};  // radius
     bool complete = false;
-    int status = ReadPrimitiveFields(conv, "SPHERE", kSphereNumbers, &given, nullptr, complete);
+    int status = ReadPrimitiveFields(conv, "SPHERE", std::span(kSphereNumbers), numbers, nullptr, complete);
     if (status != 0 || !complete) return status;
-    const float radius = OrDefault(given, 1.0f);
+    const float radius = OrDefault(numbers[0], 1.0f);
     if (TextureOn(conv)) {
         WriteIndented(conv, "glObjSphere( %.*f, (OUTSIDE|TEXTURE_ON) );\n", radius);
     } else {
