@@ -12,7 +12,7 @@
 #include "scene/node_handlers.h"
 
 namespace {
-constexpr const char* kDiffuseCall = "glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );\n";
+constexpr std::string_view kDiffuseCall = "glMaterialfv( GL_FRONT_AND_BACK, GL_DIFFUSE, __m );\n";
 
 struct MaterialField {
     std::string_view name;
@@ -83,9 +83,9 @@ bool ReadPlainBody(Conversion& conv) {
 // Writes ambient or diffuse entry 0: as the current colour in colour-material
 // mode, else as a material parameter.
 void WriteFrontColour(Conversion& conv, FloatList& list, std::int32_t count, float (&materialValue)[4],
-                      const char* materialCall) {
+                      std::string_view materialCall) {
     if (conv.settings.glColor == 1) {
-        PutColourEntry(conv, list, count, 0, conv.object.currentColor, nullptr, EntryCheck::RGBA_DIFFERS);
+        PutColourEntry(conv, list, count, 0, conv.object.currentColor, {}, EntryCheck::RGBA_DIFFERS);
     } else {
         PutColourEntry(conv, list, count, 0, materialValue, materialCall, EntryCheck::ALWAYS);
     }
@@ -96,7 +96,7 @@ void WriteFrontColour(Conversion& conv, FloatList& list, std::int32_t count, flo
 void WriteDiffuseAlpha(Conversion& conv) {
     float (&diffuse)[4] = conv.object.currentDiffuse;
     diffuse[3] = 1.0f - conv.object.currentTransparency;
-    WriteColourValues(conv, diffuse, conv.settings.glColor == 1 ? nullptr : kDiffuseCall);
+    WriteColourValues(conv, diffuse, conv.settings.glColor == 1 ? std::string_view() : kDiffuseCall);
 }
 
 // Puts entry 0 of every non-empty list into effect.

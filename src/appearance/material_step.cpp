@@ -50,9 +50,9 @@ void AdvanceCursors(Conversion& conv, const CursorEntries& n) {
 // Ambient or diffuse: the current colour in colour-material mode, else the
 // material parameter; written only when red, green or blue differ.
 void StepFrontColour(Conversion& conv, FloatList& list, std::int32_t count, std::int32_t cursor,
-                     float (&materialValue)[4], const char* materialCall) {
+                     float (&materialValue)[4], std::string_view materialCall) {
     if (conv.settings.glColor == 1) {
-        PutColourEntry(conv, list, count, cursor, conv.object.currentColor, nullptr, EntryCheck::RGB_DIFFERS);
+        PutColourEntry(conv, list, count, cursor, conv.object.currentColor, {}, EntryCheck::RGB_DIFFERS);
     } else {
         PutColourEntry(conv, list, count, cursor, materialValue, materialCall, EntryCheck::RGB_DIFFERS);
     }

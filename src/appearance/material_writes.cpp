@@ -67,14 +67,22 @@ void StoreAlpha(FloatList& list, std::int32_t count, std::int32_t entry, float a
 }
 }  // namespace
 
-void WriteColourValues(Conversion& conv, const float (&rgba)[4], const char* materialCall) {
-    if (!materialCall) {
+namespace {
+// WriteColourValues, inline in the writers of one entry: one function entry
+// a colour, not two.
+KESTREL_LINE_INLINE void PutColourValues(Conversion& conv, const float (&rgba)[4], std::string_view materialCall) {
+    if (materialCall.empty()) {
         WriteIndented(conv, "glColor4f( %.*f, %.*f, %.*f, %.*f );\n", rgba[0], rgba[1], rgba[2], rgba[3]);
         return;
     }
     WriteIndented(conv, "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = %.*f;\n",
                   rgba[0], rgba[1], rgba[2], rgba[3]);
     WriteIndentedLine(conv, materialCall);
+}
+}  // namespace
+
+void WriteColourValues(Conversion& conv, const float (&rgba)[4], std::string_view materialCall) {
+    PutColourValues(conv, rgba, materialCall);
 }
 
 void ColourEntry(const FloatList& list, std::int32_t count, std::int32_t entry, float (&rgba)[4]) {
@@ -83,11 +91,11 @@ void ColourEntry(const FloatList& list, std::int32_t count, std::int32_t entry, 
 
 void WriteColourWithCurrentAlpha(Conversion& conv, const float* rgb) {
     const float rgba[4] = {rgb[0], rgb[1], rgb[2], 1.0f - conv.object.currentTransparency};
-    WriteColourValues(conv, rgba, nullptr);
+    PutColourValues(conv, rgba, {});
 }
 
 void PutColourEntry(Conversion& conv, FloatList& list, std::int32_t count, std::int32_t entry, float (&current)[4],
-                    const char* materialCall, EntryCheck check) {
+                    std::string_view materialCall, EntryCheck check) {
     float value[4];
     ColourEntry(list, count, entry, value);
     if (check == EntryCheck::RGBA_DIFFERS && !Differs(current, value, 4)) return;
@@ -95,7 +103,7 @@ void PutColourEntry(Conversion& conv, FloatList& list, std::int32_t count, std::
     value[3] = 1.0f - conv.object.currentTransparency;
     StoreAlpha(list, count, entry, value[3]);
     for (int k = 0; k < 4; ++k) current[k] = value[k];
-    WriteColourValues(conv, value, materialCall);
+    PutColourValues(conv, value, materialCall);
 }
 
 void WriteShininess(Conversion& conv, float shininess) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "base/cow_list.h"
 
@@ -33,17 +34,17 @@ enum class EntryCheck { ALWAYS, RGBA_DIFFERS, RGB_DIFFERS };
 // Writes colour entry `entry` of `list` (count floats; missing components read
 // as 0) unless `check` finds it equal to `current`: its alpha becomes
 // 1 - currentTransparency in the list, `current` takes the entry, and the
-// entry is written as glColor4f when `materialCall` is null, else into __m
+// entry is written as glColor4f when `materialCall` is empty, else into __m
 // followed by the `materialCall` line.
 void PutColourEntry(Conversion& conv, FloatList& list, std::int32_t count, std::int32_t entry, float (&current)[4],
-                    const char* materialCall, EntryCheck check);
+                    std::string_view materialCall, EntryCheck check);
 
 // Colour entry `entry` of `list` (count floats; missing components read as 0).
 void ColourEntry(const FloatList& list, std::int32_t count, std::int32_t entry, float (&rgba)[4]);
 
-// Writes `rgba` as glColor4f when `materialCall` is null, else into __m
+// Writes `rgba` as glColor4f when `materialCall` is empty, else into __m
 // followed by the `materialCall` line.
-void WriteColourValues(Conversion& conv, const float (&rgba)[4], const char* materialCall);
+void WriteColourValues(Conversion& conv, const float (&rgba)[4], std::string_view materialCall);
 
 // Writes "glColor4f( r, g, b, a );" for `rgb` with alpha 1 - currentTransparency.
 void WriteColourWithCurrentAlpha(Conversion& conv, const float* rgb);

@@ -5,6 +5,7 @@
 
 #include "appearance/inline_builders.h"
 #include "base/identifier.h"
+#include "base/same_bytes.h"
 #include "conversion/conversion.h"
 #include "reader/messages.h"
 #include "reader/number_text.h"
@@ -13,47 +14,52 @@
 #include "reader/window_body.h"
 
 namespace {
-const PrimitiveField* FindField(std::span<const PrimitiveField> fields, const char* token) {
-    for (const PrimitiveField& field : fields) {
+// The fields of one shape: where each value goes.
+struct ShapeFields {
+    std::span<const WindowField> numeric;
+    float* numbers;
+    std::string* parts;  // null when the shape has no parts field
+};
+
+// Where the value of the field named `token` goes: a number (`number` set)
+// or the parts text (`text` set); false when the shape has no such field.
+bool FindField(const ShapeFields& shape, const char* token, float*& number, std::string*& text) {
+    number = nullptr;
+    text = nullptr;
+    for (std::size_t i = 0; i < shape.numeric.size(); ++i) {
+        const std::string_view name = shape.numeric[i].name;
         // The first bytes differ for most names: compared before the call.
-        if (token[0] == field.name[0] && std::strcmp(token, field.name.data()) == 0) return &field;
+        if (token[0] == name[0] && std::strcmp(token, name.data()) == 0) {
+            number = shape.numbers + i;
+            return true;
+        }
     }
-    return nullptr;
+    if (shape.parts && std::strcmp(token, "parts") == 0) text = shape.parts;
+    return text != nullptr;
 }
 
 void RecordFound(Conversion& conv, const char* nodeName, const char* text) {
     RecordMessage(conv.source, "Found <%s> in a %s NODE (Line:%d).", text, nodeName, conv.source.lineNumber);
 }
 
-// Reads one field's value. `accepted` is cleared when the value may not be
-// used, after its message is recorded.
-int ReadValue(Conversion& conv, const char* nodeName, const PrimitiveField& field, bool& accepted) {
-    char text[kTokenSize];
+// Reads one field's value into `number` or else `text`. `accepted` is
+// cleared when the value may not be used, after its message is recorded.
+int ReadValue(Conversion& conv, const char* nodeName, float* number, std::string* text, bool& accepted) {
+    char value[kTokenSize];
     accepted = true;
-    if (field.number) return GetSFFloatValue(conv.source, *field.number);
-    int status = GetSFBitMask(conv.source, text);
+    if (number) return GetSFFloatValue(conv.source, *number);
+    int status = GetSFBitMask(conv.source, value);
     if (status != 0) return status;
-    std::string parts(text);
+    std::string parts(value);
     if (!IsPartsText(parts)) {
         // The text would go into generated code as it stands: refuse it as
         // the node would refuse a word that is no field name.
-        RecordFound(conv, nodeName, text);
+        RecordFound(conv, nodeName, value);
         accepted = false;
         return 0;
     }
-    *field.text = std::move(parts);
+    *text = std::move(parts);
     return 0;
-}
-
-// The numeric fields read whole from the input's window (see
-// ReadWindowBody); false with nothing read otherwise (a parts text is left
-// to the token loop, which checks it).
-bool ReadWindowFields(Conversion& conv, std::span<const WindowField> numeric, std::span<const PrimitiveField> fields) {
-    WindowValues values;
-    if (!ReadWindowBody(conv.source, numeric, values)) return false;
-    for (std::size_t i = 0; i < numeric.size(); ++i)
-        if (values.has(i)) *fields[i].number = values.numbers[i][0];
-    return true;
 }
 
 std::string_view WithoutParentheses(std::string_view text) {
@@ -62,17 +68,19 @@ std::string_view WithoutParentheses(std::string_view text) {
 }
 }  // namespace
 
-int ReadPrimitiveFields(Conversion& conv, const char* nodeName, std::span<const WindowField> numeric,
-                        std::span<const PrimitiveField> fields, bool& complete) {
-    complete = ReadWindowFields(conv, numeric, fields);
-    if (complete) return 0;
+int ReadPrimitiveBody(Conversion& conv, const char* nodeName, std::span<const WindowField> numeric, float* numbers,
+                      std::string* parts, bool& complete) {
+    const ShapeFields shape{numeric, numbers, parts};
+    complete = false;
     char token[kTokenSize];
     bool opened = false;
     for (;;) {
         if (GetSFToken(conv.source, token) != 0) return -1;
-        if (const PrimitiveField* field = FindField(fields, token)) {
+        float* number;
+        std::string* text;
+        if (FindField(shape, token, number, text)) {
             bool accepted = true;
-            int status = ReadValue(conv, nodeName, *field, accepted);
+            int status = ReadValue(conv, nodeName, number, text, accepted);
             if (status != 0) return status;
             if (!accepted) return 0;
         } else if (token[0] == '{') {
@@ -131,8 +139,9 @@ void ForEachPartWord(const std::string& text, Visit visit) {
 }  // namespace
 
 bool NamesOnlyPartFlags(const std::string& text) {
-    // The default text, most shapes' own: no walk through its words.
-    if (text == "ALL") return true;
+    // The default text, most shapes' own: no walk through its words, and no
+    // call to compare it.
+    if (text.size() == 3 && SameShortBytes(text.data(), "ALL", 3)) return true;
     bool known = true;
     ForEachPartWord(text, [&](int flag) { known = known && flag != 0; });
     return known;

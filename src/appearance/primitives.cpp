@@ -37,16 +37,13 @@ constexpr WindowField kConeNumbers[] = {{"bottomRadius", 1}, {"height", 1}};
 }  // namespace
 
 int ConvertCube(Conversion& conv) {
-    float width = 0, height = 0, depth = 0;
-    const PrimitiveField fields[] = {{kCubeNumbers[0].name, &width, nullptr},
-                                     {kCubeNumbers[1].name, &height, nullptr},
-                                     {kCubeNumbers[2].name, &depth, nullptr}};
+    float numbers[3] = {0.0f, 0.0f, 0.0f};  // width, height, depth
     bool complete = false;
-    int status = ReadPrimitiveFields(conv, "CUBE", kCubeNumbers, fields, complete);
+    int status = ReadPrimitiveFields(conv, "CUBE", std::span(kCubeNumbers), numbers, nullptr, complete);
     if (status != 0 || !complete) return status;
-    width = OrDefault(width, 2.0f);
-    height = OrDefault(height, 2.0f);
-    depth = OrDefault(depth, 2.0f);
+    const float width = OrDefault(numbers[0], 2.0f);
+    const float height = OrDefault(numbers[1], 2.0f);
+    const float depth = OrDefault(numbers[2], 2.0f);
     if (BindingIs(conv, {BINDING_PER_PART, BINDING_PER_FACE, BINDING_PER_PART_INDEXED, BINDING_PER_FACE_INDEXED})) {
         WriteInlineBox(conv, width, height, depth);
     } else if (TextureOn(conv)) {
@@ -58,12 +55,11 @@ int ConvertCube(Conversion& conv) {
 }
 
 int ConvertSphere(Conversion& conv) {
-    float radius = 0;
-    const PrimitiveField fields[] = {{kSphereNumbers[0].name, &radius, nullptr}};
+    float numbers[1] = {0.0f};  // radius
     bool complete = false;
-    int status = ReadPrimitiveFields(conv, "SPHERE", kSphereNumbers, fields, complete);
+    int status = ReadPrimitiveFields(conv, "SPHERE", std::span(kSphereNumbers), numbers, nullptr, complete);
     if (status != 0 || !complete) return status;
-    radius = OrDefault(radius, 1.0f);
+    const float radius = OrDefault(numbers[0], 1.0f);
     if (TextureOn(conv)) {
         WriteIndented(conv, "glObjSphere( %.*f, (OUTSIDE|TEXTURE_ON) );\n", radius);
     } else {
@@ -93,16 +89,13 @@ constexpr RoundShape kCone = {"CONE", kConeNumbers, "glObjCone( %.*f, %.*f, %s )
 // are written.
 template <const RoundShape& kShape>
 int ConvertRoundShape(Conversion& conv) {
-    float radius = 0, height = 0;
+    float numbers[2] = {0.0f, 0.0f};  // radius (or bottomRadius), height
     std::string parts = "ALL";
-    const PrimitiveField fields[] = {{kShape.numbers[0].name, &radius, nullptr},
-                                     {kShape.numbers[1].name, &height, nullptr},
-                                     {"parts", nullptr, &parts}};
     bool complete = false;
-    int status = ReadPrimitiveFields(conv, kShape.nodeName, kShape.numbers, fields, complete);
+    int status = ReadPrimitiveFields(conv, kShape.nodeName, kShape.numbers, numbers, &parts, complete);
     if (status != 0 || !complete) return status;
-    radius = OrDefault(radius, 1.0f);
-    height = OrDefault(height, 2.0f);
+    const float radius = OrDefault(numbers[0], 1.0f);
+    const float height = OrDefault(numbers[1], 2.0f);
     if (PartsBinding(conv)) {
         kShape.writeInline(conv, radius, height, InlineFlags(conv, parts));
     } else if (!NamesOnlyPartFlags(parts)) {

@@ -4,10 +4,6 @@ void WriteIndent(Conversion& conv) {
     if (conv.object.codeOut && conv.object.depth > 0) conv.object.codeOut->writeTabs(conv.object.depth);
 }
 
-void WriteCode(Conversion& conv, std::string_view text) {
-    if (conv.object.codeOut) conv.object.codeOut->write(text);
-}
-
 void WriteIndentedLine(Conversion& conv, std::string_view text) {
     if (!conv.object.codeOut) return;
     if (planned::WriteIndentedPiece(*conv.object.codeOut, conv.object.depth, text)) return;

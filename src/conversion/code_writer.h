@@ -11,8 +11,11 @@
 // depth is not positive).
 void WriteIndent(Conversion& conv);
 
-// Writes `text` to the code stream as it stands.
-void WriteCode(Conversion& conv, std::string_view text);
+// Writes `text` to the code stream as it stands; inline, so that a constant
+// text is copied by its known length.
+inline void WriteCode(Conversion& conv, std::string_view text) {
+    if (conv.object.codeOut) conv.object.codeOut->write(text);
+}
 
 // Writes WriteIndent() and then `text` as it stands.
 void WriteIndentedLine(Conversion& conv, std::string_view text);

@@ -28,6 +28,37 @@ constexpr std::uint64_t ZeroWord() {
     if (kListed) word |= std::uint64_t{0x202c} << (8 * (2 + P));
     return word;
 }
+
+// FormatSmallFixed from 10 up (`sum` is ScaledSum<P>(value)): below 1000,
+// "ddd.dddd" from the table in one word (kept out of line, so that the
+// common numbers below 10 inline small); anything else FormatFixedBeyondOne.
+template <int P, bool kListed>
+KESTREL_FIXED_DIGITS_NOINLINE std::size_t FormatBeyondTen(char* out, float value, double sum) {
+#if KESTREL_FIXED_DIGITS_INLINE
+    constexpr auto kUnit = static_cast<std::uint32_t>(fixed_digits::PowerOfTen(P));
+    // False for NaN too.
+    if (sum < fixed_digits::kTwo52 + 1000.0 * kUnit) {
+        // The scaled magnitude, below 10^7 here, is the low word of the sum.
+        const auto scaled = static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(sum));
+        const std::uint32_t whole = scaled / kUnit;  // 10 to 999
+        const int width = whole < 100 ? 2 : 3;
+        // The whole part's digits, its four-digit word without the leading
+        // zeros; the fraction's as in FormatSmallFixed.
+        const std::uint64_t wholeDigits = kFourDigits[whole] >> (8 * (4 - width));
+        constexpr auto kWiden = static_cast<std::uint32_t>(fixed_digits::PowerOfTen(kMaxPrecision - P));
+        std::uint64_t digits = kFourDigits[(scaled - whole * kUnit) * kWiden];
+        if constexpr (P < kMaxPrecision) digits &= (std::uint64_t{1} << (8 * P)) - 1;
+        const std::uint64_t word = wholeDigits | (std::uint64_t{'.'} << (8 * width)) | (digits << (8 * (width + 1)));
+        const std::size_t negative = std::bit_cast<std::uint32_t>(value) >> 31;
+        out[0] = '-';
+        std::memcpy(out + negative, &word, sizeof word);
+        const std::size_t length = negative + static_cast<std::size_t>(width) + 1 + P;
+        if constexpr (kListed) std::memcpy(out + length, ", ", 2);
+        return length + (kListed ? 2 : 0);
+    }
+#endif
+    return FormatFixedBeyondOne<P, kListed>(out, value, sum);
+}
 }  // namespace small_fixed
 
 // Writes what FormatFixed(out, value, P) writes (1 <= P <= 4), followed by
@@ -65,5 +96,5 @@ inline std::size_t FormatSmallFixed(char* out, float value) {
         return negative + kLength;
     }
 #endif
-    return FormatFixedBeyondOne<P, kListed>(out, value, sum);
+    return small_fixed::FormatBeyondTen<P, kListed>(out, value, sum);
 }

@@ -97,7 +97,10 @@ void WriteUnsteppedColour(Conversion& conv) {
     WriteColourWithCurrentAlpha(conv, conv.settings.glColor == 1 ? o.currentColor : o.currentDiffuse);
 }
 
-// The polylines, one strip each.
+// The polylines, one strip each. `kVertexOnly`: the set is unlit and steps
+// no material, so that a vertex writes its vertex line and nothing else (no
+// binding is looked at per vertex).
+template <bool kVertexOnly>
 void WritePolylines(Conversion& conv, const SetLists& lists, SetTexts& texts) {
     bool open = false;
     bool partStart = true;  // the next vertex is the first of a part
@@ -108,17 +111,24 @@ void WritePolylines(Conversion& conv, const SetLists& lists, SetTexts& texts) {
         if (!open) {
             WriteBeginLine(conv, "GL_LINE_STRIP");
             open = true;
-            StartPolyline(conv, lists, s);
+            if constexpr (!kVertexOnly) StartPolyline(conv, lists, s);
         }
         // Runs for the -1 entries too: a part may start at a polyline's end.
-        if (partStart) StartPart(conv, lists, p);
-        if (lists.coordIndex[position] == -1) {
+        if constexpr (!kVertexOnly) {
+            if (partStart) StartPart(conv, lists, p);
+        }
+        const std::int32_t point = lists.coordIndex[position];
+        if (point == -1) {
             WriteEndLine(conv);
             open = false;
             ++s;
             continue;
         }
-        WriteLineVertex(conv, lists, texts, position, v);
+        if constexpr (kVertexOnly) {
+            WriteVertexLine(conv, texts, PointOrOrigin(lists.points, point));
+        } else {
+            WriteLineVertex(conv, lists, texts, position, v);
+        }
         ++v;
         if (!partStart) ++p;
         partStart = !partStart;
@@ -146,8 +156,10 @@ int WriteLineSet(Conversion& conv) {
     const SetLists lists = CurrentSetLists(conv);
     const bool unlit = Unlit(lists);
     const bool steps = StepsMaterials(conv.object.materialBinding);
+    // The normals are written line by line (WriteNormalLine), not through
+    // the texts.
     SetTexts texts;
-    PrepareSetTexts(texts, Precision(conv));
+    PrepareVertexTexts(texts, Precision(conv));
     if (unlit) WriteIndented(conv, "glDisable( GL_LIGHTING );\n");
     if (steps) DecideSetBlending(conv);
     WriteIndented(conv, "glPolygonMode( GL_FRONT_AND_BACK, GL_LINE );\n");
@@ -160,7 +172,13 @@ int WriteLineSet(Conversion& conv) {
         }
     }
 
-    if (!WrittenAsLoop(conv, lists)) WritePolylines(conv, lists, texts);
+    if (!WrittenAsLoop(conv, lists)) {
+        if (unlit && !steps) {
+            WritePolylines<true>(conv, lists, texts);
+        } else {
+            WritePolylines<false>(conv, lists, texts);
+        }
+    }
     WriteIndented(conv, "glPolygonMode( GL_FRONT_AND_BACK, GL_FILL );\n");
     if (unlit) WriteIndented(conv, "glEnable( GL_LIGHTING );\n");
     return 0;

@@ -61,11 +61,12 @@ void WritePoints(Conversion& conv, std::int32_t startIndex, std::int32_t numPoin
     // The colour of the point after the next one written; wraps at the end.
     std::int64_t c = static_cast<std::int64_t>(first) + 1;
     if (c >= colours.size) c = 0;
-    const PointRun run{points, first, static_cast<std::int32_t>(std::max<std::int64_t>(end, first)), colours, perPoint,
-                       static_cast<std::int32_t>(c)};
     // Written as data and a loop: no point lines.
-    if (LoopFormWanted(conv) && WritePointSetLoop(conv, run, CurrentLoopContext(conv, nullptr), *conv.object.codeOut))
-        end = first;
+    if (LoopFormWanted(conv)) {
+        const PointRun run{points, first, static_cast<std::int32_t>(std::max<std::int64_t>(end, first)),
+                           colours, perPoint, static_cast<std::int32_t>(c)};
+        if (WritePointSetLoop(conv, run, CurrentLoopContext(conv, nullptr), *conv.object.codeOut)) end = first;
+    }
     VectorLines lines;
     if (first < end) lines.prepare("glVertex3f( ", " );\n", Precision(conv));
     for (std::int64_t i = first; i < end; ++i) {
@@ -90,7 +91,7 @@ int ConvertPointSet(Conversion& conv) {
     }
     std::int32_t startIndex = 0;
     std::int32_t numPoints = -1;  // none given: every point from startIndex
-    constexpr WindowField kFields[] = {{"startIndex", 0}, {"numPoints", 0}};
+    static constexpr WindowField kFields[] = {{"startIndex", 0}, {"numPoints", 0}};
     WindowValues values;
     if (ReadWindowBody(conv.source, kFields, values)) {
         if (values.has(0)) startIndex = values.integers[0];

@@ -13,21 +13,11 @@ void WriteVertexLine(Conversion& conv, const float* point) {
     WriteIndentedFloats(conv, "glVertex3f( ", point, 3, " );\n");
 }
 
-void PrepareSetTexts(SetTexts& texts, std::uint16_t precision) {
+void PrepareVertexTexts(SetTexts& texts, std::uint16_t precision) {
     texts.points.prepare("glVertex3f( ", " );\n", precision);
+}
+
+void PrepareSetTexts(SetTexts& texts, std::uint16_t precision) {
+    PrepareVertexTexts(texts, precision);
     texts.normals.prepare("glNormal3f( ", " );\n", precision);
-}
-
-void WriteVertexLine(Conversion& conv, SetTexts& texts, const float* point) {
-    if (conv.object.codeOut) texts.points.writeLine(*conv.object.codeOut, conv.object.depth, point);
-}
-
-void WriteEndLine(Conversion& conv) {
-    --conv.object.depth;
-    WriteIndented(conv, "glEnd();\n");
-}
-
-void WriteBeginLine(Conversion& conv, std::string_view mode) {
-    WriteIndented(conv, "glBegin( %s );\n", mode);
-    ++conv.object.depth;
 }

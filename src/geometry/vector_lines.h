@@ -31,17 +31,6 @@ inline void PrefetchVector(const VectorView<3>& view, std::int32_t n) {
     if (const float* v = view.find(n)) PrefetchLine(v);
 }
 
-// "x, y, z" of `v` at `out` (room for 3 x 64 + 4 bytes); returns the length.
-inline std::size_t FormatVectorText(char* out, FixedFormatter format, const float* v) {
-    std::size_t length = format(out, v[0]);
-    out[length++] = ',';
-    out[length++] = ' ';
-    length += format(out + length, v[1]);
-    out[length++] = ',';
-    out[length++] = ' ';
-    return length + format(out + length, v[2]);
-}
-
 class VectorLines {
 public:
     // Lines "<head>x, y, z<tail>" (head at most kHeadRoom bytes, tail at
@@ -50,7 +39,7 @@ public:
     void prepare(std::string_view head, std::string_view tail, std::uint16_t precision) {
         precision_ = precision;
         format_ = FixedFormatterFor(precision);
-        numbers_ = NumbersWriterFor(precision);
+        writer_ = LineWriterFor(precision);
         headLength_ = std::min(head.size(), sizeof head_);
         tailLength_ = std::min(tail.size(), sizeof tail_);
         std::memcpy(head_, head.data(), headLength_);
@@ -58,7 +47,7 @@ public:
     }
 
     // The line of `vector` into `out` at `depth` tabs.
-    void writeLine(OutputFile& out, long depth, const float* vector) const;
+    void writeLine(OutputFile& out, long depth, const float* vector) const { writer_(*this, out, depth, vector); }
 
     // The start and end of the lines.
     std::string_view head() const { return {head_, headLength_}; }
@@ -67,15 +56,25 @@ public:
     static constexpr std::size_t kHeadRoom = 16;
     static constexpr std::size_t kTailRoom = 8;
 
-    // Writes "x, y, z" of `v` at `out` (room for 3 x 64 + 4 bytes); returns
-    // the end.
-    using NumbersWriter = char* (*)(char* out, FixedFormatter format, const float* v);
-    // The numbers' writer for `precision`.
-    static NumbersWriter NumbersWriterFor(std::uint16_t precision);
+    // Writes the line of `vector` as writeLine does, for one precision: each
+    // precision with an inline formatter has its own, whose numbers need no
+    // call (see LineWriterFor).
+    using LineWriter = void (*)(const VectorLines& lines, OutputFile& out, long depth, const float* vector);
 
 private:
+    // The line writer for `precision`.
+    static LineWriter LineWriterFor(std::uint16_t precision);
+    // The writers' parts: the line through the general writer, and the
+    // line in place with `numbers` writing "x, y, z" (returning its end).
+    void writeGeneral(OutputFile& out, long depth, const float* vector) const;
+    template <class Numbers>
+    void writeInPlace(OutputFile& out, long depth, const float* vector, Numbers numbers) const;
+    template <int P>
+    static void WriteLineAt(const VectorLines& lines, OutputFile& out, long depth, const float* vector);
+    static void WriteLineWith(const VectorLines& lines, OutputFile& out, long depth, const float* vector);
+
     FixedFormatter format_ = nullptr;
-    NumbersWriter numbers_ = nullptr;
+    LineWriter writer_ = &WriteLineWith;
     std::uint16_t precision_ = 0;
     char head_[kHeadRoom] = {};
     char tail_[kTailRoom] = {};

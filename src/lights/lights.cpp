@@ -35,8 +35,8 @@ constexpr double kExponentScale = 128.0;
 constexpr FormatString<float, float, float> kColourLine = "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\n";
 constexpr FormatString<float, float, float> kPointLine = "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = 1.0;\n";
 
-bool HasDirection(LightKind kind) { return kind != LightKind::POINT; }
-bool HasLocation(LightKind kind) { return kind != LightKind::DIRECTIONAL; }
+constexpr bool HasDirection(LightKind kind) { return kind != LightKind::POINT; }
+constexpr bool HasLocation(LightKind kind) { return kind != LightKind::DIRECTIONAL; }
 
 int ReadFloat(Conversion& conv, float& value) { return GetSFFloatValue(conv.source, value); }
 
@@ -90,7 +90,8 @@ void WriteTowardsLight(Conversion& conv, const float (&direction)[3]) {
     WriteVector(conv, "__m[0] = %.*f;\t__m[1] = %.*f;\t__m[2] = %.*f;\t__m[3] = 0.0;\n", towards);
 }
 
-void WriteEnabledLight(Conversion& conv, const Light& light, int n) {
+// The lines of a light that is on (inline where the light closes).
+KESTREL_LINE_INLINE void WriteEnabledLight(Conversion& conv, const Light& light, int n) {
     WriteColour(conv, light);
     WriteIndented(conv, "glLightfv( (FIRST_LIGHT+%d), GL_DIFFUSE, __m );\n", n);
     if (light.kind == LightKind::DIRECTIONAL) {
@@ -122,44 +123,63 @@ void CloseLight(Conversion& conv, const Light& light) {
     ++conv.lightCount;
 }
 
-// The number fields of a light of `kind`, with where each value goes.
+// Where a number field of a light goes.
+enum class LightSlot : std::uint8_t { INTENSITY, COLOR, DIRECTION, LOCATION, DROP_OFF_RATE, CUT_OFF_ANGLE };
+
+float* SlotValues(Light& light, LightSlot slot) {
+    switch (slot) {
+    case LightSlot::INTENSITY: return &light.intensity;
+    case LightSlot::COLOR: return light.color;
+    case LightSlot::DIRECTION: return light.direction;
+    case LightSlot::LOCATION: return light.location;
+    case LightSlot::DROP_OFF_RATE: return &light.dropOffRate;
+    case LightSlot::CUT_OFF_ANGLE: return &light.cutOffAngle;
+    }
+    return nullptr;
+}
+
+// The number fields of a light of one kind, with where each value goes.
 struct LightFields {
-    WindowField fields[6];
-    float* values[6];
+    WindowField fields[6] = {};
+    LightSlot slots[6] = {};
     std::size_t count = 0;
-    void add(std::string_view name, float* value, std::uint8_t n) {
+    constexpr void add(std::string_view name, LightSlot slot, std::uint8_t n) {
         fields[count] = {name, n};
-        values[count++] = value;
+        slots[count++] = slot;
     }
 };
 
-// The light's body read whole from the input's window (see ReadWindowBody);
-// false with nothing read otherwise ("on" is left to the token loop).
-bool ReadWindowLight(Conversion& conv, Light& light) {
+// The fields of a light of kind `kKind`, a constant table.
+template <LightKind kKind>
+constexpr LightFields kLightFields = [] {
     LightFields f;
-    f.add("intensity", &light.intensity, 1);
-    f.add("color", light.color, 3);
-    if (HasDirection(light.kind)) f.add("direction", light.direction, 3);
-    if (HasLocation(light.kind)) f.add("location", light.location, 3);
-    if (light.kind == LightKind::SPOT) {
-        f.add("dropOffRate", &light.dropOffRate, 1);
-        f.add("cutOffAngle", &light.cutOffAngle, 1);
+    f.add("intensity", LightSlot::INTENSITY, 1);
+    f.add("color", LightSlot::COLOR, 3);
+    if (HasDirection(kKind)) f.add("direction", LightSlot::DIRECTION, 3);
+    if (HasLocation(kKind)) f.add("location", LightSlot::LOCATION, 3);
+    if (kKind == LightKind::SPOT) {
+        f.add("dropOffRate", LightSlot::DROP_OFF_RATE, 1);
+        f.add("cutOffAngle", LightSlot::CUT_OFF_ANGLE, 1);
     }
+    return f;
+}();
+
+// The light's body read whole from the input's window (see ReadWindowBody);
+// false with nothing read otherwise ("on" is left to the token loop). The
+// kind is a parameter, so that its fields are constants.
+template <LightKind kKind>
+bool ReadWindowLight(Conversion& conv, Light& light) {
+    constexpr const LightFields& f = kLightFields<kKind>;
     WindowValues values;
     if (!ReadWindowBody(conv.source, std::span<const WindowField>(f.fields, f.count), values)) return false;
     for (std::size_t i = 0; i < f.count; ++i)
-        if (values.has(i)) std::copy_n(values.numbers[i].begin(), f.fields[i].count, f.values[i]);
+        if (values.has(i)) std::copy_n(values.numbers[i].begin(), f.fields[i].count, SlotValues(light, f.slots[i]));
     return true;
 }
 
-// Reads the light's node; unknown tokens are recorded with `foundFormat` and
-// skipped one by one.
-int ConvertLight(Conversion& conv, LightKind kind, const char* foundFormat) {
-    Light light{kind};
-    if (ReadWindowLight(conv, light)) {
-        CloseLight(conv, light);
-        return 0;
-    }
+// The light's node read token by token; unknown tokens are recorded with
+// `foundFormat` and skipped one by one.
+int ReadLightTokens(Conversion& conv, Light& light, const char* foundFormat) {
     bool opened = false;
     char token[kTokenSize];
     for (;;) {
@@ -178,16 +198,25 @@ int ConvertLight(Conversion& conv, LightKind kind, const char* foundFormat) {
         }
     }
 }
+
+// Reads the light's node of kind `kKind` and writes it at its closing brace.
+template <LightKind kKind>
+int ConvertLight(Conversion& conv, const char* foundFormat) {
+    Light light{kKind};
+    if (!ReadWindowLight<kKind>(conv, light)) return ReadLightTokens(conv, light, foundFormat);
+    CloseLight(conv, light);
+    return 0;
+}
 }  // namespace
 
 int ConvertDirectionalLight(Conversion& conv) {
-    return ConvertLight(conv, LightKind::DIRECTIONAL, "Found <%s> in a DIRECTIONALLIGHT NODE (Line:%d).");
+    return ConvertLight<LightKind::DIRECTIONAL>(conv, "Found <%s> in a DIRECTIONALLIGHT NODE (Line:%d).");
 }
 
 int ConvertPointLight(Conversion& conv) {
-    return ConvertLight(conv, LightKind::POINT, "Found <%s> in a POINTLIGHT NODE (Line:%d).");
+    return ConvertLight<LightKind::POINT>(conv, "Found <%s> in a POINTLIGHT NODE (Line:%d).");
 }
 
 int ConvertSpotLight(Conversion& conv) {
-    return ConvertLight(conv, LightKind::SPOT, "Found <%s> in a SPOTLIGHT NODE (Line:%d).");
+    return ConvertLight<LightKind::SPOT>(conv, "Found <%s> in a SPOTLIGHT NODE (Line:%d).");
 }

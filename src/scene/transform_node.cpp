@@ -6,6 +6,7 @@
 
 #include "conversion/conversion.h"
 #include "conversion/code_writer.h"
+#include "base/force_inline.h"
 #include "base/matrix_math.h"
 #include "reader/sf_readers.h"
 #include "reader/token_reader.h"
@@ -45,8 +46,9 @@ enum Field { F_TRANSLATION, F_CENTER, F_ROTATION, F_SCALE_ORIENTATION, F_SCALE_F
 constexpr WindowField kFields[FIELDS] = {
     {"translation", 3}, {"center", 3}, {"rotation", 4}, {"scaleOrientation", 4}, {"scaleFactor", 3}};
 
-// Puts the value `v` of field `field` into its slots.
-void SetField(PendingCalls& calls, int field, const float* v) {
+// Puts the value `v` of field `field` into its slots; inline in the loop
+// over the fields read from the window.
+KESTREL_FORCE_INLINE void SetField(PendingCalls& calls, int field, const float* v) {
     PendingCall* call = calls.call;
     switch (field) {
     case F_TRANSLATION:
@@ -97,8 +99,9 @@ int ReadField(Conversion& conv, const char* token, PendingCalls& calls) {
 }
 
 // The call of `slot` with its values, at the current depth, and its step
-// of the tracked matrix.
-void WriteCall(Conversion& conv, int slot, const float (&v)[4]) {
+// of the tracked matrix. Inline in the loop over the node's calls: one
+// function entry a node, not one a call.
+KESTREL_LINE_INLINE void WriteCall(Conversion& conv, int slot, const float (&v)[4]) {
     switch (slot) {
     case TRANSLATION:
     case CENTER:

@@ -2,6 +2,7 @@
 // written at the node's closing brace, where the tracked matrix takes it too.
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "conversion/conversion.h"
@@ -18,15 +19,16 @@ namespace {
 constexpr FormatString<float, float, float> kTranslateCall = "glTranslatef( %.*f, %.*f, %.*f );\n";
 constexpr FormatString<float, float, float> kScaleCall = "glScalef( %.*f, %.*f, %.*f );\n";
 
-// Reads a node whose one field (`field`, a literal) is a 3-vector and writes
-// `kCall` with it at the closing brace. `v` holds the defaults. The template
-// is a parameter so that its pieces are constants where the line is written.
+// Reads a node whose one field (`vectorField`, a constant table entry named
+// by a literal) is a 3-vector and writes `kCall` with it at the closing
+// brace. `v` holds the defaults. The template is a parameter so that its
+// pieces are constants where the line is written.
 template <const FormatString<float, float, float>& kCall>
-int ConvertVectorNode(Conversion& conv, std::string_view field, float (&v)[3], const char* foundFormat,
+int ConvertVectorNode(Conversion& conv, const WindowField& vectorField, float (&v)[3], const char* foundFormat,
                       void (TrackedMatrix::*step)(float, float, float)) {
-    const WindowField fields[] = {{field, 3}};
+    const std::string_view field = vectorField.name;
     WindowValues values;
-    bool closed = ReadWindowBody(conv.source, fields, values);
+    bool closed = ReadWindowBody(conv.source, std::span<const WindowField>(&vectorField, 1), values);
     if (closed && values.has(0)) std::copy_n(values.numbers[0].begin(), 3, v);
     char token[kTokenSize];
     bool braceSeen = false;
@@ -65,21 +67,23 @@ void WriteMatrixValues(Conversion& conv, const float (&m)[16]) {
 }  // namespace
 
 int ConvertTranslation(Conversion& conv) {
+    static constexpr WindowField kField = {"translation", 3};
     float v[3] = {0.0f, 0.0f, 0.0f};
-    return ConvertVectorNode<kTranslateCall>(conv, "translation", v, "Found <%s> in a TRANSLATION NODE (Line:%d).",
+    return ConvertVectorNode<kTranslateCall>(conv, kField, v, "Found <%s> in a TRANSLATION NODE (Line:%d).",
                              &TrackedMatrix::translate);
 }
 
 int ConvertScale(Conversion& conv) {
+    static constexpr WindowField kField = {"scaleFactor", 3};
     float v[3] = {1.0f, 1.0f, 1.0f};
-    return ConvertVectorNode<kScaleCall>(conv, "scaleFactor", v, "Found <%s> in a SCALE NODE (Line:%d).",
+    return ConvertVectorNode<kScaleCall>(conv, kField, v, "Found <%s> in a SCALE NODE (Line:%d).",
                              &TrackedMatrix::scale);
 }
 
 int ConvertRotation(Conversion& conv) {
     float r[4] = {0.0f, 0.0f, 1.0f, 0.0f};
     float degrees = 0.0f;
-    constexpr WindowField kFields[] = {{"rotation", 4}};
+    static constexpr WindowField kFields[] = {{"rotation", 4}};
     WindowValues values;
     bool closed = ReadWindowBody(conv.source, kFields, values);
     if (closed && values.has(0)) {

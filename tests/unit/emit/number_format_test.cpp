@@ -258,3 +258,39 @@ TEST(NumberFormat, SmallFormatterMatchesFormatFixedAtEveryRoundingEdge) {
     };
     ForEachInlinePrecision<small_fixed::kMaxPrecision>(check);
 }
+
+// From 10 up to 1000 the table formatter writes the whole part from the
+// table as well: what FormatFixed writes at the rounding up to 100 and to
+// 1000 and past it (the floats around each halfway point), and at random
+// scaled values in between, their halfway points and the floats beside
+// those, of both signs.
+TEST(NumberFormat, SmallFormatterMatchesFormatFixedFromTenToAThousand) {
+    auto check = [&](auto precision) {
+        constexpr int P = decltype(precision)::value;
+        const double unit = static_cast<double>(fixed_digits::PowerOfTen(P));
+        std::vector<float> values;
+        for (double edge : {10.0, 100.0, 1000.0}) {
+            float v = static_cast<float>(edge - 0.5 / unit);
+            for (int i = 0; i < 4; ++i) v = std::nextafter(v, 0.0f);
+            for (int i = 0; i < 9; ++i, v = std::nextafter(v, 2000.0f)) {
+                values.push_back(v);
+                values.push_back(-v);
+            }
+        }
+        std::mt19937 random(1000 + P);
+        std::uniform_int_distribution<std::uint32_t> scaled(static_cast<std::uint32_t>(10 * unit),
+                                                            static_cast<std::uint32_t>(1000 * unit));
+        for (int i = 0; i < 20000; ++i) {
+            const std::uint32_t k = scaled(random);
+            const auto half = static_cast<float>((k + 0.5) / unit);
+            for (float v : {static_cast<float>(k / unit), half, std::nextafter(half, 0.0f),
+                            std::nextafter(half, 2000.0f)}) {
+                values.push_back(v);
+                values.push_back(-v);
+            }
+        }
+        ExpectFormatFixedText<P, false>(values, FormatSmallFixed<P, false>);
+        ExpectFormatFixedText<P, true>(values, FormatSmallFixed<P, true>);
+    };
+    ForEachInlinePrecision<small_fixed::kMaxPrecision>(check);
+}
