@@ -75,7 +75,7 @@ void FreeListMemory(void* memory, std::size_t bytes) noexcept {
         return;
     }
 #endif
-    ::operator delete(memory);
+    ::operator delete(memory, bytes);
 }
 
 bool ListBytes::reset(std::size_t size) noexcept {
