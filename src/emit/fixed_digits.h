@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/force_inline.h"
 #include "emit/number_format.h"
 
 // The inline route needs double arithmetic done in double (no x87 excess
@@ -22,13 +23,6 @@
 #define KESTREL_FIXED_DIGITS_INLINE 0
 #endif
 
-#if defined(__GNUC__) || defined(__clang__)
-#define KESTREL_FIXED_DIGITS_NOINLINE [[gnu::noinline]]
-#elif defined(_MSC_VER)
-#define KESTREL_FIXED_DIGITS_NOINLINE __declspec(noinline)
-#else
-#define KESTREL_FIXED_DIGITS_NOINLINE
-#endif
 
 namespace fixed_digits {
 // Highest precision written inline: the sign aside, "d." and P digits fill
@@ -107,7 +101,7 @@ inline std::size_t PutSmallScaled(char* out, std::size_t negative, std::uint32_t
 // inline route): two digits still in the word, anything else FormatFixed.
 // Kept out of line so that the common case inlines small.
 template <int P, bool kListed>
-KESTREL_FIXED_DIGITS_NOINLINE std::size_t FormatFixedBeyondOne(char* out, float value, double sum) {
+KESTREL_NEVER_INLINE std::size_t FormatFixedBeyondOne(char* out, float value, double sum) {
 #if KESTREL_FIXED_DIGITS_INLINE
     if constexpr (P + 3 <= 8) {
         // Two digits before the point (the points of a larger mesh).

@@ -7,17 +7,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/force_inline.h"
 #include "emit/fixed_digits.h"
 #include "emit/output_file.h"
 #include "emit/small_fixed.h"
 
-#if defined(__GNUC__) || defined(__clang__)
-#define KESTREL_ALWAYS_INLINE [[gnu::always_inline]] inline
-#define KESTREL_NOINLINE [[gnu::noinline]]
-#else
-#define KESTREL_ALWAYS_INLINE inline
-#define KESTREL_NOINLINE
-#endif
 
 namespace {
 using detail::kFastPrecisionLimit;
@@ -40,7 +34,7 @@ constexpr char kDigitPairs[] =
 // |value| x 10^precision rounded to an integer, ties to even, computed
 // exactly from the float's bits: value = m x 2^e, so the product is
 // m x 5^p x 2^(e+p). False when the result does not fit in 64 bits.
-KESTREL_ALWAYS_INLINE bool ScaledMagnitude(float value, std::uint16_t precision, std::uint64_t& scaled) {
+KESTREL_FORCE_INLINE bool ScaledMagnitude(float value, std::uint16_t precision, std::uint64_t& scaled) {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     const int biased = static_cast<int>((bits >> 23) & 0xffu);
@@ -74,13 +68,13 @@ KESTREL_ALWAYS_INLINE bool ScaledMagnitude(float value, std::uint16_t precision,
 }
 
 // Copies the two digits of `pair` (below 100) to `p`.
-KESTREL_ALWAYS_INLINE void PutPair(char* p, std::uint32_t pair) { std::memcpy(p, kDigitPairs + 2 * pair, 2); }
+KESTREL_FORCE_INLINE void PutPair(char* p, std::uint32_t pair) { std::memcpy(p, kDigitPairs + 2 * pair, 2); }
 
 // Writes the N digits of `digits` (below 10^N, N <= 9) at `p`, leading
 // zeros included, two at a time from the last; 32-bit arithmetic so that
 // each constant division is one short multiplication.
 template <int N>
-KESTREL_ALWAYS_INLINE void PutDigits(char* p, std::uint32_t digits) {
+KESTREL_FORCE_INLINE void PutDigits(char* p, std::uint32_t digits) {
     if constexpr (N >= 2) {
         PutPair(p + N - 2, digits % 100);
         PutDigits<N - 2>(p, digits / 100);
@@ -91,7 +85,7 @@ KESTREL_ALWAYS_INLINE void PutDigits(char* p, std::uint32_t digits) {
 
 // Writes the P decimals of `fraction` (below 10^P) at `p`.
 template <int P>
-KESTREL_ALWAYS_INLINE void PutFraction(char* p, std::uint64_t fraction) {
+KESTREL_FORCE_INLINE void PutFraction(char* p, std::uint64_t fraction) {
     if constexpr (P <= 9) {
         PutDigits<P>(p, static_cast<std::uint32_t>(fraction));
     } else {
@@ -102,7 +96,7 @@ KESTREL_ALWAYS_INLINE void PutFraction(char* p, std::uint64_t fraction) {
 
 // Writes the P decimals of scaled / 10^P after its whole part and the point.
 template <int P>
-KESTREL_ALWAYS_INLINE char* PutPointAndFraction(char* p, std::uint64_t scaled, std::uint64_t whole) {
+KESTREL_FORCE_INLINE char* PutPointAndFraction(char* p, std::uint64_t scaled, std::uint64_t whole) {
     if constexpr (P != 0) {
         *p++ = '.';
         PutFraction<P>(p, scaled - whole * kPowersOfTen[P]);
@@ -114,7 +108,7 @@ KESTREL_ALWAYS_INLINE char* PutPointAndFraction(char* p, std::uint64_t scaled, s
 // WriteScaledFixed from a whole part of 100 up, at `p` (after any sign),
 // kept out of line so that the common short numbers need no saved registers.
 template <int P>
-KESTREL_NOINLINE std::size_t WriteLongScaled(char* out, char* p, std::uint64_t scaled) {
+KESTREL_NEVER_INLINE std::size_t WriteLongScaled(char* out, char* p, std::uint64_t scaled) {
     const std::uint64_t whole = scaled / kPowersOfTen[P];
     if (whole < 1000) {
         PutDigits<3>(p, static_cast<std::uint32_t>(whole));
@@ -132,7 +126,7 @@ KESTREL_NOINLINE std::size_t WriteLongScaled(char* out, char* p, std::uint64_t s
 // Writes scaled / 10^P with P decimals; P is a constant so that every
 // division below becomes a multiplication.
 template <int P>
-KESTREL_ALWAYS_INLINE std::size_t WriteScaledFixed(char* out, bool negative, std::uint64_t scaled) {
+KESTREL_FORCE_INLINE std::size_t WriteScaledFixed(char* out, bool negative, std::uint64_t scaled) {
     char* p = out;
     *p = '-';
     p += negative;
@@ -184,7 +178,7 @@ std::size_t WriteNonFinite(char* out, float value) {
 namespace {
 // FormatFixed, never inlined into the fast formatters (which then keep no
 // saved registers).
-KESTREL_NOINLINE std::size_t FormatFixedOutOfLine(char* out, float value, std::uint16_t precision) {
+KESTREL_NEVER_INLINE std::size_t FormatFixedOutOfLine(char* out, float value, std::uint16_t precision) {
     return FormatFixed(out, value, precision);
 }
 
@@ -236,7 +230,7 @@ const FixedFormatter kFixedFormatterTable[kFastPrecisionLimit + 1] = {
 static_assert(kFixedFormatters.size() == kFastPrecisionLimit + 1);
 }  // namespace detail
 
-KESTREL_NOINLINE std::size_t fixed_digits::FormatFixedApart(char* out, float value, std::uint16_t precision) {
+KESTREL_NEVER_INLINE std::size_t fixed_digits::FormatFixedApart(char* out, float value, std::uint16_t precision) {
     return FormatFixed(out, value, precision);
 }
 

@@ -62,10 +62,7 @@ KESTREL_LINE_INLINE char* CopyPiece(char* p, const char* s, std::size_t n) {
 
 // CopyPiece for an argument's text, kept out of line: its length is known
 // only when it is written.
-#if defined(__GNUC__) || defined(__clang__)
-[[gnu::noinline]]
-#endif
-inline char* CopyText(char* p, const char* s, std::size_t n) { return CopyPiece(p, s, n); }
+KESTREL_NEVER_INLINE inline char* CopyText(char* p, const char* s, std::size_t n) { return CopyPiece(p, s, n); }
 
 // Deepest indentation and longest text the planned writers take in place.
 constexpr long kPlannedDepth = 1024;

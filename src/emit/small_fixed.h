@@ -33,7 +33,7 @@ constexpr std::uint64_t ZeroWord() {
 // "ddd.dddd" from the table in one word (kept out of line, so that the
 // common numbers below 10 inline small); anything else FormatFixedBeyondOne.
 template <int P, bool kListed>
-KESTREL_FIXED_DIGITS_NOINLINE std::size_t FormatBeyondTen(char* out, float value, double sum) {
+KESTREL_NEVER_INLINE std::size_t FormatBeyondTen(char* out, float value, double sum) {
 #if KESTREL_FIXED_DIGITS_INLINE
     constexpr auto kUnit = static_cast<std::uint32_t>(fixed_digits::PowerOfTen(P));
     // False for NaN too.

@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "reader/bit_count.h"
-#include "reader/list_apart.h"
+#include "base/force_inline.h"
 #include "reader/list_blocks.h"
 #include "reader/list_bytes.h"
 #include "reader/number_text.h"
@@ -78,7 +78,7 @@ inline const unsigned char* FillChecked(const unsigned char* p, const unsigned c
 // FillChecked out of line, into `entry`: the hot loop's rare way, kept
 // from crowding its registers (its pointers stay out of memory).
 template <typename T>
-KESTREL_LIST_APART bool FillCheckedApart(const unsigned char* p, const unsigned char* end, T& entry) {
+KESTREL_NEVER_INLINE bool FillCheckedApart(const unsigned char* p, const unsigned char* end, T& entry) {
     T* next = &entry;
     return FillChecked(p, end, next) != nullptr;
 }
@@ -137,7 +137,7 @@ inline int TakenBytes(const ListBlock& block, const BlockRuns& runs, int& feeds)
 // there. Compiled apart from the value loop, so that neither crowds the
 // other's registers.
 template <typename T>
-KESTREL_LIST_APART const unsigned char* FillBlocks(const unsigned char* p, const unsigned char* end, T*& out,
+KESTREL_NEVER_INLINE const unsigned char* FillBlocks(const unsigned char* p, const unsigned char* end, T*& out,
                                                    T* const last, int& lineFeeds) {
     T* next = out;
     int feeds = 0;
@@ -212,7 +212,7 @@ inline const unsigned char* FillStart(const unsigned char* p, const unsigned cha
 // Fill's loop value by value, up to the first value from `limit` on (or a
 // stop). Every read is checked against `end` in the last bytes.
 template <typename T>
-KESTREL_LIST_APART const unsigned char* FillEach(const unsigned char* p, const unsigned char* end, T*& out,
+KESTREL_NEVER_INLINE const unsigned char* FillEach(const unsigned char* p, const unsigned char* end, T*& out,
                                                  T* const last, int& lineFeeds, const unsigned char* limit) {
     // Locals, so that no store through `out` may seem to change them.
     T* next = out;

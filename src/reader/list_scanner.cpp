@@ -9,7 +9,7 @@
 #include "base/thread_pool.h"
 #include "reader/char_class.h"
 #include "reader/input_source.h"
-#include "reader/list_apart.h"
+#include "base/force_inline.h"
 #include "reader/list_bytes.h"
 #include "reader/list_count.h"
 #include "reader/list_fill.h"
@@ -18,12 +18,6 @@
 #include "reader/messages.h"
 #include "reader/number_text.h"
 #include "reader/token_reader.h"
-
-#if defined(__GNUC__) || defined(__clang__)
-#define KESTREL_LIST_INLINE [[gnu::always_inline]] inline
-#else
-#define KESTREL_LIST_INLINE inline
-#endif
 
 namespace {
 constexpr std::int32_t kCountLimit = std::numeric_limits<std::int32_t>::max();
@@ -76,7 +70,7 @@ void PutNumberAnyway(SourceReader& source, ListState& s, float value) {
 
 // PutNumber, the usual store (no alpha, no growth) inline: it is the hot
 // loop's every value, and compilers would otherwise call it.
-KESTREL_LIST_INLINE void PutNumber(SourceReader& source, ListState& s, float value) {
+KESTREL_FORCE_INLINE void PutNumber(SourceReader& source, ListState& s, float value) {
     if (s.scan.store && !s.scan.color && s.count != kCountLimit &&
         StoreListValueInRoom(source, s.target, s.count, value)) {
         ++s.count;
@@ -504,7 +498,7 @@ bool ScanWindowList(SourceReader& source, const ListScan& scan, std::int32_t& co
 // every form, comments, lists without brackets, long lists, the end of the
 // input and the faults. Apart, so that the usual list needs none of its
 // state.
-KESTREL_LIST_APART int ScanRest(SourceReader& source, const ListScan& scan, std::int32_t& count, ListTarget* target,
+KESTREL_NEVER_INLINE int ScanRest(SourceReader& source, const ListScan& scan, std::int32_t& count, ListTarget* target,
                                 const ListStart& start) {
     ListState s(scan, count, target, start);
     for (;;) {

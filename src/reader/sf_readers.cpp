@@ -1,4 +1,5 @@
 #include "reader/sf_readers.h"
+#include "base/force_inline.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -36,10 +37,7 @@ void RecordPushBackFailure(SourceReader& source, int brace, const char* reader) 
 // `bytes` the window and `kept` the token's length cut to kTokenSize - 1.
 // False (nothing consumed) for any other token. With `braceAfter` false a
 // token that a brace ends is refused as well.
-#if defined(__GNUC__) || defined(__clang__)
-[[gnu::always_inline]]
-#endif
-inline bool FindWindowToken(SourceReader& source, bool braceAfter, const unsigned char*& bytes, std::size_t& available,
+KESTREL_FORCE_INLINE bool FindWindowToken(SourceReader& source, bool braceAfter, const unsigned char*& bytes, std::size_t& available,
                      WindowToken& found, std::size_t& kept) {
     if (!source.input || !source.input->window(bytes, available)) return false;
     if (!ScanWindowToken(bytes, available, found) || (found.brace != 0 && !braceAfter) ||
@@ -94,9 +92,7 @@ ValueEnd ReadValueTextByCharacter(SourceReader& source, char* text, const char* 
 
 // ReadValueTextByCharacter with the length, kept out of line so that the
 // common window path saves no registers for it.
-#if defined(__GNUC__) || defined(__clang__)
-[[gnu::noinline]]
-#endif
+KESTREL_NEVER_INLINE
 ValueEnd ReadValueTextSlowly(SourceReader& source, char* text, const char* reader, std::size_t& length) {
     const ValueEnd end = ReadValueTextByCharacter(source, text, reader);
     length = std::strlen(text);

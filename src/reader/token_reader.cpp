@@ -1,4 +1,5 @@
 #include "reader/token_reader.h"
+#include "base/force_inline.h"
 
 #include <algorithm>
 #include <cstring>
@@ -74,9 +75,7 @@ int ReadTokenByCharacter(SourceReader& source, char* token);
 
 // ReadTokenByCharacter with the length, kept out of line so that the common
 // window path saves no registers for it.
-#if defined(__GNUC__) || defined(__clang__)
-[[gnu::noinline]]
-#endif
+KESTREL_NEVER_INLINE
 int ReadTokenSlowly(SourceReader& source, char* token, std::size_t& length) {
     const int status = ReadTokenByCharacter(source, token);
     length = std::strlen(token);

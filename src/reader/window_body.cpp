@@ -102,9 +102,7 @@ const unsigned char* ReadPointDecimal(const unsigned char* p, double& value) {
 // walk's copy `walk` (kept apart, in a call of its own, so that the loop
 // over a field's numbers holds only the common forms): the walk after the
 // number, its `limit` null where the number is not taken.
-#if defined(__GNUC__) || defined(__clang__)
-[[gnu::noinline]]
-#endif
+KESTREL_NEVER_INLINE
 BodyWalk ReadOtherNumber(BodyWalk walk, float& value, bool plain) {
     double parsed = 0.0;
     const unsigned char* after = detail::ReadShortDecimalInPlace(walk.at, parsed);
