@@ -74,8 +74,10 @@ void FreeListMemory(void* memory, std::size_t bytes) noexcept {
         munmap(memory, MappedLength(bytes));
         return;
     }
+#else
+    (void)bytes;
 #endif
-    ::operator delete(memory, bytes);
+    ::operator delete(memory);
 }
 
 bool ListBytes::reset(std::size_t size) noexcept {
