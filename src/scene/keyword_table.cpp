@@ -146,7 +146,8 @@ bool IsNodeKeyword(Conversion& conv, std::string_view keyword) { return FindNode
 namespace {
 // A keyword's first and last eight bytes as words (the bytes past a shorter
 // keyword masked off), so that a row is told by a load and a compare or two
-// where the window holds a word's bytes past the keyword's first.
+// where the window holds a word's bytes past the keyword's first (and the
+// bytes between the two words of a keyword longer than sixteen by a compare).
 struct KeywordWords {
     std::uint64_t head = 0;
     std::uint64_t mask = 0;
@@ -178,13 +179,6 @@ constexpr std::array<KeywordWords, kRows.size()> kRowWords = [] {
     return words;
 }();
 
-// The eight bytes at `bytes` as one word, in this machine's byte order.
-std::uint64_t LoadWord(const unsigned char* bytes) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
 // Takes the blank or line feed after a keyword ending at `after`, where the
 // window holds it: true with `end` set to the byte after it and its line
 // feed counted.
@@ -194,6 +188,13 @@ bool TakeKeywordEnd(const unsigned char* bytes, std::size_t after, std::size_t& 
     lineFeeds += step;
     end = after + 1;
     return true;
+}
+
+// The eight bytes at `bytes` as one word, in this machine's byte order.
+std::uint64_t LoadWord(const unsigned char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
 }
 
 // MatchKeyword where the window holds eight bytes from `at`: rows told by
@@ -209,6 +210,10 @@ int MatchKeywordWords(const unsigned char* bytes, std::size_t available, std::si
         const std::size_t after = at + n;
         if (after >= available) continue;
         if (n > kWordBytes && LoadWord(bytes + after - kWordBytes) != words.tail) continue;
+        // A keyword longer than its two words: the bytes between them too.
+        if (n > 2 * kWordBytes && !SameShortBytes(kRows[row].keyword.data() + kWordBytes, bytes + at + kWordBytes,
+                                                  n - 2 * kWordBytes))
+            continue;
         if (TakeKeywordEnd(bytes, after, end, lineFeeds)) return i;
     }
     return -1;

@@ -71,3 +71,20 @@ TEST_F(WindowKeyword, ReadsAsTheTokenReaderAndTheTable) {
     EXPECT_STREQ(keyword, "Translation");
     EXPECT_EQ(conv.source.lineNumber, 2);
 }
+
+// A word of a keyword's length that differs from it in any one byte is told
+// as the table tells it (no keyword, for these), whatever the byte's place:
+// the in-place read compares every byte of a long keyword, not only its
+// first and last eight.
+TEST_F(WindowKeyword, EveryByteOfAKeywordCounts) {
+    for (std::size_t k = 1; k < 40; ++k) {
+        const std::string& keyword = kWords[k];
+        for (std::size_t at = 0; at < keyword.size(); ++at) {
+            std::string word = keyword;
+            word[at] = word[at] == 'Q' ? 'q' : 'Q';
+            Feed("\n  " + word + " {\n}\n");
+            const char* read = nullptr;
+            EXPECT_EQ(ReadWindowKeyword(conv, read), FindNodeHandler(conv, word)) << word;
+        }
+    }
+}
