@@ -40,3 +40,11 @@ inline bool SameBytes(const void* a, const void* b, std::size_t n) {
         if (!detail::SameWordAt<std::uint64_t>(a, b, at)) return false;
     return detail::SameWordAt<std::uint64_t>(a, b, n - 8);
 }
+
+// The eight bytes at `p` as one word, in this machine's byte order (the
+// first in the low byte where it is little-endian).
+inline std::uint64_t LoadWord(const unsigned char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}

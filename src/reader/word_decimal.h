@@ -9,17 +9,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/same_bytes.h"
 #include "reader/number_text.h"
 
 namespace detail {
 inline constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
-
-// The 8 bytes from `p`, the first in the low byte.
-inline std::uint64_t LoadWord(const unsigned char* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
 
 // Bit 7 of each byte of `digits` (the word's bytes xor '0') above 9: the
 // mask keeps bit 7 out of the addition, so no carry crosses a byte.
@@ -103,7 +97,7 @@ inline bool ReadRunDecimal(const unsigned char* p, int last, std::uint64_t& digi
     if (extra >= 8) return false;  // none, or more than a word
     // The run's bytes at the top of the word, zeros (digits 0) below them
     // (the shift is 56 - 8 extra, in fewer instructions).
-    const std::uint64_t values = (detail::LoadWord(p + sign) ^ ('0' * detail::kEveryByte)) << (8 * (extra ^ 7));
+    const std::uint64_t values = (LoadWord(p + sign) ^ ('0' * detail::kEveryByte)) << (8 * (extra ^ 7));
     // Bit 7 of each byte above 9: every byte is below 128, so no addition
     // carries out of its byte.
     const std::uint64_t other = (values + 0x76 * detail::kEveryByte) & (0x80 * detail::kEveryByte);

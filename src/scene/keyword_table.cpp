@@ -190,13 +190,6 @@ bool TakeKeywordEnd(const unsigned char* bytes, std::size_t after, std::size_t& 
     return true;
 }
 
-// The eight bytes at `bytes` as one word, in this machine's byte order.
-std::uint64_t LoadWord(const unsigned char* bytes) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
 // MatchKeyword where the window holds eight bytes from `at`: rows told by
 // their words.
 int MatchKeywordWords(const unsigned char* bytes, std::size_t available, std::size_t at, std::size_t& end,
